@@ -1,0 +1,100 @@
+# Shared build settings: warnings as errors, sanitizers, and helpers that
+# every module uses to declare its libraries, tests, fuzzers and benchmarks.
+include(GoogleTest)
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+set(BURROW_WARNINGS -Wall -Wextra -Werror)
+
+if(BURROW_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# libFuzzer targets exist in the clang sanitizer build only.
+if(BURROW_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(BURROW_FUZZ ON)
+else()
+  set(BURROW_FUZZ OFF)
+endif()
+
+# burrow_library(NAME SOURCES... [DEPS ...]): a static library with our warnings.
+function(burrow_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${BURROW_WARNINGS})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})
+endfunction()
+
+# burrow_test(NAME SOURCES... DEPS ...): a GoogleTest program registered with CTest.
+function(burrow_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${BURROW_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "BURROW_SOURCE_DIR=${PROJECT_SOURCE_DIR};BURROW_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endfunction()
+
+# burrow_fuzzer(NAME SOURCE DEPS ... [SECONDS N]): a libFuzzer target, run by the
+# sanitizer test suite for a bounded time.
+function(burrow_fuzzer name)
+  cmake_parse_arguments(ARG "" "SECONDS" "SOURCES;DEPS;CORPUS" ${ARGN})
+  if(NOT BURROW_FUZZ)
+    return()
+  endif()
+  if(NOT ARG_SECONDS)
+    set(ARG_SECONDS 20)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${BURROW_WARNINGS} -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  set(corpus_args "")
+  foreach(dir ${ARG_CORPUS})
+    list(APPEND corpus_args ${dir})
+  endforeach()
+  set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus)
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
+            $<TARGET_FILE:${name}> -max_total_time=${ARG_SECONDS} -rss_limit_mb=2048 ${work} ${corpus_args})
+  file(MAKE_DIRECTORY ${work})
+endfunction()
+
+# burrow_bench(NAME SOURCES... DEPS ...): a Google Benchmark program.
+function(burrow_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${BURROW_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+endfunction()
+
+# Adds every sub-folder of the current source folder that has a CMakeLists.txt,
+# so that a new module only needs its own folder.
+function(burrow_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# Adds every folder below the current one that has a CMakeLists.txt of its own
+# (tests/engine/core, bench/core, ...). Only leaf folders carry one.
+function(burrow_add_leaf_folders)
+  file(GLOB_RECURSE lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  list(SORT lists)
+  foreach(list_file ${lists})
+    get_filename_component(dir ${list_file} DIRECTORY)
+    add_subdirectory(${dir})
+  endforeach()
+endfunction()
+
+find_package(GTest REQUIRED)
