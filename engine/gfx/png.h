@@ -1,0 +1,16 @@
+#pragma once
+// PNG files <-> images, through libspng.
+#include <optional>
+#include <string>
+
+#include "engine/core/image.h"
+
+namespace eng::gfx {
+
+// The decoded picture, or nothing with the reason in `error` (when given).
+std::optional<Image> read_png(const std::string& path, std::string* error = nullptr);
+
+// Writes atomically (temporary file, then rename). False on failure.
+bool write_png(const Image& image, const std::string& path);
+
+}  // namespace eng::gfx
