@@ -1,0 +1,24 @@
+#pragma once
+// The random key of this installation, in a file of the writable root that
+// only its owner may read. The secure map files are sealed with it.
+#include <string_view>
+
+#include "engine/storage/file_area.h"
+#include "engine/storage/sealed.h"
+
+namespace eng::storage {
+
+inline constexpr std::string_view key_file_name = ".burrowland.key";
+
+struct InstallationKey {
+    Key key;
+    // False when a new key could not be written: it then lives for this run only.
+    bool persisted;
+};
+
+// Reads the key file; makes and writes a new key when the file is missing, has
+// the wrong size or can be read by others than its owner (one debug line for
+// the last two, since then files sealed with the old key read as absent).
+InstallationKey load_or_create_key(const FileArea& area);
+
+}  // namespace eng::storage

@@ -1,0 +1,252 @@
+#include "engine/storage/secure_store.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <thread>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/storage/atomic_file.h"
+#include "tests/engine/storage/sample_maps.h"
+#include "tests/engine/storage/temp_folder.h"
+
+namespace eng::storage {
+namespace {
+
+using testing::TempFolder;
+
+// Sizes of the file layout: magic and version, nonce, ciphertext, tag.
+constexpr std::size_t header_size = 5;
+constexpr std::size_t nonce_size = 24;
+constexpr std::size_t tag_size = 16;
+
+const ValueMap settings{{"rate", 0.0}, {"music", 1.0}, {"sound", 1.0}, {"lang", std::string("XX")}, {"run", 1.0}};
+
+class SecureStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { log::set_quiet(true); }
+
+    FileArea area() const { return FileArea(temp / "data", temp / "assets"); }
+    std::filesystem::path file(std::string_view rel) const { return temp / "data" / rel; }
+    std::string bytes_of(std::string_view rel) const { return read_file(file(rel)).value(); }
+    void put(std::string_view rel, std::string_view bytes) const { ASSERT_TRUE(write_file_atomic(file(rel), bytes)); }
+
+    TempFolder temp;
+};
+
+TEST_F(SecureStoreTest, EveryValueTypeRoundTripsThroughTheFile) {
+    const ValueMap map = testing::every_value_type();
+    ASSERT_TRUE(SecureStore(area()).save_map("upd.map", map));
+    EXPECT_EQ(SecureStore(area()).load_map("upd.map"), map) << "a new store, as in the next run";
+    const auto civil = SecureStore(area()).load_map("upd.map")->datetime("last_showFlex")->civil();
+    EXPECT_EQ(civil.year, 2001);
+    EXPECT_EQ(civil.hour, 10);
+}
+
+TEST_F(SecureStoreTest, TheFileIsNotReadableText) {
+    ASSERT_TRUE(SecureStore(area()).save_map("setting.json", settings));
+    const std::string bytes = bytes_of("setting.json");
+    EXPECT_EQ(bytes.find("lang"), std::string::npos);
+    EXPECT_EQ(bytes.find("XX"), std::string::npos);
+}
+
+TEST_F(SecureStoreTest, EachWriteUsesAFreshNonce) {
+    SecureStore store(area());
+    ASSERT_TRUE(store.save_map("setting.json", settings));
+    const std::string first = bytes_of("setting.json");
+    ASSERT_TRUE(store.save_map("setting.json", settings));
+    EXPECT_NE(first.substr(header_size, nonce_size), bytes_of("setting.json").substr(header_size, nonce_size));
+}
+
+TEST_F(SecureStoreTest, MissingFileIsAbsent) {
+    EXPECT_EQ(SecureStore(area()).load_map("visiting.json"), std::nullopt);
+}
+
+TEST_F(SecureStoreTest, AFlippedByteAnywhereMakesTheFileAbsent) {
+    ASSERT_TRUE(SecureStore(area()).save_map("setting.json", settings));
+    const std::string good = bytes_of("setting.json");
+    const std::size_t offsets[] = {0, 3, 4, header_size, header_size + nonce_size - 1, header_size + nonce_size,
+                                   good.size() / 2, good.size() - tag_size - 1, good.size() - tag_size,
+                                   good.size() - 1};
+    for (std::size_t offset : offsets) {
+        SCOPED_TRACE(offset);
+        std::string bad = good;
+        bad[offset] = static_cast<char>(bad[offset] ^ 0x01);
+        put("setting.json", bad);
+        log::Capture capture;
+        EXPECT_EQ(SecureStore(area()).load_map("setting.json"), std::nullopt);
+        EXPECT_EQ(capture.count("map file unreadable"), 1);
+    }
+    put("setting.json", good);
+    EXPECT_EQ(SecureStore(area()).load_map("setting.json"), settings);
+}
+
+TEST_F(SecureStoreTest, ATruncatedFileIsAbsent) {
+    ASSERT_TRUE(SecureStore(area()).save_map("setting.json", settings));
+    const std::string good = bytes_of("setting.json");
+    const std::size_t lengths[] = {0, 1, header_size, header_size + nonce_size, header_size + nonce_size + tag_size,
+                                   good.size() / 2, good.size() - 1};
+    for (std::size_t length : lengths) {
+        SCOPED_TRACE(length);
+        put("setting.json", good.substr(0, length));
+        EXPECT_EQ(SecureStore(area()).load_map("setting.json"), std::nullopt);
+    }
+    put("setting.json", good + "x");
+    EXPECT_EQ(SecureStore(area()).load_map("setting.json"), std::nullopt) << "a byte appended";
+}
+
+TEST_F(SecureStoreTest, AFileOfAnotherInstallationIsAbsent) {
+    TempFolder other;
+    const FileArea other_area(other.path(), {});
+    ASSERT_TRUE(SecureStore(other_area).save_map("setting.json", settings));
+    ASSERT_TRUE(SecureStore(area()).save_map("metrica.json", ValueMap{{"first_auto", false}}));
+    put("setting.json", read_file(other.path() / "setting.json").value());
+    EXPECT_EQ(SecureStore(area()).load_map("setting.json"), std::nullopt);
+}
+
+TEST_F(SecureStoreTest, AFileCopiedOverAnotherNameIsAbsent) {
+    SecureStore store(area());
+    ASSERT_TRUE(store.save_map("metrica.json", ValueMap{{"first_enter_pc", true}}));
+    ASSERT_TRUE(store.save_map("sub/metrica.json", ValueMap{{"first_enter_pc", true}}));
+    put("visiting.json", bytes_of("metrica.json"));
+    EXPECT_EQ(store.load_map("visiting.json"), std::nullopt);
+    put("metrica.json", bytes_of("sub/metrica.json"));
+    EXPECT_EQ(store.load_map("metrica.json"), std::nullopt) << "same file name in another folder";
+    EXPECT_TRUE(store.load_map("sub/metrica.json"));
+}
+
+TEST_F(SecureStoreTest, SameNameWrittenDifferentlyIsTheSameFile) {
+    ASSERT_TRUE(SecureStore(area()).save_map("sub//./metrica.json", settings));
+    EXPECT_EQ(SecureStore(area()).load_map("sub/metrica.json"), settings);
+}
+
+TEST_F(SecureStoreTest, ValidCipherWithTextThatIsNotAMapIsAbsent) {
+    ASSERT_TRUE(SecureStore(area()).save_map("setting.json", settings));
+    const auto key_bytes = bytes_of(key_file_name);
+    Key key;
+    std::copy(key_bytes.begin(), key_bytes.end(), key.begin());
+    for (const char* text : {"", "not json", "[1,2]", R"({"a":["q",1]})"}) {
+        SCOPED_TRACE(text);
+        put("setting.json", seal(key, "setting.json", text));
+        EXPECT_EQ(SecureStore(area()).load_map("setting.json"), std::nullopt);
+    }
+    put("setting.json", seal(key, "setting.json", R"({"lang":["s","en"]})"));
+    EXPECT_EQ(SecureStore(area()).load_map("setting.json"), (ValueMap{{"lang", std::string("en")}}))
+        << "the hand-sealed file does open, so the refusals above are about the text";
+}
+
+TEST_F(SecureStoreTest, KeyFileIsOwnerOnly) {
+    ASSERT_TRUE(SecureStore(area()).save_map("setting.json", settings));
+    struct stat info {};
+    ASSERT_EQ(::stat(file(key_file_name).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(info.st_size, 32);
+}
+
+TEST_F(SecureStoreTest, AMissingKeyFileMeansANewKeyAndOldFilesAbsent) {
+    ASSERT_TRUE(SecureStore(area()).save_map("setting.json", settings));
+    const std::string old_key = bytes_of(key_file_name);
+    std::filesystem::remove(file(key_file_name));
+    SecureStore store(area());
+    EXPECT_EQ(store.load_map("setting.json"), std::nullopt);
+    EXPECT_NE(bytes_of(key_file_name), old_key);
+    ASSERT_TRUE(store.save_map("setting.json", settings));
+    EXPECT_EQ(SecureStore(area()).load_map("setting.json"), settings);
+}
+
+TEST_F(SecureStoreTest, AnUntrustedKeyFileIsReplaced) {
+    struct Case {
+        const char* what;
+        std::size_t size;
+        mode_t mode;
+    };
+    const Case cases[] = {
+        {"readable by the group", 32, 0640},
+        {"readable by all", 32, 0644},
+        {"writable by others", 32, 0602},
+        {"too short", 31, 0600},
+        {"too long", 33, 0600},
+        {"empty", 0, 0600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(SecureStore(area()).save_map("setting.json", settings));
+        const std::string key = bytes_of(key_file_name);
+        put(key_file_name, (key + key).substr(0, c.size));
+        ASSERT_EQ(::chmod(file(key_file_name).c_str(), c.mode), 0);
+        log::Capture capture;
+        EXPECT_EQ(SecureStore(area()).load_map("setting.json"), std::nullopt);
+        EXPECT_EQ(capture.count("key file not trusted"), 1);
+        EXPECT_NE(bytes_of(key_file_name), key);
+        EXPECT_EQ(bytes_of(key_file_name).size(), 32u);
+    }
+}
+
+TEST_F(SecureStoreTest, AKeyFileThatIsASymlinkIsNotFollowed) {
+    ASSERT_TRUE(SecureStore(area()).save_map("setting.json", settings));
+    ASSERT_TRUE(write_file_atomic(temp / "elsewhere", bytes_of(key_file_name), FileAccess::private_));
+    std::filesystem::remove(file(key_file_name));
+    std::filesystem::create_symlink(temp / "elsewhere", file(key_file_name));
+    EXPECT_EQ(SecureStore(area()).load_map("setting.json"), std::nullopt);
+    EXPECT_FALSE(std::filesystem::is_symlink(file(key_file_name)));
+}
+
+TEST_F(SecureStoreTest, WithoutAKeyFileMapsLiveInMemoryForThisRun) {
+    ASSERT_TRUE(write_file_atomic(temp / "plain", "a file, not a folder"));
+    const FileArea broken(temp / "plain/data", temp / "assets");
+    SecureStore store(broken);
+    EXPECT_EQ(store.load_map("setting.json"), std::nullopt);
+    EXPECT_FALSE(store.save_map("setting.json", settings)) << "not on disk";
+    EXPECT_EQ(store.load_map("setting.json"), settings);
+    EXPECT_EQ(SecureStore(broken).load_map("setting.json"), std::nullopt) << "the next run starts from defaults";
+}
+
+TEST_F(SecureStoreTest, AKeyFileThatCannotBeWrittenKeepsMapsInMemory) {
+    // The key's name is taken by a non-empty folder, so the new key cannot be stored.
+    ASSERT_TRUE(write_file_atomic(file(key_file_name) / "inside", "x"));
+    SecureStore store(area());
+    EXPECT_FALSE(store.save_map("setting.json", settings));
+    EXPECT_FALSE(std::filesystem::exists(file("setting.json")));
+    EXPECT_EQ(store.load_map("setting.json"), settings);
+}
+
+TEST_F(SecureStoreTest, RefusedNamesNeitherLoadNorSave) {
+    SecureStore store(area());
+    for (const char* rel : {"", "../setting.json", "/tmp/setting.json"}) {
+        SCOPED_TRACE(rel);
+        EXPECT_FALSE(store.save_map(rel, settings));
+        EXPECT_EQ(store.load_map(rel), std::nullopt);
+    }
+    EXPECT_FALSE(std::filesystem::exists(temp / "setting.json"));
+}
+
+TEST_F(SecureStoreTest, ThreadsShareOneKeyFromTheFirstUse) {
+    SecureStore store(area());
+    constexpr int thread_count = 8;
+    std::vector<std::optional<ValueMap>> loaded(thread_count);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < thread_count; ++i) {
+        threads.emplace_back([&, i] {
+            const std::string name = "map" + std::to_string(i) + ".json";
+            for (int round = 0; round < 20; ++round) {
+                store.save_map(name, ValueMap{{"thread", double(i)}, {"round", double(round)}});
+                store.save_map("shared.json", ValueMap{{"thread", double(i)}});
+                store.load_map("shared.json");
+            }
+            loaded[i] = store.load_map(name);
+        });
+    }
+    for (auto& t : threads) t.join();
+    for (int i = 0; i < thread_count; ++i) {
+        EXPECT_EQ(loaded[i], (ValueMap{{"thread", double(i)}, {"round", 19.0}}));
+    }
+    const auto shared = SecureStore(area()).load_map("shared.json");
+    ASSERT_TRUE(shared);
+    EXPECT_TRUE(shared->has("thread"));
+}
+
+}  // namespace
+}  // namespace eng::storage
