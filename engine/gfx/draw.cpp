@@ -35,12 +35,11 @@ SDL_Color to_color(int bgr, float alpha) {
 
 void Renderer::Impl::submit(SDL_Texture* texture, const SDL_Vertex* v, int n, const int* idx, int m,
                             SDL_BlendMode mode) {
+    // Plain colour is the white pixel over the whole uv range: the software renderer blends
+    // degenerate uv rectangles even with blending off.
+    if (!texture) texture = white.get();
     // The software renderer has no custom blend modes: screen falls back to additive there.
-    if (texture) {
-        if (SDL_SetTextureBlendMode(texture, mode) != 0) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
-    } else if (SDL_SetRenderDrawBlendMode(renderer, mode) != 0) {
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_ADD);
-    }
+    if (SDL_SetTextureBlendMode(texture, mode) != 0) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
     SDL_RenderGeometry(renderer, texture, v, n, idx, m);
 }
 
@@ -80,11 +79,11 @@ void Renderer::draw_sprite_stretched(int id, int frame, float x, float y, float 
 }
 
 void Renderer::fill_rect(float x1, float y1, float x2, float y2, int bgr, float alpha) {
-    impl_->quad(nullptr, rect_corners(x1, y1, x2, y2), 0, 0, 0, 0, to_color(bgr, alpha), impl_->shape_blend());
+    impl_->quad(nullptr, rect_corners(x1, y1, x2, y2), 0, 0, 1, 1, to_color(bgr, alpha), impl_->shape_blend());
 }
 
 void Renderer::draw_line(float x1, float y1, float x2, float y2, float width, int bgr, float alpha) {
-    impl_->quad(nullptr, line_corners({x1, y1}, {x2, y2}, width), 0, 0, 0, 0, to_color(bgr, alpha), impl_->shape_blend());
+    impl_->quad(nullptr, line_corners({x1, y1}, {x2, y2}, width), 0, 0, 1, 1, to_color(bgr, alpha), impl_->shape_blend());
 }
 
 void Renderer::set_blend(bool on) { impl_->blend = on; }

@@ -26,6 +26,7 @@ SDL_Renderer* make_renderer(SDL_Window* window, bool headless) {
 Renderer::Impl::~Impl() {
     sprites.clear();
     surface.reset();
+    white.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -51,6 +52,12 @@ std::unique_ptr<Renderer> Renderer::create(const RendererOptions& options) {
         log_sdl("cannot create renderer");
         return nullptr;
     }
+    const Uint32 white_pixel = 0xFFFFFFFF;
+    impl->white.reset(SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
+    if (!impl->white || SDL_UpdateTexture(impl->white.get(), nullptr, &white_pixel, 4) != 0) {
+        log_sdl("cannot create a texture");
+        return nullptr;
+    }
     return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
 }
 
@@ -61,8 +68,9 @@ SDL_Window* sdl_window(Renderer& renderer) { return renderer.impl().window; }
 SDL_Renderer* sdl_renderer(Renderer& renderer) { return renderer.impl().renderer; }
 
 Size Renderer::window_size() const {
+    // Not SDL_GetRendererOutputSize: that gives the size of the current target texture.
     Size s;
-    SDL_GetRendererOutputSize(impl_->renderer, &s.w, &s.h);
+    SDL_GetWindowSizeInPixels(impl_->window, &s.w, &s.h);
     return s;
 }
 
@@ -170,7 +178,9 @@ Image Renderer::Impl::read_pixels(SDL_Texture* target, int w, int h) {
     image.width = w;
     image.height = h;
     image.rgba.resize(static_cast<size_t>(w) * h * 4);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), w * 4) != 0) {
+    // An explicit rectangle: SDL clips it, so the buffer can never overflow.
+    const SDL_Rect rect{0, 0, w, h};
+    if (SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), w * 4) != 0) {
         log_sdl("cannot read pixels");
         image = {};
     }

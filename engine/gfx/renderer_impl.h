@@ -29,6 +29,7 @@ struct Renderer::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
 
+    TexturePtr white;  // one white pixel: untextured shapes use it so that every draw honours its blend mode
     TexturePtr surface;
     Size surface_px;
     float view_x = 0, view_y = 0, view_w = 0, view_h = 0;  // w = 0: the whole target
@@ -47,7 +48,7 @@ struct Renderer::Impl {
     Sprite* sprite(int id);
     // Makes `target` (nullptr: the window) current with the given transform.
     void set_target(SDL_Texture* target, const Transform& t);
-    // Triangles in target pixels; `texture` may be null.
+    // Triangles in target pixels; a null texture draws plain colour.
     void submit(SDL_Texture* texture, const SDL_Vertex* v, int n, const int* idx, int m, SDL_BlendMode mode);
     // A textured quad from corners in current units and uv bounds.
     void quad(SDL_Texture* texture, const std::array<Point, 4>& corners, float u0, float v0, float u1, float v1,

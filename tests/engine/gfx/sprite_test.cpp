@@ -1,0 +1,139 @@
+// Sprites: PNG loading and its failures, bounding boxes and collision masks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/gfx/png.h"
+#include "tests/engine/gfx/gfx_test_support.h"
+
+namespace eng::gfx::test {
+namespace {
+
+std::string write_file(const std::string& name, const std::vector<char>& bytes) {
+    const std::string path = temp_dir() + "/" + name;
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+std::vector<char> read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(Png, WriteThenReadGivesTheSamePixels) {
+    const Image image = quadrant_sprite();
+    const std::string path = temp_dir() + "/roundtrip.png";
+    ASSERT_TRUE(write_png(image, path));
+    const auto back = read_png(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, 16);
+    EXPECT_EQ(back->height, 12);
+    EXPECT_EQ(back->rgba, image.rgba);
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+TEST(Png, WritingIntoAMissingFolderFails) {
+    EXPECT_FALSE(write_png(quadrant_sprite(), temp_dir() + "/no/such/folder/x.png"));
+}
+
+TEST(SpriteLoading, LoadsAStripWithItsFrames) {
+    auto r = headless(16, 16);
+    ASSERT_NE(r, nullptr);
+    const std::string path = temp_dir() + "/strip.png";
+    ASSERT_TRUE(write_png(solid(30, 10, 0xFF0000FF), path));
+    const int id = r->load_png(path, 3);
+    ASSERT_GE(id, 0);
+    EXPECT_EQ(r->sprite_width(id), 10);
+    EXPECT_EQ(r->sprite_height(id), 10);
+    EXPECT_EQ(r->sprite_frames(id), 3);
+    EXPECT_EQ(r->sprite_origin_x(id), 0);
+}
+
+TEST(SpriteLoading, FailuresGiveNoSpriteAndOneDebugLine) {
+    auto r = headless(16, 16);
+    ASSERT_NE(r, nullptr);
+    const std::string good = temp_dir() + "/good.png";
+    ASSERT_TRUE(write_png(quadrant_sprite(), good));
+    std::vector<char> bytes = read_file(good);
+    const std::vector<char> truncated(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2));
+    struct Case {
+        const char* name;
+        std::string path;
+        int frames;
+    };
+    const Case cases[] = {
+        {"missing", temp_dir() + "/does_not_exist.png", 1},
+        {"not a PNG", write_file("not_png.png", {'h', 'e', 'l', 'l', 'o', '\n'}), 1},
+        {"empty file", write_file("empty.png", {}), 1},
+        {"truncated", write_file("truncated.png", truncated), 1},
+        {"more frames than columns", good, 17},
+    };
+    for (const Case& c : cases) {
+        log::Capture capture;
+        EXPECT_EQ(r->load_png(c.path, c.frames), -1) << c.name;
+        EXPECT_EQ(capture.lines().size(), 1u) << c.name;
+        EXPECT_EQ(capture.count(c.path), 1) << c.name;
+    }
+    EXPECT_EQ(r->live_texture_count(), 0);
+}
+
+TEST(SpriteMask, BoundingBoxIsTheUnionOverFrames) {
+    auto r = headless(16, 16);
+    ASSERT_NE(r, nullptr);
+    Image strip = solid(20, 8, 0x00000000);
+    put(strip, 2, 1, 0xFFFFFF01);   // frame 0: barely visible still counts
+    put(strip, 3, 6, 0xFFFFFFFF);
+    put(strip, 10 + 7, 3, 0xFFFFFFFF);  // frame 1
+    const int id = r->create_from_image(strip, 2);
+    const BBox b = r->sprite_bbox(id);
+    EXPECT_EQ(b.left, 2);
+    EXPECT_EQ(b.top, 1);
+    EXPECT_EQ(b.right, 7);
+    EXPECT_EQ(b.bottom, 6);
+
+    const int empty = r->create_from_image(solid(5, 4, 0x00000000));
+    const BBox e = r->sprite_bbox(empty);
+    EXPECT_EQ(e.left, 0);
+    EXPECT_EQ(e.right, 4);
+    EXPECT_EQ(e.bottom, 3);
+}
+
+TEST(SpriteMask, HitTestsUseTheBoxUnlessAPreciseMaskIsAsked) {
+    auto r = headless(16, 16);
+    ASSERT_NE(r, nullptr);
+    // A ring: opaque border of a 10 x 10 frame with a transparent middle; frame 1 is full.
+    Image strip = solid(20, 10, 0xFFFFFFFF);
+    for (int y = 2; y < 8; ++y)
+        for (int x = 2; x < 8; ++x) put(strip, x, y, 0x00000000);
+    const int id = r->create_from_image(strip, 2);
+    r->set_sprite_origin(id, 5, 5);
+    struct Case {
+        int frame;
+        float lx, ly;
+        bool box, precise;
+    };
+    const Case cases[] = {
+        {0, 0, 0, true, false},          // centre: inside the box, in the hole
+        {0, -5, -5, true, true},         // top-left pixel
+        {0, 4.9f, 4.9f, true, true},     // bottom-right pixel
+        {0, 5, 0, false, false},         // just right of the frame
+        {0, -5.1f, 0, false, false},     // just left of it
+        {1, 0, 0, true, true},           // frame 1 has no hole
+        {2, 0, 0, true, false},          // frame numbers wrap
+        {-1, 0, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(r->point_in_sprite(id, c.frame, c.lx, c.ly), c.box) << c.frame << " " << c.lx << "," << c.ly;
+    }
+    r->enable_precise_mask(id);
+    for (const Case& c : cases) {
+        EXPECT_EQ(r->point_in_sprite(id, c.frame, c.lx, c.ly), c.precise) << c.frame << " " << c.lx << "," << c.ly;
+    }
+    EXPECT_FALSE(r->point_in_sprite(-1, 0, 0, 0));
+}
+
+}  // namespace
+}  // namespace eng::gfx::test
