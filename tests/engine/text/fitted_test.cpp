@@ -1,6 +1,8 @@
 // Fitting a text into a box by stepping its size down.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/text/text.h"
 #include "tests/engine/text/image_probe.h"
 
@@ -14,9 +16,13 @@ struct Box {
     bool shrinks;
 };
 
-class Fitting : public ::testing::TestWithParam<Box> {};
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+    return out << '"' << b.text << "\" at " << b.size << " in " << b.w << "x" << b.h;
+}
 
-TEST_P(Fitting, RendersTheLargestSizeThatFitsTheBox) {
+class FittedBoxes : public ::testing::TestWithParam<Box> {};
+
+TEST_P(FittedBoxes, RendersTheLargestSizeThatFitsTheBox) {
     const Box b = GetParam();
     const TextStyle style{.size_px = b.size};
     const FittedText fitted = render_fitted(b.text, style, b.w, b.h, "en");
@@ -33,7 +39,7 @@ TEST_P(Fitting, RendersTheLargestSizeThatFitsTheBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Boxes, Fitting,
+    Game, FittedBoxes,
     ::testing::Values(Box{"OK", 26, 190, 50, false},
                       Box{"Other games", 22, 110, 20, true},
                       Box{"Oops. No internet connection!", 28, 500, 40, false},

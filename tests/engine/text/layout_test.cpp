@@ -1,6 +1,7 @@
 // Line widths, styles and colours of rendered texts.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <thread>
 #include <vector>
 
@@ -34,6 +35,10 @@ struct Wrap {
     int min_lines;
     int max_lines;
 };
+
+std::ostream& operator<<(std::ostream& out, const Wrap& w) {
+    return out << '"' << w.text << "\" within " << w.max_width;
+}
 
 class Wrapping : public ::testing::TestWithParam<Wrap> {};
 
@@ -126,6 +131,8 @@ struct Colour {
     std::uint32_t bgr;
     std::uint8_t r, g, b;
 };
+
+std::ostream& operator<<(std::ostream& out, const Colour& c) { return out << "colour " << c.bgr; }
 
 class Colours : public ::testing::TestWithParam<Colour> {};
 
