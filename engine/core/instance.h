@@ -1,0 +1,80 @@
+#pragma once
+// An instance of an object type: the built-in fields every instance has and
+// the events it reacts to. Types derive from Instance (or from another type)
+// and override the events they handle; a derived type calls its parent's
+// handler first where the parent's behaviour should stay.
+#include <array>
+
+#include "engine/core/object_type.h"
+#include "engine/core/value.h"
+
+namespace eng {
+
+class Runtime;
+using InstanceId = int;
+constexpr InstanceId noone = -4;  // no instance
+constexpr int no_sprite = -1;
+constexpr int alarm_count = 12;
+
+class Instance {
+public:
+    virtual ~Instance() = default;
+    static const ObjectType& object_type() {
+        static const ObjectType t{"instance", nullptr, nullptr};
+        return t;
+    }
+    virtual const ObjectType& type() const { return object_type(); }
+    bool is_a(const ObjectType& t) const { return type().is_a(t); }
+
+    InstanceId id() const { return id_; }
+    Runtime& runtime() const { return *runtime_; }
+    bool alive() const { return alive_; }
+    // Destroys the instance: its destroy event runs now, and it receives no
+    // further events; the runtime frees it once the current event returns.
+    void destroy();
+    void event_user(int n) { on_user_event(n); }
+
+    // Built-in fields.
+    double x = 0, y = 0;
+    double xstart = 0, ystart = 0;
+    double depth = 0;
+    int sprite_index = no_sprite;
+    double image_index = 0;
+    double image_speed = 1;
+    double image_xscale = 1, image_yscale = 1;
+    double image_angle = 0;
+    double image_alpha = 1;
+    int image_blend = 0xFFFFFF;
+    bool visible = true;
+    bool persistent = false;
+    std::array<int, alarm_count> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+    // Events.
+    virtual void on_create() {}
+    virtual void on_destroy() {}
+    // Runs whenever the instance goes away: destroyed, or removed with its room.
+    virtual void on_cleanup() {}
+    virtual void on_begin_step() {}
+    virtual void on_alarm(int /*n*/) {}
+    virtual void on_step() {}
+    virtual void on_end_step() {}
+    // Default: draws the instance's sprite with its fields.
+    virtual void on_draw() { draw_self(); }
+    // After the room's picture is shown: drawing straight onto the window.
+    virtual void on_post_draw() {}
+    virtual void on_room_start() {}
+    virtual void on_room_end() {}
+    virtual void on_animation_end() {}
+    virtual void on_user_event(int /*n*/) {}
+    virtual void on_async(const ValueMap& /*event*/) {}
+
+    void draw_self();
+
+private:
+    friend class Runtime;
+    InstanceId id_ = noone;
+    Runtime* runtime_ = nullptr;
+    bool alive_ = true;
+};
+
+}  // namespace eng

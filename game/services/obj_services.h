@@ -1,0 +1,16 @@
+#pragma once
+// The long-lived services instance: it records the room most recently left.
+// The house-screen music, the text sprites, the rating prompt and the remote
+// configuration join it as those parts of the game arrive.
+#include "game/shell/game.h"
+
+namespace game {
+
+class obj_services : public Object {
+    ENG_OBJECT(obj_services, Object)
+public:
+    void on_create() override;
+    void on_room_end() override;
+};
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#pragma once
+// The state of one run of the game, reachable from every instance: the
+// runtime, the globals, the rooms, the file area and the outside services.
+#include <memory>
+
+#include "engine/core/runtime.h"
+#include "engine/gfx/renderer.h"
+#include "engine/platform/platform.h"
+#include "engine/storage/file_area.h"
+#include "engine/storage/secure_store.h"
+#include "game/shell/globals.h"
+
+namespace game {
+
+// Settings of one run that come from outside the game's own files.
+struct RunConfig {
+    eng::platform::Services services;
+    eng::gfx::Renderer* renderer = nullptr;  // null: nothing is drawn or loaded
+    std::string project_directory;
+};
+
+struct Rooms {
+    eng::RoomId rm_start = eng::no_room;
+    eng::RoomId rm_menu = eng::no_room;
+    eng::RoomId rm_langSel = eng::no_room;
+    eng::RoomId rm_free_res = eng::no_room;
+};
+
+// Registers every room of the game with the runtime.
+Rooms register_rooms(eng::Runtime& rt);
+
+// A room whose creation code fits the view to the window.
+eng::RoomDef fitted_room(const char* name);
+
+class Game {
+public:
+    Game(eng::Runtime& rt, eng::storage::FileArea& files, RunConfig config);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    static Game& of(const eng::Instance& inst) { return *static_cast<Game*>(inst.runtime().context()); }
+
+    // Enters the start room.
+    void start();
+
+    eng::Runtime& rt;
+    eng::storage::FileArea& files;
+    eng::storage::SecureStore store;
+    eng::platform::Services services;
+    eng::gfx::Renderer* renderer;
+    std::string project_directory;
+    Globals g;
+    Rooms rooms;
+    // A failed write of the data folder is logged once per run.
+    bool write_failure_logged = false;
+};
+
+// The base of the game's object types: reaches the game of its runtime.
+class Object : public eng::Instance {
+    ENG_OBJECT(Object, eng::Instance)
+public:
+    Game& game() const { return Game::of(*this); }
+    Globals& g() const { return game().g; }
+};
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+// The cross-room globals of the game.
+#include <deque>
+#include <map>
+#include <string>
+
+#include "engine/core/instance.h"
+#include "engine/core/room.h"
+#include "engine/core/value.h"
+
+namespace game {
+
+struct Globals {
+    // Screen geometry, written by setup_view.
+    double game_width = 1024, game_height = 575;
+    double view_x = 0, view_y = 0;
+    double display_w = 1024, display_h = 575;
+
+    // The persisted maps and what get_setting derives from them.
+    eng::ValueMap setting, metrica, visiting, updMap;
+    int music = 1, sound = 1;
+    std::string current_mod = "XX";  // two lower-case letters, "XX" before a choice
+    int run_count = 0;
+    bool auto_lang = false;
+
+    eng::RoomId room_pre = eng::no_room;  // the room most recently left
+    bool is_zooming = false;
+    eng::InstanceId sound_manager = eng::noone;
+    bool update_lang = false;
+    int show_age_window = 0;
+    bool remote_init = false;
+    std::string project_directory;
+
+    // Sprites loaded at run time: the release queue, the names used, and the
+    // cache of one global per name.
+    std::deque<int> load_res;
+    std::deque<std::string> load_res_name;
+    std::map<std::string, int> sprite_cache;
+    // Built-in sprites by name, loaded once.
+    std::map<std::string, int> builtin_sprites;
+    // The file each live sprite came from, for dumps.
+    std::map<int, std::string> sprite_paths;
+};
+
+}  // namespace game

@@ -1,0 +1,118 @@
+#include "game/shell/script.h"
+
+#include <array>
+#include <charconv>
+#include <sstream>
+
+namespace game {
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+struct Syntax {
+    const char* word;
+    Kind kind;
+    // What follows the word: i an integer, n a number, s a word (file, name).
+    const char* args;
+};
+
+constexpr std::array<Syntax, 10> syntax{{
+    {"wait", Kind::wait, "i"},
+    {"tap", Kind::tap, "nn"},
+    {"down", Kind::down, "inn"},
+    {"move", Kind::move, "inn"},
+    {"up", Kind::up, "i"},
+    {"back", Kind::back, ""},
+    {"key", Kind::key, "s"},
+    {"screenshot", Kind::screenshot, "s"},
+    {"dump", Kind::dump, "s"},
+    {"expect", Kind::expect_room, "ss"},  // expect room NAME
+}};
+
+constexpr const char* key_names[] = {"tab", "home", "ctrl"};
+
+bool parse_number(const std::string& s, double& out) {
+    auto [end, err] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return err == std::errc{} && end == s.data() + s.size();
+}
+
+bool parse_int(const std::string& s, int& out) {
+    auto [end, err] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return err == std::errc{} && end == s.data() + s.size();
+}
+
+// Fills cmd from the words after the command word; an error text on failure.
+std::string parse_args(const Syntax& syn, const std::vector<std::string>& words, ScriptCommand& cmd) {
+    const std::string args = syn.args;
+    if (words.size() - 1 != args.size()) {
+        return std::string("'") + syn.word + "' takes " + std::to_string(args.size()) + " argument(s)";
+    }
+    std::vector<double> numbers;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& w = words[i + 1];
+        if (args[i] == 'i') {
+            if (!parse_int(w, cmd.count) || cmd.count < 0) return "not a whole number: " + w;
+        } else if (args[i] == 'n') {
+            double v = 0;
+            if (!parse_number(w, v)) return "not a number: " + w;
+            numbers.push_back(v);
+        } else {
+            cmd.text = w;
+        }
+    }
+    if (numbers.size() == 2) cmd.x = numbers[0], cmd.y = numbers[1];
+    switch (cmd.kind) {
+        case Kind::down:
+        case Kind::move:
+        case Kind::up:
+            if (cmd.count > 4) return "touch devices are 0 to 4";
+            break;
+        case Kind::key: {
+            bool known = false;
+            for (const char* k : key_names) known |= cmd.text == k;
+            if (!known) return "unknown key: " + cmd.text + " (tab, home or ctrl)";
+            break;
+        }
+        case Kind::expect_room:
+            if (words[1] != "room") return "only 'expect room NAME' can be expected";
+            cmd.text = words[2];
+            break;
+        default:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<Script> parse_script(const std::string& text, ScriptError& error) {
+    Script script;
+    std::istringstream in(text);
+    std::string raw;
+    int line_no = 0;
+    while (std::getline(in, raw)) {
+        ++line_no;
+        if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+        std::istringstream words_in(raw);
+        std::vector<std::string> words;
+        for (std::string w; words_in >> w;) words.push_back(w);
+        if (words.empty()) continue;
+
+        const Syntax* syn = nullptr;
+        for (const Syntax& s : syntax)
+            if (words[0] == s.word) syn = &s;
+        if (!syn) {
+            error = {line_no, "unknown command: " + words[0]};
+            return std::nullopt;
+        }
+        ScriptCommand cmd{syn->kind, line_no, 0, 0, 0, {}};
+        if (std::string message = parse_args(*syn, words, cmd); !message.empty()) {
+            error = {line_no, message};
+            return std::nullopt;
+        }
+        script.commands.push_back(std::move(cmd));
+    }
+    return script;
+}
+
+}  // namespace game

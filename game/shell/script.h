@@ -1,0 +1,33 @@
+#pragma once
+// Scripts: the project's own way to play the game without a person. One
+// command a line, "#" starts a comment:
+//   wait N | tap X Y | down D X Y | move D X Y | up D | back | key NAME
+//   screenshot FILE | dump FILE | expect room NAME
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct ScriptCommand {
+    enum class Kind { wait, tap, down, move, up, back, key, screenshot, dump, expect_room };
+    Kind kind;
+    int line = 0;
+    int count = 0;        // wait: steps; down/move/up: the touch device
+    double x = 0, y = 0;  // room coordinates
+    std::string text;     // key name, file or room name
+};
+
+struct Script {
+    std::vector<ScriptCommand> commands;
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+};
+
+// Parses a whole script; the first line that does not parse is the error.
+std::optional<Script> parse_script(const std::string& text, ScriptError& error);
+
+}  // namespace game
