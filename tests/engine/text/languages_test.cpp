@@ -1,6 +1,7 @@
 // Every script of the game's languages: glyphs present, shaped, in its direction.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/text/pango_layout.h"
@@ -14,6 +15,10 @@ struct Phrase {
     const char* language;
     const char* text;
 };
+
+std::ostream& operator<<(std::ostream& out, const Phrase& p) {
+    return out << p.language << " \"" << p.text << '"';
+}
 
 // "Did you like our game?" in each language.
 const Phrase kPhrases[] = {
@@ -64,6 +69,10 @@ struct Direction {
     const char* text;
     bool first_character_on_the_right;
 };
+
+std::ostream& operator<<(std::ostream& out, const Direction& d) {
+    return out << d.language << " \"" << d.text << '"';
+}
 
 class ReadingDirection : public ::testing::TestWithParam<Direction> {};
 
