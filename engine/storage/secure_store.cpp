@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/atomic_file.h"
-#include "engine/storage/map_text.h"
+#include "engine/storage/map_file.h"
 #include "engine/storage/relative_path.h"
 
 namespace eng::storage {
@@ -26,8 +26,7 @@ std::optional<ValueMap> SecureStore::load_map(std::string_view rel) {
     }
     const auto sealed = read_file(area_.writable_root() / *name);
     if (!sealed) return std::nullopt;
-    const auto text = unseal(key.key, name->generic_string(), *sealed);
-    auto map = text ? map_from_text(*text) : std::nullopt;
+    auto map = open_map(key.key, name->generic_string(), *sealed);
     if (!map) log::line("storage: map file unreadable, ignored: " + name->generic_string());
     return map;
 }
@@ -41,12 +40,12 @@ bool SecureStore::save_map(std::string_view rel, const ValueMap& map) {
         in_memory_[name->generic_string()] = map;
         return false;
     }
-    const auto text = map_to_text(map);
-    if (!text) {
+    const auto sealed = seal_map(key.key, name->generic_string(), map);
+    if (!sealed) {
         log::line("storage: map has text that is not UTF-8, not saved: " + name->generic_string());
         return false;
     }
-    return write_file_atomic(area_.writable_root() / *name, seal(key.key, name->generic_string(), *text));
+    return write_file_atomic(area_.writable_root() / *name, *sealed);
 }
 
 }  // namespace eng::storage
