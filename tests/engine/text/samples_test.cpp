@@ -1,9 +1,9 @@
-// Writes rendered texts of every script as PNG files for people to look at:
-// <build folder>/text_samples/, or the temporary folder outside CTest.
+// Writes rendered texts of every script as PNG files for people to look at,
+// into text_samples/ in the working folder (CTest runs the test in
+// <build>/tests/engine/text).
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -13,9 +13,7 @@ namespace eng::text {
 namespace {
 
 std::filesystem::path samples_folder() {
-    const char* build = std::getenv("BURROW_BINARY_DIR");
-    std::filesystem::path folder = build ? std::filesystem::path(build) : std::filesystem::temp_directory_path();
-    folder /= "text_samples";
+    const std::filesystem::path folder = std::filesystem::current_path() / "text_samples";
     std::filesystem::create_directories(folder);
     return folder;
 }
