@@ -1,0 +1,53 @@
+#pragma once
+// The texture atlas text format (".atlas"): pages with their image file names,
+// and named regions on them. Both the current form (bounds:/offsets:/rotate: 90)
+// and the older one (xy:/size:/orig:/offset:/rotate: true) are read.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng::skel {
+
+enum class Filter { nearest, linear };
+
+struct AtlasPage {
+    std::string name;  // the image file name as written in the atlas
+    std::string path;  // the same, relative to the file area (the skeleton's folder + name)
+    int width = 0;
+    int height = 0;
+    Filter filter = Filter::nearest;  // magnification filter
+    bool premultiplied_alpha = false;
+};
+
+struct AtlasRegion {
+    std::string name;
+    int page = 0;
+    int x = 0, y = 0;                  // top-left corner on the page, in pixels
+    int width = 0, height = 0;         // packed size (whitespace stripped), before rotation
+    int offset_x = 0, offset_y = 0;    // stripped pixels on the left and bottom of the original
+    int original_width = 0, original_height = 0;
+    bool rotated = false;              // packed turned 90 degrees counter-clockwise
+    int index = -1;
+
+    struct Uv { float u, v; };
+    // Maps a point of the original image (s to the right, t downwards, both 0..1)
+    // to normalised page coordinates. Mesh uvs and region corners both go through here.
+    Uv page_uv(const AtlasPage& page, float s, float t) const;
+};
+
+struct Atlas {
+    std::vector<AtlasPage> pages;
+    std::vector<AtlasRegion> regions;
+    // The first region of that name, or nullptr.
+    const AtlasRegion* find(std::string_view name) const;
+};
+
+struct AtlasResult {
+    Atlas atlas;
+    std::string error;  // empty on success
+    bool ok() const { return error.empty(); }
+};
+
+AtlasResult parse_atlas(std::string_view text);
+
+}  // namespace eng::skel
