@@ -103,6 +103,12 @@ Image render(std::string_view utf8, const TextStyle& style, int max_width_px,
     }
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {  // beyond 32767 px a side
+        cairo_surface_destroy(surface);
+        log::line("text: " + std::to_string(box.width) + "x" + std::to_string(box.height) +
+                  " px is too large for an image, drawn as nothing: \"" + std::string(utf8) + "\"");
+        return transparent_pixel();
+    }
     cairo_t* cr = cairo_create(surface);
     const std::uint32_t bgr = style.colour_bgr;
     cairo_set_source_rgb(cr, (bgr & 0xFF) / 255.0, ((bgr >> 8) & 0xFF) / 255.0,

@@ -67,8 +67,9 @@ Layout measure(std::string_view utf8, const TextStyle& style, int max_width_px,
                std::string_view language);
 
 // The text in straight RGBA, measure()'s width x height; an empty text gives a
-// 1x1 transparent image. Characters no font has are drawn as boxes showing
-// their code, with one debug line per call.
+// 1x1 transparent image, and so does a text too large for an image (over
+// 32767 px a side), with a debug line. Characters no font has are drawn as
+// boxes showing their code, with one debug line per call.
 Image render(std::string_view utf8, const TextStyle& style, int max_width_px,
              std::string_view language);
 

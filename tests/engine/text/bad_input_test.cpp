@@ -1,5 +1,8 @@
-// Texts that no installed font can draw.
+// Texts that cannot be drawn as they are: no font has their characters, or
+// they are too large for an image.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/text/text.h"
@@ -29,6 +32,18 @@ TEST(NoFont, FittedRenderingWritesOneDebugLineForAllItsTrials) {
     EXPECT_LT(fitted.size_px, 40);
     EXPECT_EQ(capture.lines().size(), 1u);
     EXPECT_GT(test::ink_pixels(fitted.image), 0);
+}
+
+TEST(TooLarge, GivesATransparentPixelAndOneDebugLine) {
+    log::set_quiet(true);
+    std::string text;
+    for (int i = 0; i < 200; ++i) text += "Oops. No internet connection! ";
+    ASSERT_GT(measure(text, TextStyle{.size_px = 42}, 0, "en").width, 32767);
+    log::Capture capture;
+    const Image image = render(text, TextStyle{.size_px = 42}, 0, "en");
+    EXPECT_EQ(image.width, 1);
+    EXPECT_EQ(image.height, 1);
+    EXPECT_EQ(capture.count("too large"), 1);
 }
 
 TEST(NoFont, DrawableTextsWriteNoDebugLine) {
