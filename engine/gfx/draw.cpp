@@ -58,7 +58,10 @@ void Renderer::Impl::frame_quad(const Sprite& s, int frame, const std::array<Poi
     const float fw = static_cast<float>(s.mask.frame_w);
     const float tw = static_cast<float>(s.texture_w);
     const int f = s.mask.wrap_frame(frame);
-    quad(s.texture.get(), corners, f * fw / tw, 0, (f + 1) * fw / tw, 1, color, shape_blend());
+    // An opaque frame drawn opaque looks the same copied, and copying is much faster in software.
+    const bool copy = s.mask.all_opaque && color.a == 255;
+    quad(s.texture.get(), corners, f * fw / tw, 0, (f + 1) * fw / tw, 1, color,
+         copy ? SDL_BLENDMODE_NONE : shape_blend());
 }
 
 SDL_BlendMode Renderer::Impl::shape_blend() const { return blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE; }

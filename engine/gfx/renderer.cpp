@@ -33,7 +33,12 @@ Renderer::Impl::~Impl() {
 }
 
 std::unique_ptr<Renderer> Renderer::create(const RendererOptions& options) {
-    if (options.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (options.headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Keep the window's pixels in plain memory; otherwise SDL shows them through an
+        // OpenGL texture, which costs several milliseconds a frame for nothing.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log_sdl("cannot start video");
         return nullptr;
@@ -124,8 +129,9 @@ void Renderer::present() {
         const Size win = window_size();
         const int dx = (win.w - d.surface_px.w) / 2;
         const int dy = (win.h - d.surface_px.h) / 2;
+        // Copied, not blended: rooms clear the surface opaque, and a copy is far cheaper in software.
         draw_surface(static_cast<float>(dx), static_cast<float>(dy), static_cast<float>(d.surface_px.w),
-                     static_cast<float>(d.surface_px.h), 1, true);
+                     static_cast<float>(d.surface_px.h), 1, false);
     }
     flip();
 }

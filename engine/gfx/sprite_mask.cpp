@@ -12,10 +12,13 @@ SpriteMask compute_mask(const Image& strip, int frames) {
     m.strip_w = strip.width;
     m.opaque.assign(static_cast<size_t>(strip.width) * strip.height, false);
     BBox box{m.frame_w, m.frame_h, -1, -1};
+    m.all_opaque = true;
     for (int y = 0; y < strip.height; ++y) {
         for (int x = 0; x < m.frame_w * frames; ++x) {
             const size_t i = static_cast<size_t>(y) * strip.width + x;
-            if (strip.rgba[i * 4 + 3] == 0) continue;
+            const std::uint8_t alpha = strip.rgba[i * 4 + 3];
+            if (alpha != 255) m.all_opaque = false;
+            if (alpha == 0) continue;
             m.opaque[i] = true;
             const int fx = x % m.frame_w;
             box.left = std::min(box.left, fx);

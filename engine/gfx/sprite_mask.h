@@ -15,6 +15,7 @@ struct SpriteMask {
     int strip_w = 0;
     std::vector<bool> opaque;  // strip_w * frame_h
     BBox bbox;
+    bool all_opaque = false;  // every pixel has alpha 255: blending can be skipped
 
     // Frame numbers wrap around in both directions, as animations count on.
     int wrap_frame(int frame) const { return ((frame % frames) + frames) % frames; }

@@ -34,9 +34,14 @@ int Renderer::create_from_image(const Image& image, int frames) {
         image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
         return -1;
     }
-    TexturePtr texture(SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+    // Textures share the surface's pixel format, so that copies need no conversion.
+    const int pitch = image.width * 4;
+    std::vector<std::uint8_t> pixels(image.rgba.size());
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), pitch,
+                      SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch);
+    TexturePtr texture(SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                          image.width, image.height));
-    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, image.rgba.data(), image.width * 4) != 0) {
+    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), pitch) != 0) {
         log::line(std::string("gfx: cannot create a texture: ") + SDL_GetError());
         return -1;
     }

@@ -1,0 +1,103 @@
+// One 1920 x 1080 frame in the headless software renderer: a full-screen
+// backdrop sprite and about 300 textured quads through draw_geometry, as a
+// skeleton-heavy room draws them, then presented into the window.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/gfx/renderer.h"
+
+namespace {
+
+using eng::gfx::Renderer;
+
+constexpr int kW = 1920;
+constexpr int kH = 1080;
+constexpr int kQuads = 300;
+
+eng::Image gradient(int w, int h) {
+    eng::Image image{w, h, std::vector<std::uint8_t>(static_cast<size_t>(w) * h * 4)};
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t* p = &image.rgba[(static_cast<size_t>(y) * w + x) * 4];
+            p[0] = static_cast<std::uint8_t>(x * 255 / w);
+            p[1] = static_cast<std::uint8_t>(y * 255 / h);
+            p[2] = 128;
+            p[3] = 255;
+        }
+    }
+    return image;
+}
+
+// Quads spread over the frame; `angle_step` > 0 turns each one, as skeleton
+// attachments usually are, which the software renderer rasterises as triangles.
+struct Mesh {
+    std::vector<float> vertices;
+    std::vector<int> indices;
+};
+
+Mesh quads(float angle_step, float side) {
+    Mesh m;
+    for (int q = 0; q < kQuads; ++q) {
+        const float cx = 60 + static_cast<float>((q * 137) % (kW - 120));
+        const float cy = 60 + static_cast<float>((q * 89) % (kH - 120));
+        const float a = angle_step * static_cast<float>(q);
+        const float c = std::cos(a) * side / 2;
+        const float s = std::sin(a) * side / 2;
+        const float corners[4][4] = {{-c + s, -s - c, 0, 0}, {c + s, s - c, 1, 0}, {c - s, s + c, 1, 1}, {-c - s, -s + c, 0, 1}};
+        const int base = static_cast<int>(m.vertices.size() / 8);
+        for (const auto& k : corners) {
+            m.vertices.insert(m.vertices.end(), {cx + k[0], cy + k[1], k[2], k[3], 1, 1, 1, 1});
+        }
+        m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    return m;
+}
+
+void draw_frame(benchmark::State& state, float angle_step, bool one_call) {
+    const int quad_count = static_cast<int>(state.range(0));
+    const float side = static_cast<float>(state.range(1));
+    eng::log::set_quiet(true);
+    auto r = Renderer::create({.headless = true, .width = kW, .height = kH, .title = "bench", .resizable = false});
+    if (!r) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    r->resize_surface(kW, kH);
+    r->set_view(0, 0, kW, kH);
+    const int backdrop = r->create_from_image(gradient(kW, kH));
+    const int page = r->create_from_image(gradient(256, 256));
+    const Mesh mesh = quads(angle_step, side);
+    for (auto _ : state) {
+        r->begin_frame();
+        r->clear(0);
+        r->draw_sprite(backdrop, 0, {});
+        if (one_call) {
+            r->draw_geometry(page, mesh.vertices.data(), kQuads * 4, mesh.indices.data(), quad_count * 6,
+                             eng::gfx::Blend::normal);
+        } else {
+            for (int q = 0; q < quad_count; ++q) {
+                r->draw_geometry(page, mesh.vertices.data(), kQuads * 4, mesh.indices.data() + q * 6, 6,
+                                 eng::gfx::Blend::normal);
+            }
+        }
+        r->present();
+    }
+    state.counters["quads"] = quad_count;
+    state.counters["side"] = side;
+}
+
+void BM_FrameAxisAlignedQuadsOneCall(benchmark::State& state) { draw_frame(state, 0, true); }
+void BM_FrameRotatedQuadsOneCall(benchmark::State& state) { draw_frame(state, 0.37f, true); }
+void BM_FrameRotatedQuadsOneCallEach(benchmark::State& state) { draw_frame(state, 0.37f, false); }
+
+// Arguments: number of quads, side of a quad in pixels (0 quads: backdrop and presentation only).
+BENCHMARK(BM_FrameAxisAlignedQuadsOneCall)->Args({0, 0})->Args({300, 48})->Args({300, 96})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameRotatedQuadsOneCall)->Args({300, 48})->Args({300, 96})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameRotatedQuadsOneCallEach)->Args({300, 48})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
