@@ -12,8 +12,9 @@ namespace {
 
 // The map-file fuzzer starts from these seeds; they only help it if they open.
 TEST(MapFile, FuzzSeedsAreFilesThatOpen) {
-    const std::filesystem::path seeds =
-        std::filesystem::path(std::getenv("BURROW_SOURCE_DIR")) / "tests/engine/storage/corpus/map_file";
+    const char* source_dir = std::getenv("BURROW_SOURCE_DIR");
+    ASSERT_NE(source_dir, nullptr) << "run through ctest, which sets BURROW_SOURCE_DIR";
+    const auto seeds = std::filesystem::path(source_dir) / "tests/engine/storage/corpus/map_file";
     int opened = 0;
     for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
         SCOPED_TRACE(entry.path().string());
