@@ -57,11 +57,12 @@ ThreadFonts& thread_fonts() {
     return fonts;
 }
 
-PangoAlignment pango_alignment(Align align) {
-    // Pango mirrors left and right for right-to-left paragraphs.
+PangoAlignment pango_alignment(Align align, bool right_to_left) {
+    // Pango's left and right are physical for paragraphs in the context's base
+    // direction and mirrored for paragraphs against it.
     switch (align) {
-        case Align::start: return PANGO_ALIGN_LEFT;
-        case Align::end: return PANGO_ALIGN_RIGHT;
+        case Align::start: return right_to_left ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT;
+        case Align::end: return right_to_left ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
         case Align::centre: break;
     }
     return PANGO_ALIGN_CENTER;
@@ -73,8 +74,9 @@ LayoutPtr make_layout(std::string_view utf8, const TextStyle& style, int max_wid
                       std::string_view language) {
     LayoutPtr layout(pango_layout_new(thread_fonts().context(language, style.flags & flag::smooth)));
 
+    const LanguageFonts& fonts = language_fonts(language);
     PangoFontDescription* font = pango_font_description_new();
-    const std::string families = font_families(language_fonts(language));
+    const std::string families = font_families(fonts);
     pango_font_description_set_family(font, families.c_str());
     pango_font_description_set_weight(font, style.flags & flag::bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(font, style.flags & flag::italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
@@ -90,7 +92,7 @@ LayoutPtr make_layout(std::string_view utf8, const TextStyle& style, int max_wid
         pango_attr_list_unref(attributes);
     }
 
-    pango_layout_set_alignment(layout.get(), pango_alignment(style.align));
+    pango_layout_set_alignment(layout.get(), pango_alignment(style.align, fonts.right_to_left));
     if (max_width_px > 0) {
         pango_layout_set_width(layout.get(), max_width_px * PANGO_SCALE);
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);

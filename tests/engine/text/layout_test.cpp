@@ -1,6 +1,8 @@
 // Line widths, styles and colours of rendered texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <ostream>
 #include <thread>
 #include <vector>
@@ -87,6 +89,56 @@ TEST(Render, DrawsAnySizeBelowTheMinimumAtTheMinimum) {
     const Image minimum = render("OK", TextStyle{.size_px = min_size_px}, 0, "en");
     EXPECT_EQ(tiny.rgba, minimum.rgba);
 }
+
+struct Alignment {
+    const char* language;
+    const char* text;  // a long line, then a short one
+    Align align;
+    enum Side { left, middle, right } short_line_side;
+};
+
+std::ostream& operator<<(std::ostream& out, const Alignment& a) {
+    return out << a.language << " align " << static_cast<int>(a.align);
+}
+
+class Alignments : public ::testing::TestWithParam<Alignment> {};
+
+TEST_P(Alignments, PlaceTheShortLineAtTheStartMiddleOrEndOfTheReadingDirection) {
+    const Alignment a = GetParam();
+    const Image image = render(a.text, TextStyle{.size_px = 30, .align = a.align}, 0, a.language);
+    // The short line's ink, in the lower half of the image.
+    int left = image.width;
+    int right = 0;
+    for (int y = image.height / 2; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (test::alpha(image, x, y) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+        }
+    }
+    ASSERT_LT(left, right);
+    const int slack = image.width / 10;
+    const int centre_offset = (left + right) / 2 - image.width / 2;
+    switch (a.short_line_side) {
+        case Alignment::left: EXPECT_LT(left, slack); break;
+        case Alignment::right: EXPECT_GT(right, image.width - slack); break;
+        case Alignment::middle: EXPECT_LT(std::abs(centre_offset), slack); break;
+    }
+}
+
+constexpr const char* kEnglishLines = "Did you like our game?\nOK";
+constexpr const char* kArabicLines = "هل أعجبتك لعبتنا؟\nحسنًا";
+
+INSTANTIATE_TEST_SUITE_P(
+    Directions, Alignments,
+    ::testing::Values(Alignment{"en", kEnglishLines, Align::start, Alignment::left},
+                      Alignment{"en", kEnglishLines, Align::centre, Alignment::middle},
+                      Alignment{"en", kEnglishLines, Align::end, Alignment::right},
+                      Alignment{"ar", kArabicLines, Align::start, Alignment::right},
+                      Alignment{"ar", kArabicLines, Align::centre, Alignment::middle},
+                      Alignment{"ar", kArabicLines, Align::end, Alignment::left},
+                      // English words in an Arabic build still start at the left.
+                      Alignment{"ar", kEnglishLines, Align::start, Alignment::left}));
 
 TEST(Styles, GameStylesAllLookDifferent) {
     std::vector<Image> images;
