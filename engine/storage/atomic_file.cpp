@@ -53,11 +53,10 @@ bool write_all(int fd, std::string_view bytes) {
 
 // A name no other writer uses: other threads differ in the counter, other
 // processes in the process id, and O_EXCL refuses anything left from a crash.
+// It does not contain the file's name, so that a long name still fits.
 std::filesystem::path temporary_name(const std::filesystem::path& path) {
     static std::atomic<unsigned> counter{0};
-    std::string name = ".";
-    name += path.filename().string();
-    name += ".tmp";
+    std::string name = ".tmp-";
     name += std::to_string(::getpid());
     name += '-';
     name += std::to_string(counter++);

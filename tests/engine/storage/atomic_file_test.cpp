@@ -38,6 +38,13 @@ TEST_F(AtomicFileTest, WritesReplacesAndCreatesParentFolders) {
     EXPECT_EQ(entries_in(temp / "a/b"), 1u) << "no temporary file is left behind";
 }
 
+TEST_F(AtomicFileTest, TheLongestFileNameCanBeWritten) {
+    const auto path = temp / std::string(255, 'n');
+    ASSERT_TRUE(write_file_atomic(path, "first"));
+    ASSERT_TRUE(write_file_atomic(path, "second"));
+    EXPECT_EQ(read_file(path), "second");
+}
+
 TEST_F(AtomicFileTest, LargeContentArrivesWhole) {
     std::string big(3'000'000, '\0');
     for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7919 % 251);
