@@ -6,8 +6,11 @@
 // position is in room units and goes through the view; while drawing onto the
 // window (begin_window_drawing), positions are window pixels.
 // Colours are blue-green-red integers (16777215 white, 255 red).
-// Textures are sampled nearest-neighbour (no smoothing): the software renderer
-// and the accelerated ones then give the same picture.
+// Textures are sampled nearest-neighbour (no smoothing), so that the software
+// renderer and the accelerated ones give the same picture for upright sprites,
+// rectangles and the surface. Known difference (SDL 2.26): the software
+// renderer draws mirrored sprites one pixel off and rotated edges a little
+// differently.
 #include <memory>
 #include <string>
 
@@ -76,7 +79,7 @@ public:
     void begin_frame();
     // Fills the whole current target, ignoring blending.
     void clear(int bgr, float alpha = 1);
-    // Ends a frame: unless automatic presentation is off, draws the surface
+    // Ends a frame: unless automatic presentation is off, copies the surface
     // centred into the window on black margins and shows the window.
     void present();
     void set_auto_present(bool on);
