@@ -6,6 +6,13 @@
 #include "engine/skeleton/animation_apply.h"
 
 namespace eng::skel {
+namespace {
+
+// Whole laps of duration d in time. Float durations from the file and steps of
+// 1/30 s rarely add up exactly, so a hair short of a lap counts as the lap.
+double laps(double time, double d) { return std::floor(time / d + 1e-6); }
+
+}  // namespace
 
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {}
 
@@ -46,7 +53,7 @@ int AnimationState::frame_count(int index) const {
 double AnimationState::pose_time(const Track& t) const {
     const double duration = t.animation->duration;
     if (duration <= 0) return 0;
-    return t.loop ? std::fmod(t.time, duration) : std::min(t.time, duration);
+    return t.loop ? std::max(0.0, t.time - laps(t.time, duration) * duration) : std::min(t.time, duration);
 }
 
 double AnimationState::current_frame(int index) const {
@@ -94,11 +101,12 @@ void AnimationState::fire_events(int index, const Track& t, double from, double 
     const double d = a.duration;
     if (!t.loop || d <= 0) {
         if (d <= 0 && !t.fresh) return;
-        fire(std::min(from, d), std::min(to, d), t.fresh);
+        const auto clamp_to_end = [d](double time) { return d > 0 && laps(time, d) >= 1 ? d : std::min(time, d); };
+        fire(clamp_to_end(from), clamp_to_end(to), t.fresh);
         return;
     }
-    const double lap_from = std::floor(from / d), lap_to = std::floor(to / d);
-    const double lo = from - lap_from * d, hi = to - lap_to * d;
+    const double lap_from = laps(from, d), lap_to = laps(to, d);
+    const double lo = std::max(0.0, from - lap_from * d), hi = std::max(0.0, to - lap_to * d);
     if (lap_from == lap_to) {
         fire(lo, hi, t.fresh);
         return;
@@ -117,9 +125,9 @@ void AnimationState::advance(double seconds) {
         t.time += seconds * t.speed;
         const double d = t.animation->duration;
         if (t.loop) {
-            t.ended = d <= 0 || std::floor(t.time / d) > std::floor(from / d);
+            t.ended = d <= 0 || laps(t.time, d) > laps(from, d);
         } else {
-            t.ended = !t.end_reported && t.time >= d;
+            t.ended = !t.end_reported && (d <= 0 || laps(t.time, d) >= 1);
             t.end_reported = t.end_reported || t.ended;
         }
         fire_events(static_cast<int>(i), t, from, t.time);
