@@ -1,0 +1,136 @@
+#include "apps/burrowland/app.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/renderer_graphics.h"
+#include "engine/core/runtime.h"
+#include "engine/gfx/renderer.h"
+#include "engine/platform/crash_log.h"
+#include "engine/platform/desktop.h"
+#include "engine/storage/file_area.h"
+#include "game/shell/game.h"
+#include "game/shell/script_runner.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string executable_path(const char* argv0) {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(argv0) : self.string();
+}
+
+std::optional<std::string> read_whole(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// False when the window was closed.
+bool pump_events() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (e.type == SDL_QUIT) return false;
+    return true;
+}
+
+}  // namespace
+
+int run(const Options& o, const char* argv0) {
+    const std::string data_dir = o.data_dir.empty() ? default_data_dir() : o.data_dir;
+    const std::string assets = o.assets.empty() ? BURROW_DEFAULT_ASSETS : o.assets;
+    if (o.print_paths) {
+        std::printf("%s\n",
+                    nlohmann::json{{"assets", fs::absolute(assets).string()},
+                                   {"data", fs::absolute(data_dir).string()},
+                                   {"executable", executable_path(argv0)}}
+                        .dump()
+                        .c_str());
+        return 0;
+    }
+
+    std::optional<game::Script> script;
+    if (!o.script.empty()) {
+        game::ScriptError error;
+        const auto text = read_whole(o.script);
+        script = text ? game::parse_script(*text, error) : std::nullopt;
+        if (!script) {
+            std::fprintf(stderr, "%s:%d: %s\n", o.script.c_str(), error.line,
+                         text ? error.message.c_str() : "cannot be read");
+            return 2;
+        }
+    }
+
+    eng::storage::FileArea files(data_dir, assets);
+    std::optional<eng::platform::CrashLog> crash_log;
+    if (files.writable_ok()) crash_log.emplace(fs::path(data_dir) / "crash.log");
+    const int sink = eng::log::add_sink([&](std::string_view line) {
+        if (crash_log) crash_log->append(line);
+    });
+    if (!files.writable_ok()) eng::log::line("the data folder " + data_dir + " cannot be written");
+
+    auto renderer = eng::gfx::Renderer::create({o.headless, o.window_w, o.window_h, "Burrowland", true});
+    if (!renderer) {
+        std::fprintf(stderr, "no window could be opened (try --headless)\n");
+        eng::log::remove_sink(sink);
+        return 1;
+    }
+    eng::RendererGraphics graphics(*renderer);
+    eng::Runtime rt(&graphics);
+    if (o.seed) rt.random().set_fixed_seed(*o.seed);
+
+    const std::string lang =
+        o.device_lang.empty() ? eng::platform::language_of_locale(eng::platform::environment_locale()) : o.device_lang;
+    eng::platform::DesktopDevice device(lang, !o.offline);
+    eng::platform::DesktopRemoteAssets remote_assets(data_dir);
+    eng::platform::DesktopConsent consent;
+    eng::platform::DesktopAssetCopy asset_copy(assets);
+    game::Game game(rt, files,
+                    {{o.os, &device, &remote_assets, &consent, &asset_copy}, renderer.get(), BURROW_SOURCE_DIR});
+
+    std::optional<game::ScriptRunner> runner;
+    if (script) runner.emplace(game, std::move(*script), game::ScriptInput{});
+
+    int exit_code = 0;
+    game.start();
+    using clock = std::chrono::steady_clock;
+    const auto frame_time = std::chrono::microseconds(1000000 / eng::Runtime::game_speed);
+    auto next_frame = clock::now();
+    for (std::int64_t steps = 0; !o.frames || steps < *o.frames; ++steps) {
+        if (!pump_events()) break;
+        if (runner) {
+            const auto state = runner->advance();
+            if (state == game::ScriptRunner::State::finished) break;
+            if (state == game::ScriptRunner::State::failed) {
+                std::fprintf(stderr, "%s: %s\n", o.script.c_str(), runner->message().c_str());
+                exit_code = 1;
+                break;
+            }
+        }
+        rt.step();
+        if (rt.ended()) break;
+        if (!o.headless) {
+            next_frame += frame_time;
+            std::this_thread::sleep_until(next_frame);
+            if (clock::now() - next_frame > frame_time * 5) next_frame = clock::now();  // after a stall
+        }
+    }
+    eng::log::remove_sink(sink);
+    return exit_code;
+}
+
+}  // namespace app

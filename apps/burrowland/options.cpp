@@ -1,0 +1,59 @@
+#include "apps/burrowland/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <regex>
+
+namespace app {
+
+std::string default_data_dir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/burrowland";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/burrowland";
+}
+
+std::optional<int> parse_options(int argc, char** argv, Options& out) {
+    CLI::App cli{"Burrowland: a hamster's house to explore"};
+    std::string window, os = "desktop";
+    std::int64_t frames = 0;
+    std::uint64_t seed = 0;
+    cli.add_flag("--headless", out.headless, "No window: offscreen video, software renderer, no sound device");
+    cli.add_option("--window", window, "Window size in pixels, WxH (default 1280x720)");
+    auto* frames_opt = cli.add_option("--frames", frames, "Quit after N steps")->check(CLI::PositiveNumber);
+    auto* seed_opt = cli.add_option("--seed", seed, "Seed of the random generator");
+    cli.add_option("--data-dir", out.data_dir, "Folder of settings, records and voice packs");
+    cli.add_option("--assets", out.assets, "Folder of the generated assets");
+    cli.add_option("--os", os, "The system to behave as: desktop, android or ios")
+        ->check(CLI::IsMember({"desktop", "android", "ios"}));
+    cli.add_option("--device-lang", out.device_lang, "The device's language, a two-letter code");
+    cli.add_flag("--offline", out.offline, "The device has no network");
+    cli.add_option("--script", out.script, "Play the commands of a script file")->check(CLI::ExistingFile);
+    cli.add_flag("--print-paths", out.print_paths, "Print the asset and data folders and the executable as JSON");
+    try {
+        cli.parse(argc, argv);
+        if (!window.empty()) {
+            static const std::regex size_re(R"((\d{1,5})x(\d{1,5}))");
+            std::smatch m;
+            if (!std::regex_match(window, m, size_re) || std::stoi(m[1]) < 1 || std::stoi(m[2]) < 1)
+                throw CLI::ValidationError("--window", "expects WxH, for example 1920x1080");
+            out.window_w = std::stoi(m[1]);
+            out.window_h = std::stoi(m[2]);
+        }
+    } catch (const CLI::ParseError& e) {
+        const int code = cli.exit(e);
+        return code == 0 ? 0 : 2;
+    }
+    if (*frames_opt) out.frames = frames;
+    if (*seed_opt) out.seed = seed;
+    eng::platform::parse_os(os, out.os);
+    if (!out.device_lang.empty() &&
+        (out.device_lang.size() != 2 || !std::isalpha(static_cast<unsigned char>(out.device_lang[0])) ||
+         !std::isalpha(static_cast<unsigned char>(out.device_lang[1])))) {
+        std::fprintf(stderr, "--device-lang expects a two-letter code such as en or de\n");
+        return 2;
+    }
+    return std::nullopt;
+}
+
+}  // namespace app

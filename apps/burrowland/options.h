@@ -1,0 +1,34 @@
+#pragma once
+// The command line of the game.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/platform/platform.h"
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    int window_w = 1280, window_h = 720;
+    std::optional<std::int64_t> frames;  // quit after this many steps
+    std::optional<std::uint64_t> seed;
+    std::string data_dir;  // empty: the user's data folder
+    std::string assets;    // empty: the build's asset folder
+    eng::platform::Os os = eng::platform::Os::desktop;
+    std::string device_lang;  // empty: from the locale
+    bool offline = false;
+    std::string script;
+    bool print_paths = false;
+};
+
+// Parses the command line. Returns the exit code to leave with at once (0
+// after --help, 2 for a bad command line, with the message printed), or
+// nullopt to run.
+std::optional<int> parse_options(int argc, char** argv, Options& out);
+
+// The folder for the game's own files: $XDG_DATA_HOME/burrowland, else
+// ~/.local/share/burrowland.
+std::string default_data_dir();
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#include "engine/platform/crash_log.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace eng::platform {
+
+CrashLog::CrashLog(std::filesystem::path file, std::size_t max_bytes) : file_(std::move(file)), max_bytes_(max_bytes) {
+    std::error_code ec;
+    std::filesystem::create_directories(file_.parent_path(), ec);
+    out_ = std::fopen(file_.c_str(), "w");
+}
+
+CrashLog::~CrashLog() {
+    if (out_) std::fclose(out_);
+}
+
+void CrashLog::append(std::string_view line) {
+    if (!out_) return;
+    std::fwrite(line.data(), 1, line.size(), out_);
+    std::fputc('\n', out_);
+    std::fflush(out_);
+    size_ += line.size() + 1;
+    if (size_ > max_bytes_) shrink();
+}
+
+void CrashLog::shrink() {
+    std::fclose(out_);
+    std::string text;
+    {
+        std::ifstream in(file_, std::ios::binary);
+        std::ostringstream all;
+        all << in.rdbuf();
+        text = all.str();
+    }
+    std::size_t cut = text.size() > max_bytes_ / 2 ? text.size() - max_bytes_ / 2 : 0;
+    cut = text.find('\n', cut);
+    text = cut == std::string::npos ? std::string() : text.substr(cut + 1);
+    out_ = std::fopen(file_.c_str(), "w");
+    if (!out_) return;
+    std::fwrite(text.data(), 1, text.size(), out_);
+    std::fflush(out_);
+    size_ = text.size();
+}
+
+}  // namespace eng::platform

@@ -1,0 +1,30 @@
+#pragma once
+// The crash-report log: a bounded file of the latest debug lines, kept so
+// that a report of a crash carries what happened just before it.
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+namespace eng::platform {
+
+class CrashLog {
+public:
+    // Starts the file afresh for this run; when it grows past max_bytes its
+    // older half is dropped.
+    CrashLog(std::filesystem::path file, std::size_t max_bytes = 256 * 1024);
+    ~CrashLog();
+    CrashLog(const CrashLog&) = delete;
+    CrashLog& operator=(const CrashLog&) = delete;
+
+    void append(std::string_view line);
+
+private:
+    void shrink();
+
+    std::filesystem::path file_;
+    std::size_t max_bytes_;
+    std::size_t size_ = 0;
+    std::FILE* out_ = nullptr;
+};
+
+}  // namespace eng::platform
