@@ -1,0 +1,116 @@
+// Dialog windows and the grown-ups' screens: the panels, the long label
+// button, the dialogs' pictures, and the calm background of the parental room.
+#include <cmath>
+
+#include "tools/assetgen/art/art.h"
+#include "tools/assetgen/art/scenery.h"
+#include "tools/assetgen/paint/style.h"
+
+namespace assetgen::art {
+
+namespace {
+
+// A soft cushion of a panel with a wide rim and a row of dots along the rim.
+Canvas panel(int width, int height, Rgb rim) {
+    Canvas c(width, height);
+    cairo_t* cr = c.cr();
+    rounded_rect(cr, 4, 8, width - 8, height - 10, 34);
+    set_colour(cr, shade(rim, -0.4), 0.4);
+    cairo_fill(cr);
+    rounded_rect(cr, 4, 4, width - 8, height - 10, 34);
+    paint_soft(cr, rim, 4);
+    rounded_rect(cr, 20, 20, width - 40, height - 42, 22);
+    paint_soft(cr, palette::cream, 3);
+    for (double x = 40; x < width - 30; x += 28) {
+        cairo_arc(cr, x, 12, 2.6, 0, 2 * M_PI);
+        cairo_arc(cr, x, height - 14, 2.6, 0, 2 * M_PI);
+    }
+    set_colour(cr, shade(rim, 0.45));
+    cairo_fill(cr);
+    return c;
+}
+
+// No connection: a little cloud whose cable hangs unplugged.
+Canvas no_connection() {
+    Canvas c(160, 120);
+    cairo_t* cr = c.cr();
+    cairo_move_to(cr, 80, 62);
+    cairo_curve_to(cr, 80, 90, 40, 84, 44, 104);
+    set_colour(cr, palette::wood_dark);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    rounded_rect(cr, 34, 100, 20, 14, 4);
+    paint_soft(cr, palette::stone, 2);
+    cairo_move_to(cr, 40, 114);
+    cairo_line_to(cr, 40, 119);
+    cairo_move_to(cr, 48, 114);
+    cairo_line_to(cr, 48, 119);
+    set_colour(cr, shade(palette::stone, -0.3));
+    cairo_stroke(cr);
+    cairo_arc(cr, 112, 106, 9, 0, 2 * M_PI);
+    paint_soft(cr, palette::wood_dark, 2);
+    cloud(cr, 82, 40, 90);
+    // A puzzled face.
+    cairo_arc(cr, 70, 40, 4, 0, 2 * M_PI);
+    cairo_arc(cr, 94, 40, 4, 0, 2 * M_PI);
+    set_colour(cr, palette::ink);
+    cairo_fill(cr);
+    cairo_move_to(cr, 74, 54);
+    cairo_curve_to(cr, 79, 50, 85, 50, 90, 54);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    return c;
+}
+
+// Stars on strings that hang down into the screen from above.
+Canvas hanging_stars() {
+    Canvas c(300, 360);
+    cairo_t* cr = c.cr();
+    const double stars[][3] = {{70, 300, 30}, {150, 330, 24}, {230, 290, 34}};
+    for (const auto& s : stars) {
+        cairo_move_to(cr, s[0], 0);
+        cairo_line_to(cr, s[0], s[1] - s[2]);
+        set_colour(cr, palette::wood_dark);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        for (int i = 0; i < 10; ++i) {
+            const double a = i * M_PI / 5 - M_PI / 2, r = i % 2 ? s[2] * 0.45 : s[2];
+            cairo_line_to(cr, s[0] + std::cos(a) * r, s[1] + std::sin(a) * r);
+        }
+        cairo_close_path(cr);
+        paint_soft(cr, palette::butter, 3);
+    }
+    return c;
+}
+
+// The grown-ups' room: a quiet meadow under a pale sky, nothing to distract.
+Canvas parental_background() {
+    constexpr int kWidth = 1440, kHeight = 800;
+    constexpr double kGround = 640;
+    Canvas c(kWidth, kHeight);
+    cairo_t* cr = c.cr();
+    sky(cr, kWidth, kGround);
+    cloud(cr, 260, 150, 120);
+    cloud(cr, 1180, 110, 100);
+    cloud(cr, 760, 260, 70);
+    cairo_rectangle(cr, 0, kGround, kWidth, kHeight - kGround);
+    paint_soft(cr, palette::grass, 0);
+    grass_band(cr, -20, kWidth + 20, kGround, 20);
+    const Rgb petals[] = {palette::rose, palette::butter, palette::lilac, palette::white};
+    for (int i = 0; i < 14; ++i) flower(cr, 60 + i * 100 + (i % 3) * 17, kGround + 60 + (i % 2) * 50, 34, petals[i % 4]);
+    return c;
+}
+
+}  // namespace
+
+void add_dialog_jobs(std::vector<Job>& jobs) {
+    jobs.push_back(png_job("UI/dlg/spr_base_dlg7_7.png", [] { return panel(380, 250, palette::honey); }));
+    jobs.push_back(png_job("UI/dlg/btn_l_size.png", [] { return label_plate(230, 70); }));
+    jobs.push_back(png_job("UI/dlg/spr_dlg5_6.png", no_connection));
+    jobs.push_back(png_job("UI/dlg/spr_pic_dlg7_7.png", hanging_stars));
+    jobs.push_back(png_job("UI/spr_dlg_base.png", [] { return panel(300, 220, palette::teal); }));
+    jobs.push_back(png_job("background/bg_parental.png", parental_background));
+}
+
+}  // namespace assetgen::art

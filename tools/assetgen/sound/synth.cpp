@@ -1,0 +1,178 @@
+#include "tools/assetgen/sound/synth.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace assetgen::sound {
+
+namespace {
+
+constexpr double kTwoPi = 2 * M_PI;
+
+std::size_t sample_count(double seconds) { return static_cast<std::size_t>(std::lround(seconds * kRate)); }
+
+// A resonant band-pass (state-variable filter) that can move its centre each sample.
+class BandPass {
+public:
+    explicit BandPass(double q) : damping_(1.0 / q) {}
+    float step(float input, double hz) {
+        const double f = 2 * std::sin(M_PI * std::min(hz, kRate / 6.0) / kRate);
+        low_ += f * band_;
+        const double high = input - low_ - damping_ * band_;
+        band_ += f * high;
+        return static_cast<float>(band_);
+    }
+private:
+    double damping_;
+    double low_ = 0, band_ = 0;
+};
+
+}  // namespace
+
+float Noise::next() {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return static_cast<float>(state_ / 2147483647.5 - 1.0);
+}
+
+Pcm silence(double seconds) {
+    Pcm pcm;
+    pcm.samples.assign(sample_count(seconds), 0.0f);
+    return pcm;
+}
+
+void mix_in(Pcm& into, const Pcm& part, double at, double gain) {
+    const std::size_t start = sample_count(at);
+    if (into.samples.size() < start + part.samples.size()) into.samples.resize(start + part.samples.size(), 0.0f);
+    for (std::size_t i = 0; i < part.samples.size(); ++i)
+        into.samples[start + i] += static_cast<float>(part.samples[i] * gain);
+}
+
+void normalise(Pcm& pcm, double peak) {
+    float loudest = 0;
+    for (float s : pcm.samples) loudest = std::max(loudest, std::fabs(s));
+    if (loudest <= 0) return;
+    const float factor = static_cast<float>(peak / loudest);
+    for (float& s : pcm.samples) s *= factor;
+}
+
+void trim(Pcm& pcm, double threshold) {
+    auto loud = [&](float s) { return std::fabs(s) >= threshold; };
+    const auto first = std::find_if(pcm.samples.begin(), pcm.samples.end(), loud);
+    if (first == pcm.samples.end()) {
+        pcm.samples.clear();
+        return;
+    }
+    const auto last = std::find_if(pcm.samples.rbegin(), pcm.samples.rend(), loud).base();
+    const std::ptrdiff_t margin = pcm.rate / 50;  // 20 ms keeps soft consonants
+    const auto begin = first - std::min(margin, first - pcm.samples.begin());
+    const auto end = last + std::min(margin, pcm.samples.end() - last);
+    pcm.samples = std::vector<float>(begin, end);
+}
+
+void fade_edges(Pcm& pcm, double seconds) {
+    const std::size_t n = std::min(pcm.samples.size() / 2, sample_count(seconds));
+    for (std::size_t i = 0; i < n; ++i) {
+        const float g = static_cast<float>(i) / static_cast<float>(n);
+        pcm.samples[i] *= g;
+        pcm.samples[pcm.samples.size() - 1 - i] *= g;
+    }
+}
+
+Pcm click(double pitch) {
+    // A soft wooden "tock": a short falling tone over a breath of noise.
+    Pcm pcm = silence(0.06);
+    Noise noise(7);
+    double phase = 0;
+    for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
+        const double t = double(i) / kRate;
+        phase += kTwoPi * pitch * (1400 - 5000 * t) / kRate;
+        pcm.samples[i] = static_cast<float>(std::exp(-t * 90) * (0.8 * std::sin(phase) + 0.25 * noise.next() * std::exp(-t * 400)));
+    }
+    fade_edges(pcm, 0.001);
+    return pcm;
+}
+
+Pcm pop(double pitch) {
+    // A bubbly rising "plop".
+    Pcm pcm = silence(0.12);
+    double phase = 0;
+    for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
+        const double t = double(i) / kRate;
+        phase += kTwoPi * pitch * (320 + 5200 * t) / kRate;
+        const double envelope = std::min(1.0, t * 400) * std::exp(-t * 38);
+        pcm.samples[i] = static_cast<float>(envelope * std::sin(phase));
+    }
+    fade_edges(pcm, 0.002);
+    return pcm;
+}
+
+Pcm creak(double seconds, std::uint32_t seed) {
+    // A slow door: a rasping buzz whose pitch wanders, in short grabs of friction.
+    Pcm pcm = silence(seconds);
+    Noise noise(seed);
+    BandPass body(6);
+    double phase = 0;
+    for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
+        const double t = double(i) / kRate;
+        const double hz = 70 + 25 * std::sin(kTwoPi * 1.3 * t) + 12 * std::sin(kTwoPi * 4.1 * t);
+        phase += hz / kRate;
+        const double saw = 2 * (phase - std::floor(phase)) - 1;
+        const double grab = 0.55 + 0.45 * std::sin(kTwoPi * 9 * t + 2 * std::sin(kTwoPi * 2 * t));
+        const double envelope = std::sin(M_PI * t / seconds);
+        pcm.samples[i] = static_cast<float>(envelope * grab * body.step(static_cast<float>(saw + 0.2 * noise.next()), 900 + 400 * std::sin(kTwoPi * 0.7 * t)));
+    }
+    normalise(pcm, 0.8);
+    return pcm;
+}
+
+Pcm swish(double seconds, double low_hz, double high_hz, std::uint32_t seed) {
+    // Air moving past: noise through a band that sweeps up and back down.
+    Pcm pcm = silence(seconds);
+    Noise noise(seed);
+    BandPass band(2.5);
+    for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
+        const double u = double(i) / pcm.samples.size();
+        const double shape = std::sin(M_PI * u);
+        pcm.samples[i] = static_cast<float>(shape * shape * band.step(noise.next(), low_hz + (high_hz - low_hz) * shape));
+    }
+    normalise(pcm, 0.8);
+    return pcm;
+}
+
+Pcm thump(double pitch) {
+    // A soft knock on wood: a falling low tone with a tap of noise on top.
+    Pcm pcm = silence(0.28);
+    Noise noise(11);
+    BandPass knock(3);
+    double phase = 0;
+    for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
+        const double t = double(i) / kRate;
+        phase += kTwoPi * pitch * (55 + 140 * std::exp(-t * 30)) / kRate;
+        const double tone = std::exp(-t * 16) * std::sin(phase);
+        const double tap = std::exp(-t * 120) * knock.step(noise.next(), 1800 * pitch);
+        pcm.samples[i] = static_cast<float>(std::min(1.0, t * 2000) * (0.9 * tone + 1.6 * tap));
+    }
+    normalise(pcm, 0.9);
+    fade_edges(pcm, 0.003);
+    return pcm;
+}
+
+Pcm marimba(double hz, double seconds, double brightness) {
+    Pcm pcm = silence(seconds);
+    // Partials of a tuned bar: the fundamental, about four times, about ten times.
+    struct Partial { double ratio, gain, decay; };
+    const Partial partials[] = {{1.0, 1.0, 5.0}, {3.93, 0.28 * brightness, 14.0}, {9.8, 0.08 * brightness, 30.0}};
+    for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
+        const double t = double(i) / kRate;
+        double value = 0;
+        for (const Partial& p : partials)
+            if (hz * p.ratio < kRate / 2.5) value += p.gain * std::exp(-t * p.decay) * std::sin(kTwoPi * hz * p.ratio * t);
+        pcm.samples[i] = static_cast<float>(std::min(1.0, t * 1500) * value);
+    }
+    fade_edges(pcm, 0.004);
+    return pcm;
+}
+
+}  // namespace assetgen::sound

@@ -1,0 +1,46 @@
+#pragma once
+// Sound effects synthesised from short recipes. Everything is mono float PCM
+// in [-1, 1]; randomness comes from a seeded generator so that every run
+// makes the same samples.
+#include <cstdint>
+#include <vector>
+
+namespace assetgen::sound {
+
+inline constexpr int kRate = 44100;
+
+struct Pcm {
+    int rate = kRate;
+    std::vector<float> samples;
+    double seconds() const { return double(samples.size()) / rate; }
+};
+
+// A small deterministic noise source (xorshift).
+class Noise {
+public:
+    explicit Noise(std::uint32_t seed) : state_(seed ? seed : 1) {}
+    float next();  // uniform in [-1, 1]
+private:
+    std::uint32_t state_;
+};
+
+Pcm silence(double seconds);
+// Adds `part` into `into` starting at `at` seconds, times `gain`, growing `into` as needed.
+void mix_in(Pcm& into, const Pcm& part, double at, double gain = 1.0);
+// Scales so that the loudest sample has magnitude `peak`.
+void normalise(Pcm& pcm, double peak);
+// Removes leading and trailing samples quieter than `threshold`, keeping a short margin.
+void trim(Pcm& pcm, double threshold);
+// Short fades at both ends so that a sound never starts or stops with a click.
+void fade_edges(Pcm& pcm, double seconds);
+
+// The recipes. `pitch` scales the frequencies (1 = the recipe's own).
+Pcm click(double pitch = 1.0);
+Pcm pop(double pitch = 1.0);
+Pcm creak(double seconds, std::uint32_t seed);
+Pcm swish(double seconds, double low_hz, double high_hz, std::uint32_t seed);
+Pcm thump(double pitch = 1.0);
+// A struck wooden bar: the voice of the tunes and jingles.
+Pcm marimba(double hz, double seconds, double brightness = 1.0);
+
+}  // namespace assetgen::sound

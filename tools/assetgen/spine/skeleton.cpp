@@ -1,0 +1,234 @@
+#include "tools/assetgen/spine/skeleton.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "tools/assetgen/spine/atlas.h"
+
+namespace assetgen::spine {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Rounded so that the files stay short and readable.
+double round3(double value) {
+    const double rounded = std::round(value * 1000.0) / 1000.0;
+    return rounded == 0 ? 0.0 : rounded;
+}
+
+// Spine 4.x bezier handles are absolute: (time, value) pairs, one pair of
+// handles per animated value. A smooth ease leaves and arrives flat.
+void add_curve(Json& key, Ease ease, double t0, double t1, const std::vector<std::pair<double, double>>& values) {
+    if (ease == Ease::linear) return;
+    if (ease == Ease::stepped) {
+        key["curve"] = "stepped";
+        return;
+    }
+    Json curve = Json::array();
+    const double dt = t1 - t0;
+    for (const auto& [from, to] : values) {
+        curve.push_back(round3(t0 + dt * 0.4));
+        curve.push_back(round3(from));
+        curve.push_back(round3(t1 - dt * 0.4));
+        curve.push_back(round3(to));
+    }
+    key["curve"] = curve;
+}
+
+Json value_keys(const std::vector<Key>& keys, bool two_values, const char* x_name, const char* y_name) {
+    Json out = Json::array();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const Key& key = keys[i];
+        Json entry;
+        if (key.time != 0) entry["time"] = round3(key.time);
+        entry[x_name] = round3(key.x);
+        if (two_values) entry[y_name] = round3(key.y);
+        if (i + 1 < keys.size()) {
+            const Key& next = keys[i + 1];
+            if (two_values)
+                add_curve(entry, key.ease, key.time, next.time, {{key.x, next.x}, {key.y, next.y}});
+            else
+                add_curve(entry, key.ease, key.time, next.time, {{key.x, next.x}});
+        }
+        out.push_back(entry);
+    }
+    return out;
+}
+
+std::string colour_text(std::uint32_t rgba) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", rgba);
+    return text;
+}
+
+Json colour_keys(const std::vector<ColourKey>& keys) {
+    Json out = Json::array();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const ColourKey& key = keys[i];
+        Json entry;
+        if (key.time != 0) entry["time"] = round3(key.time);
+        entry["color"] = colour_text(key.rgba);
+        if (i + 1 < keys.size()) {
+            std::vector<std::pair<double, double>> channels;
+            for (int shift = 24; shift >= 0; shift -= 8)
+                channels.emplace_back(((key.rgba >> shift) & 0xff) / 255.0, ((keys[i + 1].rgba >> shift) & 0xff) / 255.0);
+            add_curve(entry, key.ease, key.time, keys[i + 1].time, channels);
+        }
+        out.push_back(entry);
+    }
+    return out;
+}
+
+Json bone_json(const Bone& bone) {
+    Json out;
+    out["name"] = bone.name;
+    if (!bone.parent.empty()) out["parent"] = bone.parent;
+    if (bone.length != 0) out["length"] = round3(bone.length);
+    if (bone.rotation != 0) out["rotation"] = round3(bone.rotation);
+    if (bone.x != 0) out["x"] = round3(bone.x);
+    if (bone.y != 0) out["y"] = round3(bone.y);
+    return out;
+}
+
+}  // namespace
+
+void Skeleton::add_bone(Bone bone) {
+    const bool parent_known = bone.parent.empty() ||
+        std::any_of(bones_.begin(), bones_.end(), [&](const Bone& b) { return b.name == bone.parent; });
+    if (!parent_known) throw std::logic_error("bone " + bone.name + " before its parent");
+    bones_.push_back(std::move(bone));
+}
+
+void Skeleton::add_slot(const std::string& slot, const std::string& bone, Region region, bool shown) {
+    Slot entry{slot, bone, shown ? region.name : "", {}};
+    entry.regions.push_back(std::move(region));
+    slots_.push_back(std::move(entry));
+}
+
+void Skeleton::add_attachment(const std::string& slot, Region region) {
+    for (Slot& entry : slots_)
+        if (entry.name == slot) {
+            entry.regions.push_back(std::move(region));
+            return;
+        }
+    throw std::logic_error("no slot " + slot);
+}
+
+std::string Skeleton::json_text(const std::string& images_folder) const {
+    Json root;
+    Json& skeleton = root["skeleton"];
+    skeleton["spine"] = "4.1.24";
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (const Slot& slot : slots_)
+        for (const Region& r : slot.regions) {
+            x0 = std::min(x0, r.x - r.image.width() / 2.0);
+            x1 = std::max(x1, r.x + r.image.width() / 2.0);
+            y0 = std::min(y0, r.y - r.image.height() / 2.0);
+            y1 = std::max(y1, r.y + r.image.height() / 2.0);
+        }
+    skeleton["x"] = round3(x0);
+    skeleton["y"] = round3(y0);
+    skeleton["width"] = round3(x1 - x0);
+    skeleton["height"] = round3(y1 - y0);
+    skeleton["images"] = images_folder;
+
+    Json& bones = root["bones"] = Json::array();
+    for (const Bone& bone : bones_) bones.push_back(bone_json(bone));
+
+    Json& slots = root["slots"] = Json::array();
+    for (const Slot& slot : slots_) {
+        Json entry{{"name", slot.name}, {"bone", slot.bone}};
+        if (!slot.setup.empty()) entry["attachment"] = slot.setup;
+        slots.push_back(entry);
+    }
+
+    Json attachments = Json::object();
+    for (const Slot& slot : slots_)
+        for (const Region& r : slot.regions) {
+            Json region;
+            if (r.x != 0) region["x"] = round3(r.x);
+            if (r.y != 0) region["y"] = round3(r.y);
+            if (r.rotation != 0) region["rotation"] = round3(r.rotation);
+            region["width"] = r.image.width();
+            region["height"] = r.image.height();
+            attachments[slot.name][r.name] = region;
+        }
+    root["skins"] = Json::array({{{"name", "default"}, {"attachments", attachments}}});
+
+    Json& animations = root["animations"] = Json::object();
+    for (const auto& [name, animation] : animations_) {
+        Json entry = Json::object();
+        for (const auto& [slot, timelines] : animation.slots) {
+            Json& out = entry["slots"][slot];
+            if (!timelines.attachment.empty()) {
+                Json keys = Json::array();
+                for (const AttachmentKey& key : timelines.attachment) {
+                    Json k;
+                    if (key.time != 0) k["time"] = round3(key.time);
+                    k["name"] = key.name ? Json(*key.name) : Json(nullptr);
+                    keys.push_back(k);
+                }
+                out["attachment"] = keys;
+            }
+            if (!timelines.rgba.empty()) out["rgba"] = colour_keys(timelines.rgba);
+        }
+        for (const auto& [bone, timelines] : animation.bones) {
+            Json& out = entry["bones"][bone];
+            if (!timelines.rotate.empty()) out["rotate"] = value_keys(timelines.rotate, false, "value", "");
+            if (!timelines.translate.empty()) out["translate"] = value_keys(timelines.translate, true, "x", "y");
+            if (!timelines.scale.empty()) out["scale"] = value_keys(timelines.scale, true, "x", "y");
+        }
+        animations[name] = entry;
+    }
+    return root.dump(1, '\t') + "\n";
+}
+
+Canvas Skeleton::render_setup(int width, int height, double origin_x, double origin_y) const {
+    Canvas canvas(width, height);
+    cairo_t* cr = canvas.cr();
+    std::map<std::string, cairo_matrix_t> world;
+    cairo_matrix_t base;
+    cairo_matrix_init(&base, 1, 0, 0, -1, origin_x, origin_y);  // y up, as in Spine
+    for (const Bone& bone : bones_) {
+        cairo_matrix_t local, combined;
+        cairo_matrix_init_translate(&local, bone.x, bone.y);
+        cairo_matrix_rotate(&local, bone.rotation * M_PI / 180);
+        cairo_matrix_multiply(&combined, &local, bone.parent.empty() ? &base : &world.at(bone.parent));
+        world[bone.name] = combined;
+    }
+    for (const Slot& slot : slots_)
+        for (const Region& r : slot.regions) {
+            if (r.name != slot.setup) continue;
+            cairo_save(cr);
+            cairo_set_matrix(cr, &world.at(slot.bone));
+            cairo_translate(cr, r.x, r.y);
+            cairo_rotate(cr, r.rotation * M_PI / 180);
+            cairo_scale(cr, 1, -1);
+            cairo_set_source_surface(cr, r.image.surface(), -r.image.width() / 2.0, -r.image.height() / 2.0);
+            cairo_paint(cr);
+            cairo_restore(cr);
+        }
+    return canvas;
+}
+
+OutFiles Skeleton::write(const std::string& json_path) const {
+    if (!ends_with(json_path, ".json")) throw std::logic_error("skeleton path without .json: " + json_path);
+    const std::string base = json_path.substr(0, json_path.size() - 5);
+    const std::string page_file = base.substr(base.find_last_of('/') + 1) + ".png";
+
+    std::vector<std::pair<std::string, const Canvas*>> images;
+    for (const Slot& slot : slots_)
+        for (const Region& r : slot.regions) images.emplace_back(r.name, &r.image);
+    const AtlasPage page = pack(images);
+    return {
+        {json_path, json_text("./")},
+        {base + ".atlas", atlas_text(page, page_file)},
+        {base + ".png", render_page(page, images).png()},
+    };
+}
+
+}  // namespace assetgen::spine

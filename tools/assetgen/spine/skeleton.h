@@ -1,0 +1,90 @@
+#pragma once
+// Builds a skeleton in the Spine 4.x JSON format: bones, slots, a default skin
+// of region attachments, and animations of keyframes with curves. Writing it
+// gives three files side by side: NAME.json, NAME.atlas and the page NAME.png.
+// Coordinates are Spine's: y grows upwards, rotations in degrees anticlockwise.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/assetgen/output.h"
+#include "tools/assetgen/paint/canvas.h"
+
+namespace assetgen::spine {
+
+// How a value moves from a key to the next one.
+enum class Ease { linear, stepped, smooth };
+
+struct Key {
+    double time = 0;     // seconds
+    double x = 0;        // rotate: the angle; translate and scale: x
+    double y = 0;        // translate and scale: y
+    Ease ease = Ease::smooth;
+};
+
+struct ColourKey {
+    double time = 0;
+    std::uint32_t rgba = 0xffffffff;
+    Ease ease = Ease::smooth;
+};
+
+struct AttachmentKey {
+    double time = 0;
+    std::optional<std::string> name;  // none hides the slot
+};
+
+struct BoneTimelines {
+    std::vector<Key> rotate, translate, scale;
+};
+
+struct SlotTimelines {
+    std::vector<AttachmentKey> attachment;
+    std::vector<ColourKey> rgba;
+};
+
+struct Animation {
+    std::map<std::string, BoneTimelines> bones;
+    std::map<std::string, SlotTimelines> slots;
+};
+
+struct Bone {
+    std::string name;
+    std::string parent;  // empty for the root
+    double x = 0, y = 0, rotation = 0, length = 0;
+};
+
+// A picture hung on a slot's bone: its centre sits at (x, y) in bone space.
+struct Region {
+    std::string name;
+    Canvas image;
+    double x = 0, y = 0, rotation = 0;
+};
+
+class Skeleton {
+public:
+    void add_bone(Bone bone);
+    // Adds a slot (drawn after all earlier slots) holding `region`; a hidden slot
+    // shows nothing in the setup pose until an animation shows its attachment.
+    void add_slot(const std::string& slot, const std::string& bone, Region region, bool shown = true);
+    // Adds a further attachment to a slot, shown only when an animation asks for it.
+    void add_attachment(const std::string& slot, Region region);
+    Animation& animation(const std::string& name) { return animations_[name]; }
+
+    // The three files for `json_path` ("folder/name.json").
+    OutFiles write(const std::string& json_path) const;
+    std::string json_text(const std::string& images_folder) const;
+    // The setup pose drawn into a picture, the skeleton's origin at (origin_x, origin_y).
+    Canvas render_setup(int width, int height, double origin_x, double origin_y) const;
+
+private:
+    struct Slot {
+        std::string name, bone, setup;  // setup: the attachment shown in the setup pose, or empty
+        std::vector<Region> regions;
+    };
+    std::vector<Bone> bones_;
+    std::vector<Slot> slots_;
+    std::map<std::string, Animation> animations_;
+};
+
+}  // namespace assetgen::spine
