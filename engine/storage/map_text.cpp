@@ -22,8 +22,9 @@ constexpr SpecialNumber special_numbers[] = {
 };
 
 json number_to_json(double v) {
-    if (std::isnan(v)) return special_numbers[0].name;
-    if (std::isinf(v)) return v > 0 ? special_numbers[1].name : special_numbers[2].name;
+    for (const auto& special : special_numbers) {
+        if (v == special.value || (std::isnan(v) && std::isnan(special.value))) return special.name;
+    }
     return v;
 }
 
