@@ -51,8 +51,8 @@ Canvas badge() {
     ellipse(cr, 24, 25, 5, 3);
     set_colour(cr, palette::white, 0.9);
     cairo_fill(cr);
-    cairo_arc(cr, 26, 34, 1.8, 0, 2 * M_PI);
-    cairo_arc(cr, 34, 34, 1.8, 0, 2 * M_PI);
+    circle(cr, 26, 34, 1.8);
+    circle(cr, 34, 34, 1.8);
     set_colour(cr, palette::ink);
     cairo_fill(cr);
     cairo_arc(cr, 30, 37, 3.5, 0.2 * M_PI, 0.8 * M_PI);
@@ -97,7 +97,7 @@ void hamster_head(cairo_t* cr, double cx, double cy, double s, double blink, dou
         if (blink < 0.5) {
             ellipse(cr, ex, ey, s * 0.1, s * 0.12 * (1 - blink));
             paint_flat(cr, palette::ink, 0);
-            cairo_arc(cr, ex - s * 0.03, ey - s * 0.04, s * 0.035, 0, 2 * M_PI);
+            circle(cr, ex - s * 0.03, ey - s * 0.04, s * 0.035);
             set_colour(cr, palette::white);
             cairo_fill(cr);
         } else {
@@ -134,17 +134,26 @@ void logo_frame(cairo_t* cr, double x0, int frame) {
     const double head_y = hole_y + 40 - bounce * 115;
     cairo_save(cr);
     cairo_rectangle(cr, x0, 0, kLogoSize, hole_y);
-    cairo_arc(cr, cx, hole_y, 70, 0, M_PI);  // the front half of the hole hides the body
+    // Seen from the front the body shows only above the hole's near rim.
+    cairo_save(cr);
+    cairo_translate(cr, cx, hole_y);
+    cairo_scale(cr, 1, 20.0 / 70);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 70, 0, M_PI);
+    cairo_restore(cr);
     cairo_clip(cr);
     ellipse(cr, cx, head_y + 70, 58, 50);
     paint_soft(cr, palette::fur, 3);
     const double blink = (frame >= 18 && frame <= 20) ? 1.0 : 0.0;
     hamster_head(cr, cx, head_y, 62, blink, 0.25 * std::sin(t * 14) * std::max(0.0, 1 - t * 1.4));
     cairo_restore(cr);
-    ellipse(cr, cx, hole_y + 6, 74, 14);
+    cairo_save(cr);
+    cairo_translate(cr, cx, hole_y);
+    cairo_scale(cr, 1, 22.0 / 72);
+    cairo_arc(cr, 0, 0, 72, 0.02 * M_PI, 0.98 * M_PI);
+    cairo_restore(cr);
     cairo_set_line_width(cr, 6);
     set_colour(cr, shade(palette::grass, -0.2));
-    cairo_arc(cr, cx, hole_y, 72, 0.05 * M_PI, 0.95 * M_PI);
     cairo_stroke(cr);
     // Sparkles once the hamster is up.
     const double sparkles[][3] = {{-88, 60, 0.55}, {92, 44, 0.65}, {70, 120, 0.8}};

@@ -19,10 +19,10 @@ using Icon = std::function<void(cairo_t*, double cx, double cy)>;
 
 void round_button(cairo_t* cr, double x0, Rgb face, const Icon& icon) {
     const double c = x0 + kRound / 2.0;
-    cairo_arc(cr, c, kRound / 2.0 + 3, 39, 0, 2 * M_PI);
+    circle(cr, c, kRound / 2.0 + 3, 39);
     set_colour(cr, shade(face, -0.4), 0.5);
     cairo_fill(cr);
-    cairo_arc(cr, c, kRound / 2.0, 39, 0, 2 * M_PI);
+    circle(cr, c, kRound / 2.0, 39);
     paint_soft(cr, face, 4);
     ellipse(cr, c - 12, kRound / 2.0 - 22, 14, 7);
     set_colour(cr, palette::white, 0.45);
@@ -107,7 +107,7 @@ void padlock(cairo_t* cr, double x, double y) {
     cairo_stroke(cr);
     rounded_rect(cr, x - 17, y - 2, 34, 24, 6);
     cairo_fill(cr);
-    cairo_arc(cr, x, y + 8, 3.5, 0, 2 * M_PI);
+    circle(cr, x, y + 8, 3.5);
     set_colour(cr, palette::honey);
     cairo_fill(cr);
 }

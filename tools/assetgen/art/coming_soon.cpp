@@ -80,7 +80,7 @@ Canvas board() {
     hammer_shape(c.cr(), 96, 52, 44, -2.4);
     // Nails at the plank's corners.
     for (double x : {12.0, 128.0}) {
-        cairo_arc(cr, x, 36, 3, 0, 2 * M_PI);
+        circle(cr, x, 36, 3);
         paint_flat(cr, palette::wood_dark, 0);
     }
     return c;

@@ -22,8 +22,8 @@ Canvas panel(int width, int height, Rgb rim) {
     rounded_rect(cr, 20, 20, width - 40, height - 42, 22);
     paint_soft(cr, palette::cream, 3);
     for (double x = 40; x < width - 30; x += 28) {
-        cairo_arc(cr, x, 12, 2.6, 0, 2 * M_PI);
-        cairo_arc(cr, x, height - 14, 2.6, 0, 2 * M_PI);
+        circle(cr, x, 12, 2.6);
+        circle(cr, x, height - 14, 2.6);
     }
     set_colour(cr, shade(rim, 0.45));
     cairo_fill(cr);
@@ -47,12 +47,12 @@ Canvas no_connection() {
     cairo_line_to(cr, 48, 119);
     set_colour(cr, shade(palette::stone, -0.3));
     cairo_stroke(cr);
-    cairo_arc(cr, 112, 106, 9, 0, 2 * M_PI);
+    circle(cr, 112, 106, 9);
     paint_soft(cr, palette::wood_dark, 2);
     cloud(cr, 82, 40, 90);
     // A puzzled face.
-    cairo_arc(cr, 70, 40, 4, 0, 2 * M_PI);
-    cairo_arc(cr, 94, 40, 4, 0, 2 * M_PI);
+    circle(cr, 70, 40, 4);
+    circle(cr, 94, 40, 4);
     set_colour(cr, palette::ink);
     cairo_fill(cr);
     cairo_move_to(cr, 74, 54);

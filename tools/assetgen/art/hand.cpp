@@ -54,7 +54,7 @@ Canvas glove() {
 Canvas ring() {
     Canvas c(84, 84);
     cairo_t* cr = c.cr();
-    cairo_arc(cr, 42, 42, 34, 0, 2 * M_PI);
+    circle(cr, 42, 42, 34);
     set_colour(cr, palette::white, 0.9);
     cairo_set_line_width(cr, 8);
     cairo_stroke_preserve(cr);

@@ -105,7 +105,7 @@ void burrow(cairo_t* cr) {
         paint_flat(cr, shade(palette::wood, 0.15), 1.5);
     }
     // Lantern above the ladder.
-    cairo_arc(cr, 743, 424, 10, 0, 2 * M_PI);
+    circle(cr, 743, 424, 10);
     paint_soft(cr, palette::butter, 2);
 }
 
@@ -118,7 +118,7 @@ void cottage(cairo_t* cr) {
     rounded_rect(cr, right - 95, peak_y + 40, 38, 80, 6);
     paint_soft(cr, palette::coral, 3);
     for (int i = 0; i < 3; ++i) {
-        cairo_arc(cr, right - 70 + i * 16, peak_y + 22 - i * 26, 12 + i * 4, 0, 2 * M_PI);
+        circle(cr, right - 70 + i * 16, peak_y + 22 - i * 26, 12 + i * 4);
         set_colour(cr, palette::white, 0.8 - i * 0.2);
         cairo_fill(cr);
     }
@@ -134,9 +134,13 @@ void cottage(cairo_t* cr) {
     cairo_line_to(cr, left - 26, eave_y + 18);
     cairo_curve_to(cr, left - 40, eave_y + 22, left - 50, eave_y + 10, left - 40, eave_y);
     cairo_close_path(cr);
+    cairo_path_t* roof = cairo_copy_path(cr);
     paint_soft(cr, palette::coral, 5);
-    // Scalloped tiles.
+    // Scalloped tiles, kept on the roof.
     cairo_save(cr);
+    cairo_append_path(cr, roof);
+    cairo_clip(cr);
+    cairo_path_destroy(roof);
     for (int row = 0; row < 3; ++row)
         for (int i = -4 + row; i <= 4 - row; ++i) {
             const double tx = cx + i * 44 + (row % 2) * 22, ty = eave_y - 18 - row * 42 - (4 - std::abs(i)) * 6;
@@ -147,9 +151,9 @@ void cottage(cairo_t* cr) {
         }
     cairo_restore(cr);
     // Round window in the gable, with a warm light behind it.
-    cairo_arc(cr, cx, peak_y + 78, 24, 0, 2 * M_PI);
+    circle(cr, cx, peak_y + 78, 24);
     paint_soft(cr, palette::wood, 4);
-    cairo_arc(cr, cx, peak_y + 78, 16, 0, 2 * M_PI);
+    circle(cr, cx, peak_y + 78, 16);
     paint_soft(cr, palette::butter, 2);
     cairo_move_to(cr, cx - 16, peak_y + 78);
     cairo_line_to(cr, cx + 16, peak_y + 78);
@@ -167,7 +171,7 @@ void frame(cairo_t* cr, const Rect& r, Rgb wood) {
     // Little nails at the corners.
     for (double x : {r.x - 3, r.x + r.w + 3})
         for (double y : {r.y - 3, r.y + r.h + 3}) {
-            cairo_arc(cr, x, y, 2.6, 0, 2 * M_PI);
+            circle(cr, x, y, 2.6);
             paint_flat(cr, shade(wood, -0.3), 0);
         }
 }
@@ -271,18 +275,18 @@ Canvas draw_cover(const house::RoomColours& c, bool sloped_ceiling) {
     // Wallpaper of soft dots.
     for (double y = 40; y < floor_y - 20; y += 70)
         for (double x = (int(y) / 70 % 2) * 45 + 30; x < w; x += 90) {
-            cairo_arc(cr, x, y, 11, 0, 2 * M_PI);
+            circle(cr, x, y, 11);
             set_colour(cr, c.pattern, 0.55);
             cairo_fill(cr);
         }
     // A round window onto the garden.
     const double wx = w * 0.5, wy = floor_y * 0.42, wr = 80;
-    cairo_arc(cr, wx, wy, wr + 14, 0, 2 * M_PI);
+    circle(cr, wx, wy, wr + 14);
     paint_soft(cr, c.trim, 6);
-    cairo_arc(cr, wx, wy, wr, 0, 2 * M_PI);
+    circle(cr, wx, wy, wr);
     paint_soft(cr, palette::sky, 0);
     cairo_save(cr);
-    cairo_arc(cr, wx, wy, wr, 0, 2 * M_PI);
+    circle(cr, wx, wy, wr);
     cairo_clip(cr);
     cloud(cr, wx - 20, wy - 20, 60);
     ellipse(cr, wx, wy + wr, wr * 1.4, wr * 0.55);

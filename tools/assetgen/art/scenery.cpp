@@ -20,7 +20,7 @@ void sun(cairo_t* cr, double cx, double cy, double radius) {
     cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.95, 0.7, 0.7);
     cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.95, 0.7, 0);
     cairo_set_source(cr, glow);
-    cairo_arc(cr, cx, cy, radius * 2.4, 0, 2 * M_PI);
+    circle(cr, cx, cy, radius * 2.4);
     cairo_fill(cr);
     cairo_pattern_destroy(glow);
     for (int i = 0; i < 12; ++i) {
@@ -31,7 +31,7 @@ void sun(cairo_t* cr, double cx, double cy, double radius) {
     set_colour(cr, palette::butter, 0.9);
     cairo_set_line_width(cr, radius * 0.16);
     cairo_stroke(cr);
-    cairo_arc(cr, cx, cy, radius, 0, 2 * M_PI);
+    circle(cr, cx, cy, radius);
     paint_soft(cr, palette::butter, radius * 0.08);
     // A sleepy smile: the sun is a friend, too.
     set_colour(cr, shade(palette::honey, -0.3));
@@ -50,7 +50,7 @@ void sun(cairo_t* cr, double cx, double cy, double radius) {
 
 void cloud(cairo_t* cr, double cx, double cy, double size) {
     const double puffs[][3] = {{-0.55, 0.1, 0.32}, {-0.2, -0.12, 0.42}, {0.25, -0.05, 0.38}, {0.58, 0.12, 0.28}, {0.0, 0.15, 0.34}};
-    for (const auto& p : puffs) cairo_arc(cr, cx + p[0] * size, cy + p[1] * size, p[2] * size, 0, 2 * M_PI);
+    for (const auto& p : puffs) circle(cr, cx + p[0] * size, cy + p[1] * size, p[2] * size);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     set_colour(cr, shade(palette::sky, -0.1), 0.35);
     cairo_save(cr);
@@ -58,7 +58,7 @@ void cloud(cairo_t* cr, double cx, double cy, double size) {
     cairo_fill_preserve(cr);
     cairo_restore(cr);
     cairo_new_path(cr);
-    for (const auto& p : puffs) cairo_arc(cr, cx + p[0] * size, cy + p[1] * size, p[2] * size, 0, 2 * M_PI);
+    for (const auto& p : puffs) circle(cr, cx + p[0] * size, cy + p[1] * size, p[2] * size);
     paint_soft(cr, palette::white, 0);
 }
 
@@ -73,10 +73,10 @@ void flower(cairo_t* cr, double x, double ground, double height, Rgb petals) {
     paint_flat(cr, palette::grass, 1.5);
     for (int i = 0; i < 5; ++i) {
         const double a = i * 2 * M_PI / 5 - M_PI / 2;
-        cairo_arc(cr, x + std::cos(a) * r, head + std::sin(a) * r, r * 0.85, 0, 2 * M_PI);
+        circle(cr, x + std::cos(a) * r, head + std::sin(a) * r, r * 0.85);
         paint_soft(cr, petals, 1.5);
     }
-    cairo_arc(cr, x, head, r * 0.7, 0, 2 * M_PI);
+    circle(cr, x, head, r * 0.7);
     paint_soft(cr, palette::butter, 1.5);
 }
 
@@ -89,12 +89,12 @@ void tree(cairo_t* cr, double x, double ground, double size) {
     paint_soft(cr, palette::wood, 3);
     const double crowns[][3] = {{0, -1.15, 0.42}, {-0.33, -0.95, 0.3}, {0.33, -0.95, 0.3}, {-0.18, -1.42, 0.28}, {0.2, -1.4, 0.3}};
     for (const auto& c : crowns) {
-        cairo_arc(cr, x + c[0] * size, ground + c[1] * size, c[2] * size, 0, 2 * M_PI);
+        circle(cr, x + c[0] * size, ground + c[1] * size, c[2] * size);
         paint_soft(cr, palette::grass, 3);
     }
     const double apples[][2] = {{-0.25, -1.0}, {0.15, -1.25}, {0.3, -0.9}, {-0.05, -1.5}};
     for (const auto& a : apples) {
-        cairo_arc(cr, x + a[0] * size, ground + a[1] * size, size * 0.05, 0, 2 * M_PI);
+        circle(cr, x + a[0] * size, ground + a[1] * size, size * 0.05);
         paint_soft(cr, palette::coral, 1.5);
     }
 }
@@ -102,12 +102,12 @@ void tree(cairo_t* cr, double x, double ground, double size) {
 void bush(cairo_t* cr, double cx, double ground, double size) {
     const double puffs[][3] = {{-0.4, -0.3, 0.35}, {0.0, -0.5, 0.45}, {0.42, -0.32, 0.33}};
     for (const auto& p : puffs) {
-        cairo_arc(cr, cx + p[0] * size, ground + p[1] * size, p[2] * size, 0, 2 * M_PI);
+        circle(cr, cx + p[0] * size, ground + p[1] * size, p[2] * size);
         paint_soft(cr, shade(palette::leaf, 0.1), 2.5);
     }
     const double berries[][2] = {{-0.3, -0.4}, {0.1, -0.6}, {0.35, -0.35}, {-0.05, -0.3}};
     for (const auto& b : berries) {
-        cairo_arc(cr, cx + b[0] * size, ground + b[1] * size, size * 0.05, 0, 2 * M_PI);
+        circle(cr, cx + b[0] * size, ground + b[1] * size, size * 0.05);
         paint_soft(cr, palette::berry, 1);
     }
 }

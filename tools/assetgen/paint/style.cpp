@@ -38,9 +38,15 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    circle(cr, 0, 0, 1);
     cairo_close_path(cr);
     cairo_restore(cr);
+}
+
+void circle(cairo_t* cr, double cx, double cy, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_close_path(cr);
 }
 
 void paint_soft(cairo_t* cr, Rgb fill, double outline) {
@@ -84,7 +90,7 @@ void soft_shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double
     cairo_pattern_add_color_stop_rgba(pool, 0, kDarkTone.r, kDarkTone.g, kDarkTone.b, alpha);
     cairo_pattern_add_color_stop_rgba(pool, 1, kDarkTone.r, kDarkTone.g, kDarkTone.b, 0);
     cairo_set_source(cr, pool);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    circle(cr, 0, 0, 1);
     cairo_fill(cr);
     cairo_pattern_destroy(pool);
     cairo_restore(cr);

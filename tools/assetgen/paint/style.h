@@ -50,6 +50,8 @@ void set_colour(cairo_t* cr, Rgb colour, double alpha = 1.0);
 // Path builders: they add to the current path and draw nothing.
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double radius);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+// A circle as its own sub-path, so that several circles in one path stay apart.
+void circle(cairo_t* cr, double cx, double cy, double r);
 
 // Fills the current path with `fill` (lighter at the top, darker at the bottom)
 // and strokes it with a soft outline a few shades darker; consumes the path.
