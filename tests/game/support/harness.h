@@ -1,0 +1,117 @@
+#pragma once
+// A whole game in a temporary data folder with test services, stepped by the
+// test. With a renderer it draws headless; without one it draws nothing.
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/core/image.h"
+#include "engine/core/log.h"
+#include "engine/core/renderer_graphics.h"
+#include "engine/core/runtime.h"
+#include "engine/gfx/png.h"
+#include "engine/gfx/renderer.h"
+#include "engine/platform/testing.h"
+#include "engine/storage/file_area.h"
+#include "game/shell/game.h"
+
+namespace testing_support {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+public:
+    TempDir() {
+        std::random_device rd;
+        path_ = fs::temp_directory_path() / ("burrow-test-" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+struct HarnessOptions {
+    eng::platform::Os os = eng::platform::Os::desktop;
+    bool draw = false;  // a headless renderer
+    int window_w = 1280, window_h = 720;
+};
+
+// Writes a built-in sprite strip of `frames` frames into an asset folder.
+inline void write_builtin_strip(const fs::path& assets, const std::string& name, int frames) {
+    eng::Image img{8 * frames, 8, std::vector<std::uint8_t>(static_cast<std::size_t>(8 * frames * 8 * 4), 255)};
+    fs::create_directories(assets / "builtin");
+    eng::gfx::write_png(img, (assets / "builtin" / (name + "_strip" + std::to_string(frames) + ".png")).string());
+}
+
+class Harness {
+public:
+    explicit Harness(HarnessOptions options = {}, const fs::path* data_dir = nullptr)
+        : options_(options), data_(data_dir ? *data_dir : own_data_.path()) {
+        eng::log::set_quiet(true);
+        if (options.draw) {
+            renderer_ = eng::gfx::Renderer::create({true, options.window_w, options.window_h, "test", false});
+            graphics_ = std::make_unique<eng::RendererGraphics>(*renderer_);
+        } else {
+            null_graphics_ = std::make_unique<eng::NullGraphics>(options.window_w, options.window_h);
+        }
+    }
+
+    // Builds the game; call after preparing the data and asset folders.
+    game::Game& boot() {
+        rt_ = std::make_unique<eng::Runtime>(graphics_ ? static_cast<eng::Graphics*>(graphics_.get())
+                                                       : null_graphics_.get());
+        rt_->random().set_fixed_seed(7);
+        files_ = std::make_unique<eng::storage::FileArea>(data_, assets_.path());
+        game_ = std::make_unique<game::Game>(
+            *rt_, *files_,
+            game::RunConfig{{options_.os, &device, &remote_assets, &consent, &asset_copy}, renderer_.get(), "/src"});
+        game_->start();
+        return *game_;
+    }
+
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) rt_->step();
+    }
+    // Steps until the room is `name` or `limit` steps passed; the steps taken.
+    int steps_until_room(const std::string& name, int limit = 1000) {
+        int n = 0;
+        while (room() != name && n < limit) {
+            rt_->step();
+            ++n;
+        }
+        return n;
+    }
+    std::string room() const { return std::string(rt_->room_name()); }
+
+    eng::Runtime& rt() { return *rt_; }
+    game::Game& game() { return *game_; }
+    game::Globals& g() { return game_->g; }
+    const fs::path& data() const { return data_; }
+    const fs::path& assets() const { return assets_.path(); }
+    eng::storage::FileArea& files() { return *files_; }
+
+    eng::platform::TestDevice device;
+    eng::platform::TestRemoteAssets remote_assets;
+    eng::platform::TestConsent consent;
+    eng::platform::TestAssetCopy asset_copy;
+
+private:
+    HarnessOptions options_;
+    TempDir own_data_, assets_;
+    fs::path data_;
+    std::unique_ptr<eng::gfx::Renderer> renderer_;
+    std::unique_ptr<eng::RendererGraphics> graphics_;
+    std::unique_ptr<eng::NullGraphics> null_graphics_;
+    std::unique_ptr<eng::Runtime> rt_;
+    std::unique_ptr<eng::storage::FileArea> files_;
+    std::unique_ptr<game::Game> game_;
+};
+
+}  // namespace testing_support
