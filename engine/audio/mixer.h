@@ -35,7 +35,7 @@ enum class Backend {
 struct MixerOptions {
     Backend backend = Backend::device;
     int max_voices = 32;         // instances playing at once; then the lowest priority gives way
-    int device_rate = 48000;     // asked of the device, which may choose another
+    int device_rate = 44100;     // asked of the device, which may choose another; the sounds' usual rate
     int device_frames = 512;     // frames per device callback
 };
 

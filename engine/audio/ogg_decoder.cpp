@@ -118,9 +118,12 @@ long OggDecoder::read_stereo(int max_frames, std::vector<float>& out) {
     const vorbis_info* info = ov_info(&impl_->vorbis, link);
     const float* left = pcm[0];
     const float* right = info != nullptr && info->channels > 1 ? pcm[1] : pcm[0];
+    const std::size_t first = out.size();
+    out.resize(first + static_cast<std::size_t>(frames) * 2);
+    float* o = out.data() + first;
     for (long i = 0; i < frames; ++i) {
-        out.push_back(left[i]);
-        out.push_back(right[i]);
+        *o++ = left[i];
+        *o++ = right[i];
     }
     return frames;
 }

@@ -10,6 +10,13 @@ Resampler::Resampler(int source_rate, int target_rate)
 
 void Resampler::process(const float* in, std::size_t count, std::vector<float>& out) {
     if (count == 0) return;
+    if (step_ == 1.0) {
+        out.insert(out.end(), in, in + count * 2);
+        return;
+    }
+    const std::size_t first = out.size();
+    out.resize(first + max_output(count) * 2);
+    float* o = out.data() + first;
     const double end = static_cast<double>(count);
     // Input frame k (0-based) sits at position k + 1; position 0 is previous_.
     while (position_ < end) {
@@ -17,10 +24,11 @@ void Resampler::process(const float* in, std::size_t count, std::vector<float>& 
         const float frac = static_cast<float>(position_ - static_cast<double>(index));
         const float* a = index == 0 ? previous_ : in + (index - 1) * 2;
         const float* b = in + index * 2;
-        out.push_back(a[0] + (b[0] - a[0]) * frac);
-        out.push_back(a[1] + (b[1] - a[1]) * frac);
+        *o++ = a[0] + (b[0] - a[0]) * frac;
+        *o++ = a[1] + (b[1] - a[1]) * frac;
         position_ += step_;
     }
+    out.resize(static_cast<std::size_t>(o - out.data()));
     position_ -= end;
     previous_[0] = in[(count - 1) * 2];
     previous_[1] = in[(count - 1) * 2 + 1];

@@ -19,6 +19,9 @@ constexpr auto kDecoderPeriod = std::chrono::milliseconds(5);
 constexpr std::size_t kPrimeFrames = 1024;
 constexpr int kMaxDecodeFrames = 1024;
 constexpr std::size_t kMinFillFrames = 64;
+// A ring is topped up once it is half empty, and then filled whole: one long
+// visit per decoder keeps its tables in cache, where many short ones would not.
+constexpr std::size_t kRefillBelow = kRingFrames / 2;
 
 }  // namespace
 
@@ -127,7 +130,7 @@ void StreamPlayback::run_decoder() {
             // A new play waits for no ring that is merely being topped up.
             if (commands_pending_.load()) break;
             if (slot->state.load(std::memory_order_acquire) == State::active && !slot->stop_requested.load() &&
-                !fill(*slot, kRingFrames)) {
+                slot->ring.buffered() < kRefillBelow && !fill(*slot, kRingFrames)) {
                 slot->state.store(State::draining, std::memory_order_release);
             }
         }
