@@ -97,6 +97,30 @@ void BM_PlayToFirstSamples(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayToFirstSamples)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// The same through SDL's dummy driver: until the device's callback has mixed the
+// first samples into its buffer (the instance's position moves), including the
+// wait for the callback's next period.
+void BM_PlayToDeviceBuffer(benchmark::State& state) {
+    eng::log::set_quiet(true);
+    fixture::TempDir dir;
+    const auto path = dir.add("snd_first.ogg", music(2.0, 44100, 3), 2, 44100);
+    Mixer mixer{MixerOptions{.backend = Backend::dummy_device}};
+    double worst = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const StreamId stream = mixer.open_stream(path);
+        const PlayId play = mixer.play(stream, 10, false);
+        while (mixer.playing().at(0).position_seconds == 0.0) std::this_thread::yield();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        worst = std::max(worst, seconds);
+        mixer.stop(play);
+        mixer.close_stream(stream);
+    }
+    state.counters["worst_ms"] = worst * 1000.0;
+}
+BENCHMARK(BM_PlayToDeviceBuffer)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
+
 // The part of the above that runs on the game thread: the header and length read of open_stream.
 void BM_OpenStream(benchmark::State& state) {
     fixture::TempDir dir;

@@ -50,7 +50,10 @@ bool StreamPlayback::start(PlayId id, std::shared_ptr<const SoundSource> source,
     if (free == slots_.end()) return false;
     Slot& slot = **free;
     const int index = static_cast<int>(free - slots_.begin());
+    // A free slot is nobody else's: clear what its last instance left behind.
     slot.play_id = id;
+    slot.ring.clear();
+    slot.frames_played.store(0, std::memory_order_relaxed);
     slot.stop_requested.store(false);
     slot.stream_gain.store(stream_gain);
     slot.gain.store(gain);
@@ -155,8 +158,6 @@ void StreamPlayback::begin(const StartCommand& command) {
     slot.loop = command.loop;
     slot.decoded_since_rewind = false;
     slot.resampler.emplace(slot.decoder->info().rate, rate_);
-    slot.ring.clear();
-    slot.frames_played.store(0, std::memory_order_relaxed);
     const bool more = fill(slot, kPrimeFrames);
     slot.state.store(more ? State::active : State::draining, std::memory_order_release);
 }
