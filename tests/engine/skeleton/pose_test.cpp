@@ -47,6 +47,14 @@ TEST(Pose, InheritModes) {
     }
 }
 
+TEST(Pose, InheritKeyOfNewerFiles) {
+    const LoadResult result = load_skeleton(
+        R"({"bones": [{"name": "root", "rotation": 90}, {"name": "child", "parent": "root", "inherit": "onlyTranslation"}]})",
+        "p.png\nsize: 4, 4\n", "inherit");
+    ASSERT_TRUE(result) << result.error;
+    expect_world(Skeleton(result.data), "child", {1, 0, 0, 1, 0, 0});
+}
+
 TEST(Pose, ReflectedParentKeepsItsReflectionOnlyForNoScale) {
     const char* atlas = "p.png\nsize: 4, 4\n";
     const std::string head = R"({"bones": [{"name": "root", "scaleX": -3},
