@@ -27,15 +27,18 @@ function(burrow_library name)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})
 endfunction()
 
-# burrow_test(NAME SOURCES... DEPS ...): a GoogleTest program registered with CTest.
+# burrow_test(NAME SOURCES... DEPS ...): a GoogleTest program registered with CTest,
+# one CTest test per test case. BURROW_SOURCE_DIR and BURROW_BINARY_DIR are set
+# in its environment.
 function(burrow_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/test_environment.cpp)
   target_compile_options(${name} PRIVATE ${BURROW_WARNINGS})
+  target_compile_definitions(${name} PRIVATE
+    BURROW_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}" BURROW_TEST_BINARY_DIR="${PROJECT_BINARY_DIR}")
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "BURROW_SOURCE_DIR=${PROJECT_SOURCE_DIR};BURROW_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
 
 # burrow_fuzzer(NAME SOURCE DEPS ... [SECONDS N]): a libFuzzer target, run by the
@@ -98,3 +101,4 @@ function(burrow_add_leaf_folders)
 endfunction()
 
 find_package(GTest REQUIRED)
+find_package(nlohmann_json REQUIRED)

@@ -1,0 +1,81 @@
+#include "game/shell/script_runner.h"
+
+#include <fstream>
+
+#include "engine/gfx/png.h"
+#include "game/shell/dump.h"
+#include "game/shell/game.h"
+
+namespace game {
+
+ScriptRunner::ScriptRunner(Game& game, Script script, ScriptInput input)
+    : game_(game), script_(std::move(script)), input_(std::move(input)) {}
+
+ScriptRunner::State ScriptRunner::advance() {
+    if (steps_to_wait_ > 0) {
+        --steps_to_wait_;
+        return State::step;
+    }
+    if (tap_release_ >= 0) {
+        if (input_.up) input_.up(tap_release_);
+        tap_release_ = -1;
+    }
+    while (next_ < script_.commands.size() && steps_to_wait_ == 0 && tap_release_ < 0 && !failed_) {
+        run(script_.commands[next_++]);
+    }
+    if (failed_) return State::failed;
+    if (steps_to_wait_ > 0) {
+        --steps_to_wait_;
+        return State::step;
+    }
+    if (tap_release_ >= 0) return State::step;  // the press gets its step
+    return State::finished;
+}
+
+void ScriptRunner::run(const ScriptCommand& cmd) {
+    using Kind = ScriptCommand::Kind;
+    switch (cmd.kind) {
+        case Kind::wait: steps_to_wait_ = cmd.count; break;
+        case Kind::tap:
+            if (input_.down) input_.down(0, cmd.x, cmd.y);
+            tap_release_ = 0;
+            break;
+        case Kind::down: if (input_.down) input_.down(cmd.count, cmd.x, cmd.y); break;
+        case Kind::move: if (input_.move) input_.move(cmd.count, cmd.x, cmd.y); break;
+        case Kind::up: if (input_.up) input_.up(cmd.count); break;
+        case Kind::back: if (input_.back) input_.back(); break;
+        case Kind::key: if (input_.key) input_.key(cmd.text); break;
+        case Kind::screenshot:
+            if (!write_screenshot(cmd.text)) {
+                failed_ = true;
+                message_ = "line " + std::to_string(cmd.line) + ": cannot write the screenshot " + cmd.text;
+            }
+            break;
+        case Kind::dump:
+            if (!write_dump(cmd.text)) {
+                failed_ = true;
+                message_ = "line " + std::to_string(cmd.line) + ": cannot write the dump " + cmd.text;
+            }
+            break;
+        case Kind::expect_room:
+            if (game_.rt.room_name() != cmd.text) {
+                failed_ = true;
+                message_ = "line " + std::to_string(cmd.line) + ": expected room " + cmd.text + ", the game is in " +
+                           std::string(game_.rt.room_name());
+            }
+            break;
+    }
+}
+
+bool ScriptRunner::write_screenshot(const std::string& file) {
+    if (!game_.renderer) return false;
+    return eng::gfx::write_png(game_.renderer->read_window_pixels(), file);
+}
+
+bool ScriptRunner::write_dump(const std::string& file) {
+    std::ofstream out(file);
+    out << dump_state(game_).dump(2) << "\n";
+    return static_cast<bool>(out);
+}
+
+}  // namespace game

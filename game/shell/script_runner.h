@@ -1,0 +1,46 @@
+#pragma once
+// Plays a parsed script against the running game, one step at a time.
+#include <functional>
+#include <string>
+
+#include "game/shell/script.h"
+
+namespace game {
+
+class Game;
+
+// Where touch, back-key and key commands go: the same path as real input.
+struct ScriptInput {
+    std::function<void(int device, double x, double y)> down, move;
+    std::function<void(int device)> up;
+    std::function<void()> back;
+    std::function<void(const std::string& key)> key;
+};
+
+class ScriptRunner {
+public:
+    enum class State { step, finished, failed };
+
+    ScriptRunner(Game& game, Script script, ScriptInput input);
+
+    // Runs the commands due before the next step: step (run one step, then
+    // call again), finished (no commands left) or failed (see message()).
+    State advance();
+    const std::string& message() const { return message_; }
+
+private:
+    void run(const ScriptCommand& cmd);
+    bool write_screenshot(const std::string& file);
+    bool write_dump(const std::string& file);
+
+    Game& game_;
+    Script script_;
+    ScriptInput input_;
+    std::size_t next_ = 0;
+    int steps_to_wait_ = 0;
+    int tap_release_ = -1;  // the device of a tap to release before the next command
+    bool failed_ = false;
+    std::string message_;
+};
+
+}  // namespace game

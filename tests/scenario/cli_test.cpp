@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "tests/game/support/harness.h"
+
+namespace {
+
+using testing_support::TempDir;
+namespace fs = std::filesystem;
+
+struct GameRun {
+    int exit_code;
+    std::string output;  // stdout and stderr
+};
+
+// Runs the game with the arguments (words without shell meaning).
+GameRun burrowland(const std::string& args) {
+    const std::string cmd = std::string(BURROWLAND_EXE) + " " + args + " 2>&1";
+    GameRun r{-1, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
+    const int status = pclose(p);
+    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string write_script(const TempDir& dir, const std::string& text) {
+    const fs::path file = dir.path() / "play.txt";
+    std::ofstream(file) << text;
+    return file.string();
+}
+
+TEST(Cli, PrintPathsGivesOneJsonObject) {
+    TempDir data;
+    const GameRun r = burrowland("--print-paths --data-dir " + data.path().string() + " --assets /somewhere/assets");
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    const auto j = nlohmann::json::parse(r.output);
+    EXPECT_EQ(j["data"], data.path().string());
+    EXPECT_EQ(j["assets"], "/somewhere/assets");
+    EXPECT_TRUE(fs::exists(j["executable"].get<std::string>()));
+}
+
+TEST(Cli, BadCommandLinesExitWithTwo) {
+    for (const char* args : {"--no-such-flag", "--window 12", "--window 0x100", "--os windows", "--frames -1",
+                             "--device-lang english"}) {
+        const GameRun r = burrowland(args);
+        EXPECT_EQ(r.exit_code, 2) << args << ": " << r.output;
+        EXPECT_FALSE(r.output.empty()) << args;
+    }
+}
+
+TEST(Cli, ScriptPlaysTheStartAndDumpsTheState) {
+    TempDir data;
+    const fs::path dump = data.path() / "state.json";
+    const std::string script = write_script(data, "wait 2\nexpect room rm_menu\ndump " + dump.string() + "\n");
+    const GameRun r = burrowland("--headless --device-lang en --data-dir " + data.path().string() + " --script " + script);
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    const auto j = nlohmann::json::parse(std::ifstream(dump));
+    EXPECT_EQ(j["room"], "rm_menu");
+    EXPECT_EQ(j["step"], 2);
+    EXPECT_EQ(j["globals"]["current_mod"], "en");
+    EXPECT_EQ(j["globals"]["room_pre"], "rm_start");
+    EXPECT_EQ(j["setting"]["run"], 1);
+    EXPECT_EQ(j["metrica"].size(), 9u);
+    EXPECT_TRUE(j["visiting"].empty());
+    EXPECT_EQ(j["updMap"]["last_showFlex"], "2001-06-12 10:49:15");
+    std::vector<std::string> objects;
+    for (const auto& i : j["instances"]) objects.push_back(i["object"]);
+    EXPECT_EQ(objects, (std::vector<std::string>{"obj_age_input_controller", "obj_services", "obj_mtPool", "obj_bg",
+                                                 "obj_event_manager", "obj_music_new"}));
+    EXPECT_EQ(j["instances"][5]["depth"], 100500);
+}
+
+TEST(Cli, ExpectRoomFailureNamesTheLine) {
+    TempDir data;
+    const std::string script = write_script(data, "wait 1\n# fine so far\nexpect room rm_langSel\nwait 5\n");
+    const GameRun r = burrowland("--headless --device-lang en --data-dir " + data.path().string() + " --script " + script);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.output.find("line 3"), std::string::npos) << r.output;
+}
+
+TEST(Cli, ScriptThatDoesNotParseStopsBeforeTheFirstStep) {
+    TempDir data;
+    const std::string script = write_script(data, "wait 1\nwiggle 3\n");
+    const GameRun r = burrowland("--headless --data-dir " + data.path().string() + " --script " + script);
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.output.find(":2:"), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(data.path() / "setting.json"));  // the game never started
+}
+
+TEST(Cli, ScreenshotIsAPictureOfTheWindow) {
+    TempDir data;
+    const fs::path shot = data.path() / "shot.png";
+    const std::string script = write_script(data, "wait 1\nscreenshot " + shot.string() + "\n");
+    const GameRun r = burrowland("--headless --window 640x480 --data-dir " + data.path().string() + " --script " + script);
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    const auto img = eng::gfx::read_png(shot.string());
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->width, 640);
+    EXPECT_EQ(img->height, 480);
+}
+
+TEST(Cli, FramesEndTheRun) {
+    TempDir data;
+    const GameRun r = burrowland("--headless --frames 2 --device-lang de --data-dir " + data.path().string());
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_TRUE(fs::exists(data.path() / "setting.json"));
+}
+
+}  // namespace
