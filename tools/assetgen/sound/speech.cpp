@@ -1,9 +1,15 @@
 #include "tools/assetgen/sound/speech.h"
 
-#include <espeak-ng/speak_lib.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <mutex>
+#include <cstring>
 #include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char** environ;
 
 namespace assetgen::sound {
 
@@ -14,45 +20,71 @@ constexpr const char* kVariant = "+f3";
 constexpr double kPeak = 0.89;
 constexpr double kSilence = 0.01;
 
-std::mutex& library_mutex() {
-    static std::mutex mutex;
-    return mutex;
+// Runs the espeak-ng program (no shell: the text is one argument) and returns
+// the WAV file it writes to its standard output. A fresh process for every
+// text keeps the result independent of what was spoken before.
+std::string run_espeak(const std::vector<std::string>& args) {
+    int out[2];
+    if (pipe(out) != 0) throw std::runtime_error("no pipe for espeak-ng");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string wav;
+    if (spawned == 0) {
+        char buffer[65536];
+        for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) wav.append(buffer, std::size_t(n));
+    }
+    close(out[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("espeak-ng failed");
+    return wav;
 }
 
-int synth_callback(short* samples, int count, espeak_EVENT* events) {
-    if (samples == nullptr) return 0;
-    auto* pcm = static_cast<Pcm*>(events->user_data);
-    for (int i = 0; i < count; ++i) pcm->samples.push_back(samples[i] / 32768.0f);
-    return 0;
+std::uint32_t le32(const std::string& b, std::size_t at) {
+    return std::uint32_t((unsigned char)b[at]) | std::uint32_t((unsigned char)b[at + 1]) << 8 |
+           std::uint32_t((unsigned char)b[at + 2]) << 16 | std::uint32_t((unsigned char)b[at + 3]) << 24;
 }
 
-int initialise_once() {
-    static const int rate = [] {
-        const int r = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
-        if (r > 0) espeak_SetSynthCallback(synth_callback);
-        return r;
-    }();
-    return rate;
+// 16-bit mono PCM out of a RIFF WAV; the data chunk runs to the end of the
+// stream (a program writing to a pipe cannot go back to fill in its length).
+Pcm parse_wav(const std::string& wav) {
+    if (wav.size() < 44 || wav.compare(0, 4, "RIFF") != 0 || wav.compare(8, 4, "WAVE") != 0)
+        throw std::runtime_error("espeak-ng wrote no WAV");
+    Pcm pcm;
+    std::size_t at = 12;
+    while (at + 8 <= wav.size()) {
+        const std::string id = wav.substr(at, 4);
+        const std::uint32_t size = le32(wav, at + 4);
+        if (id == "fmt ") pcm.rate = int(le32(wav, at + 12));
+        if (id == "data") {
+            for (std::size_t i = at + 8; i + 1 < wav.size(); i += 2) {
+                const auto sample = std::int16_t(std::uint16_t((unsigned char)wav[i]) | std::uint16_t((unsigned char)wav[i + 1]) << 8);
+                pcm.samples.push_back(sample / 32768.0f);
+            }
+            return pcm;
+        }
+        at += 8 + size;
+    }
+    throw std::runtime_error("espeak-ng wrote no sound");
 }
 
 }  // namespace
 
 Pcm speak(const std::string& text, const VoiceSettings& settings) {
-    std::lock_guard lock(library_mutex());
-    const int rate = initialise_once();
-    if (rate <= 0) throw std::runtime_error("espeak-ng did not start");
-    const std::string voice = settings.voice + kVariant;
-    if (espeak_SetVoiceByName(voice.c_str()) != EE_OK && espeak_SetVoiceByName(settings.voice.c_str()) != EE_OK)
-        throw std::runtime_error("espeak-ng has no voice " + settings.voice);
-    espeak_SetParameter(espeakRATE, settings.words_per_minute, 0);
-    espeak_SetParameter(espeakPITCH, settings.pitch, 0);
-    espeak_SetParameter(espeakRANGE, settings.pitch_range, 0);
-
-    Pcm pcm;
-    pcm.rate = rate;
-    const espeak_ERROR result = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
-                                             espeakCHARS_UTF8, nullptr, &pcm);
-    if (result != EE_OK || espeak_Synchronize() != EE_OK) throw std::runtime_error("espeak-ng could not speak: " + text);
+    Pcm pcm = parse_wav(run_espeak({"espeak-ng", "--stdout", "-v", settings.voice + kVariant,
+                                    "-s", std::to_string(settings.words_per_minute),
+                                    "-p", std::to_string(settings.pitch),
+                                    "--", text}));
     trim(pcm, kSilence);
     if (pcm.samples.empty()) throw std::runtime_error("espeak-ng spoke nothing for: " + text);
     normalise(pcm, kPeak);

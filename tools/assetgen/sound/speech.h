@@ -11,11 +11,10 @@ struct VoiceSettings {
     std::string voice = "en";  // an espeak-ng language voice name
     int words_per_minute = 135;
     int pitch = 72;            // 0 to 100, espeak-ng's default is 50
-    int pitch_range = 70;      // 0 to 100: how lively the melody of the voice is
 };
 
-// Speaks `text` (UTF-8). Safe to call from several threads: the library is
-// used by one caller at a time. Throws when espeak-ng cannot speak.
+// Speaks `text` (UTF-8) with the espeak-ng program, started without a shell.
+// Safe to call from several threads. Throws when espeak-ng cannot speak.
 Pcm speak(const std::string& text, const VoiceSettings& settings = {});
 
 }  // namespace assetgen::sound

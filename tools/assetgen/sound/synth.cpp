@@ -164,12 +164,13 @@ Pcm marimba(double hz, double seconds, double brightness) {
     // Partials of a tuned bar: the fundamental, about four times, about ten times.
     struct Partial { double ratio, gain, decay; };
     const Partial partials[] = {{1.0, 1.0, 5.0}, {3.93, 0.28 * brightness, 14.0}, {9.8, 0.08 * brightness, 30.0}};
+    const double kLoudestSum = partials[0].gain + partials[1].gain + partials[2].gain;  // keeps the bar within [-1, 1]
     for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
         const double t = double(i) / kRate;
         double value = 0;
         for (const Partial& p : partials)
             if (hz * p.ratio < kRate / 2.5) value += p.gain * std::exp(-t * p.decay) * std::sin(kTwoPi * hz * p.ratio * t);
-        pcm.samples[i] = static_cast<float>(std::min(1.0, t * 1500) * value);
+        pcm.samples[i] = static_cast<float>(std::min(1.0, t * 1500) * value / kLoudestSum);
     }
     fade_edges(pcm, 0.004);
     return pcm;
