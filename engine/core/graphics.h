@@ -1,7 +1,20 @@
 #pragma once
-// What the runtime needs of drawing. The desktop and headless builds give it
-// the real renderer; unit tests of game logic run with NullGraphics.
+// What the runtime and the game need of drawing: the window, the frame, and
+// sprites. A sprite is an image of one or more frames from a PNG file, or a
+// skeleton from a Spine JSON file with its atlas pages; both share one id
+// space. The desktop and headless builds use the real renderer; tests of game
+// logic run with NullGraphics, which loads skeletons without pictures and no
+// images at all.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/image.h"
 #include "engine/core/view.h"
+#include "engine/skeleton/skeleton.h"
 
 namespace eng {
 
@@ -10,10 +23,19 @@ struct SpriteDraw {
     double frame = 0;
     double x = 0, y = 0;
     double xscale = 1, yscale = 1;
-    double angle = 0;  // degrees, counterclockwise
+    double angle = 0;       // degrees, counterclockwise
     int colour = 0xFFFFFF;  // blue-green-red
     double alpha = 1;
 };
+
+// Pixel size and origin of an image sprite's frame.
+struct SpriteSize {
+    int width = 0, height = 0;
+    double origin_x = 0, origin_y = 0;
+};
+
+// Where a file of the file area is on disk; nullopt when it is in none of its roots.
+using FileFinder = std::function<std::optional<std::string>(const std::string& rel)>;
 
 class Graphics {
 public:
@@ -27,18 +49,57 @@ public:
     // room's picture is shown, unless a transition shows it itself), the
     // post-drawing onto the window, end_frame.
     virtual void begin_frame(const View& view) = 0;
-    // Fills the whole picture of the room.
-    virtual void clear(int colour, double alpha) = 0;
-    virtual void fill_rect(double x1, double y1, double x2, double y2, int colour, double alpha) = 0;
     virtual void end_room_drawing() = 0;
     virtual void end_frame() = 0;
-
+    // Fills the whole current target.
+    virtual void clear(int colour, double alpha) = 0;
+    virtual void fill_rect(double x1, double y1, double x2, double y2, int colour, double alpha) = 0;
     virtual void draw_sprite(const SpriteDraw& d) = 0;
-    // Number of frames of a sprite; 0 when it does not exist.
+
+    // Images. load_image writes one debug line and returns -1 on failure.
+    virtual int load_image(const std::string& path, int frames) = 0;
+    virtual int image_from_pixels(const Image& image) = 0;
+    // A new opaque image of the room's last picture; -1 without one.
+    virtual int capture_surface() = 0;
+    virtual SpriteSize sprite_size(int sprite) const = 0;
+    virtual void set_sprite_origin(int sprite, double x, double y) = 0;
+    // Number of frames of an image; 0 when it does not exist or is a skeleton.
     virtual int sprite_frames(int sprite) const = 0;
+    // Textures alive (images, skeleton pages and captures).
+    virtual int live_textures() const = 0;
+
+    // Skeletons: "<base>.json" with "<base>.atlas" and its pages beside it.
+    // -1 and `error` filled when any of it cannot be loaded.
+    int load_skeleton(const std::string& json_rel, const FileFinder& find, std::string* error = nullptr);
+    std::shared_ptr<const skel::SkeletonData> skeleton_data(int sprite) const;
+    bool is_skeleton(int sprite) const { return skeletons_.count(sprite) != 0; }
+    // Draws a posed skeleton of the sprite at the position, scale and angle.
+    virtual void draw_skeleton(int sprite, const skel::Skeleton& pose, const SpriteDraw& how) = 0;
+
+    bool sprite_exists(int sprite) const { return is_skeleton(sprite) || image_exists(sprite); }
+    void free_sprite(int sprite);
+
+protected:
+    // False when images cannot be loaded at all (skeletons then load without pages).
+    virtual bool has_pictures() const { return true; }
+    virtual bool image_exists(int sprite) const = 0;
+    virtual void free_image(int sprite) = 0;
+    // The image sprites of a skeleton's atlas pages, in page order.
+    const std::vector<int>& skeleton_pages(int sprite) const;
+
+private:
+    struct SkeletonSprite {
+        std::shared_ptr<const skel::SkeletonData> data;
+        std::vector<int> pages;
+    };
+    // Skeleton ids start far above image ids so the two never meet.
+    static constexpr int first_skeleton_id = 1 << 24;
+    std::map<int, SkeletonSprite> skeletons_;
+    int next_skeleton_ = first_skeleton_id;
 };
 
-// Draws nothing; a screen of a settable size.
+// Draws nothing and loads no images; skeletons load without their pictures,
+// so their animations run in tests of game logic.
 class NullGraphics : public Graphics {
 public:
     NullGraphics(int w = 1280, int h = 720) : w_(w), h_(h) {}
@@ -46,12 +107,24 @@ public:
     int window_width() const override { return w_; }
     int window_height() const override { return h_; }
     void begin_frame(const View&) override {}
-    void clear(int, double) override {}
-    void fill_rect(double, double, double, double, int, double) override {}
     void end_room_drawing() override {}
     void end_frame() override {}
+    void clear(int, double) override {}
+    void fill_rect(double, double, double, double, int, double) override {}
     void draw_sprite(const SpriteDraw&) override {}
+    int load_image(const std::string& path, int frames) override;
+    int image_from_pixels(const Image&) override { return -1; }
+    int capture_surface() override { return -1; }
+    SpriteSize sprite_size(int) const override { return {}; }
+    void set_sprite_origin(int, double, double) override {}
     int sprite_frames(int) const override { return 0; }
+    int live_textures() const override { return 0; }
+    void draw_skeleton(int, const skel::Skeleton&, const SpriteDraw&) override {}
+
+protected:
+    bool has_pictures() const override { return false; }
+    bool image_exists(int) const override { return false; }
+    void free_image(int) override {}
 
 private:
     int w_, h_;

@@ -4,9 +4,14 @@
 // and override the events they handle; a derived type calls its parent's
 // handler first where the parent's behaviour should stay.
 #include <array>
+#include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/core/object_type.h"
 #include "engine/core/value.h"
+#include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton.h"
 
 namespace eng {
 
@@ -70,8 +75,35 @@ public:
 
     void draw_self();
 
+    // Skeleton animation, while sprite_index is a skeleton. Each step advances
+    // every track by image_speed steps and poses the skeleton; the main track
+    // (0) reaching its end is the animation end event. Track calls on an
+    // instance without a skeleton do nothing and read as empty.
+    bool skeleton_animation_set(std::string_view name, int track = 0, bool loop = true);
+    std::string skeleton_animation_get(int track = 0) const;
+    void skeleton_animation_clear(int track);
+    // The track's frame (steps from the start of its animation) and frame count.
+    double skeleton_animation_get_frame(int track = 0) const;
+    void skeleton_animation_set_frame(int track, double frame);
+    int skeleton_animation_get_frames(int track = 0) const;
+    // The pose and the tracks, null without a skeleton.
+    skel::Skeleton* skeleton();
+    skel::AnimationState* skeleton_tracks();
+
 private:
     friend class Runtime;
+    struct SkeletonPose {
+        int sprite;
+        skel::Skeleton skeleton;
+        skel::AnimationState tracks;
+    };
+    // The pose of the current skeleton sprite, made afresh when it changes.
+    SkeletonPose* pose();
+    const SkeletonPose* pose() const { return const_cast<Instance*>(this)->pose(); }
+    // Advances the tracks by one step and poses the skeleton; true when the
+    // main track reached its end.
+    bool animate_skeleton();
+    std::unique_ptr<SkeletonPose> pose_;
     InstanceId id_ = noone;
     Runtime* runtime_ = nullptr;
     bool alive_ = true;

@@ -1,8 +1,22 @@
 #include "engine/core/renderer_graphics.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace eng {
+namespace {
+
+gfx::Blend blend_of(skel::BlendMode mode) {
+    switch (mode) {
+        case skel::BlendMode::additive: return gfx::Blend::additive;
+        case skel::BlendMode::multiply: return gfx::Blend::multiply;
+        case skel::BlendMode::screen: return gfx::Blend::screen;
+        case skel::BlendMode::normal: break;
+    }
+    return gfx::Blend::normal;
+}
+
+}  // namespace
 
 void RendererGraphics::begin_frame(const View& view) {
     const int w = static_cast<int>(std::lround(view.port_width));
@@ -44,8 +58,49 @@ void RendererGraphics::draw_sprite(const SpriteDraw& d) {
     r_.draw_sprite(d.sprite, static_cast<int>(std::floor(d.frame)), how);
 }
 
+SpriteSize RendererGraphics::sprite_size(int sprite) const {
+    if (!r_.sprite_exists(sprite)) return {};
+    return {r_.sprite_width(sprite), r_.sprite_height(sprite), r_.sprite_origin_x(sprite), r_.sprite_origin_y(sprite)};
+}
+
+void RendererGraphics::set_sprite_origin(int sprite, double x, double y) {
+    if (r_.sprite_exists(sprite)) r_.set_sprite_origin(sprite, static_cast<float>(x), static_cast<float>(y));
+}
+
 int RendererGraphics::sprite_frames(int sprite) const {
     return r_.sprite_exists(sprite) ? r_.sprite_frames(sprite) : 0;
+}
+
+void RendererGraphics::draw_skeleton(int sprite, const skel::Skeleton& pose, const SpriteDraw& how) {
+    pose.draw_list(draw_list_);
+    const std::vector<int>& pages = skeleton_pages(sprite);
+    // Scale, then rotate counterclockwise on a y-down screen, then move.
+    const double rad = how.angle * std::numbers::pi / 180;
+    const float c = static_cast<float>(std::cos(rad)), s = static_cast<float>(std::sin(rad));
+    const float xs = static_cast<float>(how.xscale), ys = static_cast<float>(how.yscale);
+    const float px = static_cast<float>(how.x), py = static_cast<float>(how.y);
+    const float tint[3] = {static_cast<float>(how.colour & 0xFF) / 255.f,
+                           static_cast<float>((how.colour >> 8) & 0xFF) / 255.f,
+                           static_cast<float>((how.colour >> 16) & 0xFF) / 255.f};
+    const float alpha = static_cast<float>(how.alpha);
+    for (std::size_t b = 0; b < draw_list_.count; ++b) {
+        const skel::DrawBatch& batch = draw_list_.batches[b];
+        const int page = batch.page >= 0 && static_cast<std::size_t>(batch.page) < pages.size()
+                             ? pages[static_cast<std::size_t>(batch.page)]
+                             : -1;
+        vertices_.assign(batch.vertices.begin(), batch.vertices.end());
+        for (std::size_t v = 0; v + 8 <= vertices_.size(); v += 8) {
+            const float lx = vertices_[v] * xs, ly = vertices_[v + 1] * ys;
+            vertices_[v] = px + lx * c + ly * s;
+            vertices_[v + 1] = py - lx * s + ly * c;
+            vertices_[v + 4] *= tint[0];
+            vertices_[v + 5] *= tint[1];
+            vertices_[v + 6] *= tint[2];
+            vertices_[v + 7] *= alpha;
+        }
+        r_.draw_geometry(page, vertices_.data(), static_cast<int>(vertices_.size() / 8), batch.indices.data(),
+                         static_cast<int>(batch.indices.size()), blend_of(batch.blend));
+    }
 }
 
 }  // namespace eng

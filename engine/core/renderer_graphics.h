@@ -1,6 +1,7 @@
 #pragma once
 // The runtime's drawing on the real renderer: each frame draws the room into
-// the application surface and shows it centred in the window on black margins.
+// the application surface and shows it centred in the window on black
+// margins; skeletons are drawn as textured triangles.
 #include "engine/core/graphics.h"
 #include "engine/gfx/renderer.h"
 
@@ -13,15 +14,31 @@ public:
     int window_width() const override { return r_.window_size().w; }
     int window_height() const override { return r_.window_size().h; }
     void begin_frame(const View& view) override;
-    void clear(int colour, double alpha) override { r_.clear(colour, static_cast<float>(alpha)); }
-    void fill_rect(double x1, double y1, double x2, double y2, int colour, double alpha) override;
     void end_room_drawing() override;
     void end_frame() override { r_.flip(); }
+    void clear(int colour, double alpha) override { r_.clear(colour, static_cast<float>(alpha)); }
+    void fill_rect(double x1, double y1, double x2, double y2, int colour, double alpha) override;
     void draw_sprite(const SpriteDraw& d) override;
+
+    int load_image(const std::string& path, int frames) override { return r_.load_png(path, frames); }
+    int image_from_pixels(const Image& image) override { return r_.create_from_image(image, 1); }
+    int capture_surface() override { return r_.capture_surface(); }
+    SpriteSize sprite_size(int sprite) const override;
+    void set_sprite_origin(int sprite, double x, double y) override;
     int sprite_frames(int sprite) const override;
+    int live_textures() const override { return r_.live_texture_count(); }
+    void draw_skeleton(int sprite, const skel::Skeleton& pose, const SpriteDraw& how) override;
+
+    gfx::Renderer& renderer() { return r_; }
+
+protected:
+    bool image_exists(int sprite) const override { return r_.sprite_exists(sprite); }
+    void free_image(int sprite) override { r_.free_sprite(sprite); }
 
 private:
     gfx::Renderer& r_;
+    skel::DrawList draw_list_;
+    std::vector<float> vertices_;
 };
 
 }  // namespace eng

@@ -5,20 +5,6 @@
 
 namespace eng {
 
-void Instance::destroy() {
-    if (!alive_) return;
-    alive_ = false;
-    runtime_->has_destroyed_ = true;
-    on_destroy();
-    on_cleanup();
-}
-
-void Instance::draw_self() {
-    if (sprite_index == no_sprite) return;
-    runtime_->graphics().draw_sprite(SpriteDraw{sprite_index, image_index, x, y, image_xscale, image_yscale,
-                                                image_angle, image_blend, image_alpha});
-}
-
 Runtime::Runtime(Graphics* graphics) {
     if (!graphics) {
         own_graphics_ = std::make_unique<NullGraphics>();
@@ -163,7 +149,12 @@ void Runtime::run_alarms() {
 
 void Runtime::animate_sprites() {
     for_each_live([this](Instance& inst) {
-        if (inst.sprite_index == no_sprite || inst.image_speed == 0) return;
+        if (inst.sprite_index == no_sprite) return;
+        if (graphics_->is_skeleton(inst.sprite_index)) {
+            if (inst.animate_skeleton()) inst.on_animation_end();
+            return;
+        }
+        if (inst.image_speed == 0) return;
         const int frames = graphics_->sprite_frames(inst.sprite_index);
         if (frames <= 0) return;
         inst.image_index += inst.image_speed;

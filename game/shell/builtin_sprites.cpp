@@ -35,15 +35,19 @@ bool find_builtin_file(const Game& game, const std::string& name, BuiltinFile& o
 int builtin_sprite(Game& game, const std::string& name) {
     auto& cache = game.g.builtin_sprites;
     if (auto it = cache.find(name); it != cache.end()) return it->second;
-    if (!game.renderer) return -1;
+    eng::Graphics& gfx = game.rt.graphics();
     int id = -1;
     BuiltinFile file;
-    if (find_builtin_file(game, name, file)) {
-        id = game.renderer->load_png(file.path, file.frames);
-        if (id >= 0) game.g.sprite_paths[id] = "builtin/" + name;
+    if (game.files.exists("builtin/" + name + ".json")) {
+        std::string error;
+        id = gfx.load_skeleton("builtin/" + name + ".json", file_finder(game), &error);
+        if (id < 0) eng::log::line("built-in skeleton " + name + ": " + error);
+    } else if (find_builtin_file(game, name, file)) {
+        id = gfx.load_image(file.path, file.frames);
     } else {
         eng::log::line("built-in sprite missing: " + name);
     }
+    if (id >= 0) game.g.sprite_paths[id] = "builtin/" + name;
     cache.emplace(name, id);
     return id;
 }
@@ -52,7 +56,7 @@ void free_builtin_sprite(Game& game, const std::string& name) {
     auto& cache = game.g.builtin_sprites;
     auto it = cache.find(name);
     if (it == cache.end()) return;
-    if (game.renderer && it->second >= 0) game.renderer->free_sprite(it->second);
+    game.rt.graphics().free_sprite(it->second);
     game.g.sprite_paths.erase(it->second);
     cache.erase(it);
 }

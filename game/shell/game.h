@@ -55,6 +55,9 @@ public:
     bool write_failure_logged = false;
 };
 
+// Finds files of the game's file area on disk, for the sprite loaders.
+eng::FileFinder file_finder(const Game& game);
+
 // The base of the game's object types: reaches the game of its runtime.
 class Object : public eng::Instance {
     ENG_OBJECT(Object, eng::Instance)

@@ -1,0 +1,96 @@
+#include "engine/core/instance.h"
+
+#include "engine/core/runtime.h"
+
+namespace eng {
+
+void Instance::destroy() {
+    if (!alive_) return;
+    alive_ = false;
+    runtime_->has_destroyed_ = true;
+    on_destroy();
+    on_cleanup();
+}
+
+void Instance::draw_self() {
+    if (sprite_index == no_sprite) return;
+    const SpriteDraw how{sprite_index, image_index, x, y, image_xscale, image_yscale,
+                         image_angle, image_blend, image_alpha};
+    if (SkeletonPose* p = pose()) {
+        runtime_->graphics().draw_skeleton(sprite_index, p->skeleton, how);
+    } else {
+        runtime_->graphics().draw_sprite(how);
+    }
+}
+
+Instance::SkeletonPose* Instance::pose() {
+    if (sprite_index == no_sprite || !runtime_) {
+        pose_.reset();
+        return nullptr;
+    }
+    if (pose_ && pose_->sprite == sprite_index) return pose_.get();
+    auto data = runtime_->graphics().skeleton_data(sprite_index);
+    if (!data) {
+        pose_.reset();
+        return nullptr;
+    }
+    pose_ = std::make_unique<SkeletonPose>(SkeletonPose{sprite_index, skel::Skeleton(data), skel::AnimationState(data)});
+    pose_->skeleton.set_to_setup_pose();
+    pose_->skeleton.update_world_transform();
+    return pose_.get();
+}
+
+bool Instance::animate_skeleton() {
+    SkeletonPose* p = pose();
+    if (!p) return false;
+    p->tracks.advance(image_speed / Runtime::game_speed);
+    p->tracks.apply(p->skeleton);
+    p->skeleton.update_world_transform();
+    return p->tracks.ended(0);
+}
+
+bool Instance::skeleton_animation_set(std::string_view name, int track, bool loop) {
+    SkeletonPose* p = pose();
+    if (!p || !p->tracks.set_animation(track, name, loop)) return false;
+    p->tracks.apply(p->skeleton);
+    p->skeleton.update_world_transform();
+    return true;
+}
+
+std::string Instance::skeleton_animation_get(int track) const {
+    const SkeletonPose* p = pose();
+    return p ? std::string(p->tracks.current_name(track)) : std::string();
+}
+
+void Instance::skeleton_animation_clear(int track) {
+    if (SkeletonPose* p = pose()) p->tracks.clear_track(track);
+}
+
+double Instance::skeleton_animation_get_frame(int track) const {
+    const SkeletonPose* p = pose();
+    return p ? p->tracks.current_frame(track) : -1;
+}
+
+void Instance::skeleton_animation_set_frame(int track, double frame) {
+    SkeletonPose* p = pose();
+    if (!p || !p->tracks.set_frame(track, frame)) return;
+    p->tracks.apply(p->skeleton);
+    p->skeleton.update_world_transform();
+}
+
+int Instance::skeleton_animation_get_frames(int track) const {
+    const SkeletonPose* p = pose();
+    return p ? p->tracks.frame_count(track) : 0;
+}
+
+skel::Skeleton* Instance::skeleton() {
+    SkeletonPose* p = pose();
+    return p ? &p->skeleton : nullptr;
+}
+
+skel::AnimationState* Instance::skeleton_tracks() {
+    SkeletonPose* p = pose();
+    return p ? &p->tracks : nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,13 @@
+#pragma once
+// Short non-blocking messages for the player's grown-up (such as a sprite
+// that could not be loaded): a debug line, the system's notice, and a line of
+// text at the bottom of the screen for a few seconds.
+#include <string>
+
+namespace game {
+
+class Game;
+
+void show_message(Game& game, const std::string& text);
+
+}  // namespace game
