@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/mixer.h"
 #include "engine/core/log.h"
 #include "engine/core/renderer_graphics.h"
 #include "engine/core/runtime.h"
@@ -99,8 +100,12 @@ int run(const Options& o, const char* argv0) {
     eng::platform::DesktopRemoteAssets remote_assets(data_dir);
     eng::platform::DesktopConsent consent;
     eng::platform::DesktopAssetCopy asset_copy(assets);
+    eng::audio::Mixer mixer(
+        {o.headless ? eng::audio::Backend::dummy_device : eng::audio::Backend::device});
+    if (!o.audio_trace.empty()) mixer.set_trace_file(o.audio_trace);
     game::Game game(rt, files,
-                    {{o.os, &device, &remote_assets, &consent, &asset_copy}, renderer.get(), BURROW_SOURCE_DIR});
+                    {{o.os, &device, &remote_assets, &consent, &asset_copy}, renderer.get(), &mixer,
+                     BURROW_SOURCE_DIR});
 
     std::optional<game::ScriptRunner> runner;
     if (script) runner.emplace(game, std::move(*script), game::ScriptInput{});
@@ -121,7 +126,7 @@ int run(const Options& o, const char* argv0) {
                 break;
             }
         }
-        rt.step();
+        game.step();
         if (rt.ended()) break;
         if (!o.headless) {
             next_frame += frame_time;

@@ -29,6 +29,7 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
     cli.add_option("--device-lang", out.device_lang, "The device's language, a two-letter code");
     cli.add_flag("--offline", out.offline, "The device has no network");
     cli.add_option("--script", out.script, "Play the commands of a script file")->check(CLI::ExistingFile);
+    cli.add_option("--audio-trace", out.audio_trace, "Write a JSON line for every sound played, stopped or faded");
     cli.add_flag("--print-paths", out.print_paths, "Print the asset and data folders and the executable as JSON");
     try {
         cli.parse(argc, argv);

@@ -20,6 +20,7 @@ struct Options {
     bool offline = false;
     std::string script;
     bool print_paths = false;
+    std::string audio_trace;  // a JSON line per play, stop, end and gain change
 };
 
 // Parses the command line. Returns the exit code to leave with at once (0

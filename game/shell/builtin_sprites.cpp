@@ -44,6 +44,8 @@ int builtin_sprite(Game& game, const std::string& name) {
         if (id < 0) eng::log::line("built-in skeleton " + name + ": " + error);
     } else if (find_builtin_file(game, name, file)) {
         id = gfx.load_image(file.path, file.frames);
+        const eng::SpriteSize size = gfx.sprite_size(id);
+        gfx.set_sprite_origin(id, size.width / 2.0, size.height / 2.0);  // built-in images are centred
     } else {
         eng::log::line("built-in sprite missing: " + name);
     }

@@ -2,7 +2,7 @@
 // Sprites built into the game (the logo, the placeholders, buttons): files of
 // the asset folder "builtin/", named after the sprite, with the frame count
 // in the name of a strip ("builtin/spr_logo_strip24.png"). They are loaded
-// once and never freed.
+// once, with their origin at the centre, and never freed.
 #include <string>
 
 namespace game {

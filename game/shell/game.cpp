@@ -8,6 +8,8 @@ Game::Game(eng::Runtime& runtime, eng::storage::FileArea& file_area, RunConfig c
       store(file_area),
       services(config.services),
       renderer(config.renderer),
+      mixer(config.mixer ? *config.mixer : *(own_mixer_ = std::make_unique<eng::audio::Mixer>(
+                                                eng::audio::MixerOptions{eng::audio::Backend::test}))),
       project_directory(std::move(config.project_directory)),
       rooms(register_rooms(runtime)) {
     rt.set_context(this);
@@ -18,6 +20,11 @@ eng::FileFinder file_finder(const Game& game) {
         auto path = files.find(rel);
         return path ? std::optional<std::string>(path->string()) : std::nullopt;
     };
+}
+
+void Game::step() {
+    rt.step();
+    mixer.advance_steps(1);
 }
 
 void Game::start() {

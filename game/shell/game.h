@@ -3,6 +3,7 @@
 // runtime, the globals, the rooms, the file area and the outside services.
 #include <memory>
 
+#include "engine/audio/mixer.h"
 #include "engine/core/runtime.h"
 #include "engine/gfx/renderer.h"
 #include "engine/platform/platform.h"
@@ -15,7 +16,8 @@ namespace game {
 // Settings of one run that come from outside the game's own files.
 struct RunConfig {
     eng::platform::Services services;
-    eng::gfx::Renderer* renderer = nullptr;  // null: nothing is drawn or loaded
+    eng::gfx::Renderer* renderer = nullptr;  // null: no screenshots
+    eng::audio::Mixer* mixer = nullptr;      // null: a silent mixer of the game's own
     std::string project_directory;
 };
 
@@ -33,6 +35,9 @@ Rooms register_rooms(eng::Runtime& rt);
 eng::RoomDef fitted_room(const char* name);
 
 class Game {
+    // A silent mixer for runs that bring none; first, so that `mixer` can refer to it.
+    std::unique_ptr<eng::audio::Mixer> own_mixer_;
+
 public:
     Game(eng::Runtime& rt, eng::storage::FileArea& files, RunConfig config);
     Game(const Game&) = delete;
@@ -42,17 +47,21 @@ public:
 
     // Enters the start room.
     void start();
+    // Runs one frame of the game and moves its audio on by one step.
+    void step();
 
     eng::Runtime& rt;
     eng::storage::FileArea& files;
     eng::storage::SecureStore store;
     eng::platform::Services services;
     eng::gfx::Renderer* renderer;
+    eng::audio::Mixer& mixer;
     std::string project_directory;
     Globals g;
     Rooms rooms;
     // A failed write of the data folder is logged once per run.
     bool write_failure_logged = false;
+
 };
 
 // Finds files of the game's file area on disk, for the sprite loaders.

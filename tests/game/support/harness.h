@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "engine/audio/mixer.h"
 #include "engine/core/image.h"
 #include "engine/core/log.h"
 #include "engine/core/renderer_graphics.h"
@@ -71,19 +72,20 @@ public:
         files_ = std::make_unique<eng::storage::FileArea>(data_, assets_.path());
         game_ = std::make_unique<game::Game>(
             *rt_, *files_,
-            game::RunConfig{{options_.os, &device, &remote_assets, &consent, &asset_copy}, renderer_.get(), "/src"});
+            game::RunConfig{{options_.os, &device, &remote_assets, &consent, &asset_copy}, renderer_.get(), &mixer_,
+                            "/src"});
         game_->start();
         return *game_;
     }
 
     void steps(int n) {
-        for (int i = 0; i < n; ++i) rt_->step();
+        for (int i = 0; i < n; ++i) game_->step();
     }
     // Steps until the room is `name` or `limit` steps passed; the steps taken.
     int steps_until_room(const std::string& name, int limit = 1000) {
         int n = 0;
         while (room() != name && n < limit) {
-            rt_->step();
+            game_->step();
             ++n;
         }
         return n;
@@ -96,6 +98,8 @@ public:
     const fs::path& data() const { return data_; }
     const fs::path& assets() const { return assets_.path(); }
     eng::storage::FileArea& files() { return *files_; }
+    // The test backend: sounds play for their real length in steps, silently.
+    eng::audio::Mixer& mixer() { return mixer_; }
 
     eng::platform::TestDevice device;
     eng::platform::TestRemoteAssets remote_assets;
@@ -109,6 +113,7 @@ private:
     std::unique_ptr<eng::gfx::Renderer> renderer_;
     std::unique_ptr<eng::RendererGraphics> graphics_;
     std::unique_ptr<eng::NullGraphics> null_graphics_;
+    eng::audio::Mixer mixer_{eng::audio::MixerOptions{eng::audio::Backend::test}};
     std::unique_ptr<eng::Runtime> rt_;
     std::unique_ptr<eng::storage::FileArea> files_;
     std::unique_ptr<game::Game> game_;
