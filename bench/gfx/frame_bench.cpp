@@ -1,8 +1,9 @@
 // One 1920 x 1080 frame in the headless software renderer: a full-screen
-// backdrop sprite and about 300 textured quads through draw_geometry, as a
-// skeleton-heavy room draws them, then presented into the window.
+// backdrop sprite and textured quads through draw_geometry, as skeleton-heavy
+// rooms draw them, then presented into the window.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -26,6 +27,21 @@ eng::Image gradient(int w, int h) {
             p[1] = static_cast<std::uint8_t>(y * 255 / h);
             p[2] = 128;
             p[3] = 255;
+        }
+    }
+    return image;
+}
+
+// An atlas page of round pieces: opaque insides, soft translucent rims and
+// transparent corners, as drawn furniture is.
+eng::Image round_pieces(int side) {
+    eng::Image image = gradient(side, side);
+    const float r = static_cast<float>(side) / 2;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const float d = std::hypot(static_cast<float>(x) + 0.5f - r, static_cast<float>(y) + 0.5f - r) / r;
+            const float a = std::clamp((1.0f - d) * 8.0f, 0.0f, 1.0f);
+            image.rgba[(static_cast<size_t>(y) * side + x) * 4 + 3] = static_cast<std::uint8_t>(a * 255);
         }
     }
     return image;
@@ -89,6 +105,52 @@ void draw_frame(benchmark::State& state, float angle_step, bool one_call) {
     state.counters["side"] = side;
 }
 
+// A skeleton of furniture: 60 region attachments of 100 to 300 pixels, every
+// third one turned, in batches of 10 (one draw_geometry call per batch).
+Mesh furniture() {
+    Mesh m;
+    for (int q = 0; q < 60; ++q) {
+        const float w = 100 + static_cast<float>((q * 53) % 201);
+        const float h = 100 + static_cast<float>((q * 97) % 201);
+        const float cx = 160 + static_cast<float>((q * 331) % (kW - 320));
+        const float cy = 160 + static_cast<float>((q * 181) % (kH - 320));
+        const float a = q % 3 == 0 ? 0.2f * static_cast<float>(q) : 0;
+        const float c = std::cos(a), s = std::sin(a);
+        const float local[4][4] = {{-w / 2, -h / 2, 0, 0}, {w / 2, -h / 2, 1, 0}, {w / 2, h / 2, 1, 1}, {-w / 2, h / 2, 0, 1}};
+        const int base = static_cast<int>(m.vertices.size() / 8);
+        for (const auto& k : local) {
+            m.vertices.insert(m.vertices.end(), {cx + k[0] * c + k[1] * s, cy - k[0] * s + k[1] * c, k[2], k[3], 1, 1, 1, 1});
+        }
+        m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    return m;
+}
+
+void BM_FrameSkeletonOfFurniture(benchmark::State& state) {
+    eng::log::set_quiet(true);
+    auto r = Renderer::create({.headless = true, .width = kW, .height = kH, .title = "bench", .resizable = false});
+    if (!r) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    r->resize_surface(kW, kH);
+    r->set_view(0, 0, kW, kH);
+    const int backdrop = r->create_from_image(gradient(kW, kH));
+    const int page = r->create_from_image(round_pieces(512));
+    const Mesh mesh = furniture();
+    const int vertex_count = static_cast<int>(mesh.vertices.size() / 8);
+    for (auto _ : state) {
+        r->begin_frame();
+        r->clear(0);
+        r->draw_sprite(backdrop, 0, {});
+        for (int batch = 0; batch < 6; ++batch) {
+            r->draw_geometry(page, mesh.vertices.data(), vertex_count, mesh.indices.data() + batch * 60, 60,
+                             eng::gfx::Blend::normal);
+        }
+        r->present();
+    }
+}
+
 void BM_FrameAxisAlignedQuadsOneCall(benchmark::State& state) { draw_frame(state, 0, true); }
 void BM_FrameRotatedQuadsOneCall(benchmark::State& state) { draw_frame(state, 0.37f, true); }
 void BM_FrameRotatedQuadsOneCallEach(benchmark::State& state) { draw_frame(state, 0.37f, false); }
@@ -97,6 +159,7 @@ void BM_FrameRotatedQuadsOneCallEach(benchmark::State& state) { draw_frame(state
 BENCHMARK(BM_FrameAxisAlignedQuadsOneCall)->Args({0, 0})->Args({300, 48})->Args({300, 96})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRotatedQuadsOneCall)->Args({300, 48})->Args({300, 96})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRotatedQuadsOneCallEach)->Args({300, 48})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameSkeletonOfFurniture)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
