@@ -76,6 +76,19 @@ StreamId Mixer::add_stream(std::shared_ptr<const SoundSource> source) {
     return id;
 }
 
+StreamId Mixer::open_builtin(const std::string& name, const std::string& path) {
+    const StreamId open = builtin(name);
+    if (open != kNoSound) return open;
+    const StreamId stream = open_stream(path, name);
+    if (stream != kNoSound) builtins_[name] = stream;
+    return stream;
+}
+
+StreamId Mixer::builtin(const std::string& name) const {
+    const auto it = builtins_.find(name);
+    return it != builtins_.end() && streams_.contains(it->second) ? it->second : kNoSound;
+}
+
 void Mixer::close_stream(StreamId stream) {
     stop_stream(stream);
     streams_.erase(stream);
@@ -132,6 +145,7 @@ void Mixer::end_instance(PlayId play, const char* ev, const char* reason) {
     trace_->write(line);
     playback_->stop(play);
     instances_.erase(it);
+    for (auto& [group, plays] : groups_) std::erase(plays, play);
 }
 
 void Mixer::reap_ended() {
@@ -165,6 +179,18 @@ bool Mixer::is_stream_playing(StreamId stream) const {
     return std::any_of(instances_.begin(), instances_.end(), [&](const auto& entry) {
         return entry.second.stream == stream && !playback_->ended(entry.first);
     });
+}
+
+void Mixer::add_to_group(const std::string& group, PlayId play) {
+    if (instances_.contains(play)) groups_[group].push_back(play);
+}
+
+void Mixer::stop_group(const std::string& group) {
+    const auto it = groups_.find(group);
+    if (it == groups_.end()) return;
+    const std::vector<PlayId> plays = std::move(it->second);
+    groups_.erase(it);
+    for (const PlayId play : plays) stop(play);
 }
 
 // ---- gains ----

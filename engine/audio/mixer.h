@@ -66,6 +66,11 @@ public:
     StreamId open_stream(const std::string& path, std::string name = {});
     // A built-in sound: Ogg Vorbis bytes packed with the game.
     StreamId open_memory(std::string name, std::vector<unsigned char> bytes);
+    // A built-in sound by name: opened from `path` on its first use and kept
+    // open for the mixer's life; kNoSound (and a debug line) when it cannot be.
+    StreamId open_builtin(const std::string& name, const std::string& path);
+    // The built-in sound's stream if it has been opened, else kNoSound.
+    StreamId builtin(const std::string& name) const;
     // Stops the stream's instances and forgets it.
     void close_stream(StreamId stream);
     bool is_open(StreamId stream) const;
@@ -78,6 +83,11 @@ public:
     void stop_stream(StreamId stream);  // every instance of the stream
     bool is_playing(PlayId play) const;
     bool is_stream_playing(StreamId stream) const;
+
+    // Named groups of instances, stopped together; an instance leaves its
+    // groups when it ends or is stopped.
+    void add_to_group(const std::string& group, PlayId play);
+    void stop_group(const std::string& group);
 
     // Gains run from 0 upwards (1 is the sound as recorded) and move there over fade_ms.
     // An instance sounds at its stream's gain times its own. A stream's gain applies
@@ -137,6 +147,8 @@ private:
     int next_id_ = 1;  // one counter for streams and instances, so an id names one thing
     std::map<StreamId, Stream> streams_;
     std::map<PlayId, Instance> instances_;  // ids grow, so this is start order
+    std::map<std::string, StreamId> builtins_;
+    std::map<std::string, std::vector<PlayId>> groups_;  // in the order added
     std::unique_ptr<TraceWriter> trace_;
     std::unique_ptr<Playback> playback_;
     StreamPlayback* stream_playback_ = nullptr;  // playback_ when it mixes for real

@@ -1,16 +1,63 @@
 #pragma once
-// The long-lived sound manager; the global sound_manager names it.
+// The sound manager: plays the game's sounds by bare name, one stream per name
+// opened on first use, in two tables (voice lines apart, so that a room can
+// silence them all at once), honouring the sound and music switches. Every
+// room end drops every name but the persistent ones. The global
+// sound_manager names its single, long-lived instance.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/audio/mixer.h"
 #include "game/shell/game.h"
 
 namespace game {
 
+using SoundHandle = int;  // a stream or playback instance; eng::audio::kNoSound for none
+
+// Where a name survives a stop that is not forced.
+struct Persistence {
+    bool every_room = false;
+    std::vector<std::string> rooms;  // by name, when not every room
+};
+
 class obj_music_new : public Object {
     ENG_OBJECT(obj_music_new, Object)
 public:
-    void on_create() override {
-        persistent = true;
-        g().sound_manager = id();
-    }
+    void on_create() override;
+    void on_room_end() override;
+    void on_draw() override;
+
+    // Starts the name at priority 10. Without `overlap`, nothing new starts
+    // while one of its instances plays. The new instance, or kNoSound.
+    SoundHandle play_file_snd(const std::string& name, bool voice = false, bool loop = false, bool overlap = false,
+                              bool music = false, bool ignore_switches = false);
+    // The name's stream, opened from the first sound folder that holds it; kNoSound
+    // when the switch is off or no file can be opened (the next call searches again).
+    SoundHandle load_file_snd(const std::string& name, bool voice, bool music, bool ignore_switches);
+    // Stops and forgets the names in both tables; unless forced, persistent names play on.
+    void _stop(const std::vector<std::string>& names, bool force = false);
+    void _stop_voice();
+    void _stop_sound();
+    void _stop_all();
+    bool _is_playing(const std::string& name) const;
+    // The gain of the name's streams (0 to 1), reached over fade_ms; ignored for a name not loaded.
+    void set_sound_gain(const std::string& name, float gain, int fade_ms = 0);
+    void _init();
+
+    std::map<std::string, SoundHandle> streams_voices;
+    std::map<std::string, SoundHandle> streams_sounds;
+    std::map<std::string, Persistence> persistent_sound_map;
+    bool draw_debug_audio = false;
+
+private:
+    bool spared(const std::string& name) const;
+    // The overlay's label sprites by name, made once.
+    std::map<std::string, int> debug_labels_;
 };
+
+// The game's sound manager. A game that has not created one yet (a room
+// tested on its own) gets it on first use.
+obj_music_new& sound_manager(Game& game);
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
-// The long-lived services instance: it records the room most recently left.
-// The house-screen music, the text sprites, the rating prompt and the remote
-// configuration join it as those parts of the game arrive.
+// The long-lived services instance: it records the room most recently left
+// and runs the house-screen music rule at every room start. The text sprites,
+// the rating prompt and the remote configuration join it as those parts of
+// the game arrive.
 #include "game/shell/game.h"
 
 namespace game {
@@ -10,6 +11,7 @@ class obj_services : public Object {
     ENG_OBJECT(obj_services, Object)
 public:
     void on_create() override;
+    void on_room_start() override;
     void on_room_end() override;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/storage/text_file.h"
 #include "game/audio/obj_music_new.h"
+#include "game/audio/snd.h"
 #include "game/grownups/obj_age_input_controller.h"
 #include "game/input/obj_bg.h"
 #include "game/input/obj_mtPool.h"
@@ -57,7 +58,7 @@ void obj_start::on_create() {
         alarm[leave_timer] = 1;
         return;
     }
-    // The logo sound comes with the sound manager.
+    snd(gm, builtin_sound::snd_logo, false, 10);
     sprite_index = builtin_sprite(gm, logo_sprite);
     image_index = 0;
     image_speed = 1;

@@ -1,0 +1,137 @@
+#include "game/audio/obj_music_new.h"
+
+#include <algorithm>
+
+#include "engine/text/text.h"
+#include "game/audio/sound_folders.h"
+#include "game/shell/script_utils.h"
+
+namespace game {
+namespace {
+
+constexpr int play_priority = 10;
+constexpr int manager_depth = 100500;
+
+// The debug overlay: one row per playing effect, from this corner of the view.
+constexpr double debug_depth = -10000;
+constexpr double debug_left = 50, debug_top = 100, debug_row = 30, debug_char_width = 10;
+constexpr int white = 16777215, black = 0;
+
+std::vector<std::string> names_of(const std::map<std::string, SoundHandle>& table) {
+    std::vector<std::string> names;
+    for (const auto& [name, stream] : table) names.push_back(name);
+    return names;
+}
+
+}  // namespace
+
+void obj_music_new::on_create() {
+    persistent = true;
+    g().sound_manager = id();
+    _init();
+}
+
+void obj_music_new::_init() { persistent_sound_map["snd_click"] = Persistence{true, {}}; }
+
+void obj_music_new::on_room_end() { _stop_all(); }
+
+SoundHandle obj_music_new::load_file_snd(const std::string& name, bool voice, bool music, bool ignore_switches) {
+    auto& table = voice ? streams_voices : streams_sounds;
+    if (!ignore_switches && (music ? g().music : g().sound) == 0) return eng::audio::kNoSound;
+    if (const auto it = table.find(name); it != table.end()) return it->second;
+    const auto path = find_sound_file(game().files, name, g().current_mod);
+    if (!path) {
+        dlog("sound not found: " + name);
+        return eng::audio::kNoSound;
+    }
+    // The mixer writes the debug line, with the path, when the file is not a sound.
+    const SoundHandle stream = game().mixer.open_stream(*path, name);
+    if (stream != eng::audio::kNoSound) table[name] = stream;
+    return stream;
+}
+
+SoundHandle obj_music_new::play_file_snd(const std::string& name, bool voice, bool loop, bool overlap, bool music,
+                                         bool ignore_switches) {
+    const SoundHandle stream = load_file_snd(name, voice, music, ignore_switches);
+    if (stream == eng::audio::kNoSound) return eng::audio::kNoSound;
+    eng::audio::Mixer& mixer = game().mixer;
+    if (!overlap && mixer.is_stream_playing(stream)) return eng::audio::kNoSound;
+    return mixer.play(stream, play_priority, loop);
+}
+
+bool obj_music_new::spared(const std::string& name) const {
+    const auto it = persistent_sound_map.find(name);
+    if (it == persistent_sound_map.end()) return false;
+    if (it->second.every_room) return true;
+    const std::string_view room = runtime().room_name();
+    return std::find(it->second.rooms.begin(), it->second.rooms.end(), room) != it->second.rooms.end();
+}
+
+void obj_music_new::_stop(const std::vector<std::string>& names, bool force) {
+    for (auto* table : {&streams_voices, &streams_sounds}) {
+        for (const std::string& name : names) {
+            const auto it = table->find(name);
+            if (it == table->end() || (!force && spared(name))) continue;
+            game().mixer.close_stream(it->second);  // stops its instances too
+            table->erase(it);
+        }
+    }
+}
+
+void obj_music_new::_stop_voice() { _stop(names_of(streams_voices)); }
+
+void obj_music_new::_stop_sound() { _stop(names_of(streams_sounds)); }
+
+void obj_music_new::_stop_all() {
+    _stop_voice();
+    _stop_sound();
+}
+
+bool obj_music_new::_is_playing(const std::string& name) const {
+    const eng::audio::Mixer& mixer = game().mixer;
+    for (const auto* table : {&streams_voices, &streams_sounds}) {
+        const auto it = table->find(name);
+        if (it != table->end() && mixer.is_stream_playing(it->second)) return true;
+    }
+    return false;
+}
+
+void obj_music_new::set_sound_gain(const std::string& name, float gain, int fade_ms) {
+    for (const auto* table : {&streams_voices, &streams_sounds}) {
+        const auto it = table->find(name);
+        if (it != table->end()) game().mixer.set_stream_gain(it->second, gain, fade_ms);
+    }
+}
+
+void obj_music_new::on_draw() {
+    if (!draw_debug_audio) return;
+    depth = debug_depth;
+    eng::Graphics& gfx = runtime().graphics();
+    double y = g().view_y + debug_top;
+    const double x = g().view_x + debug_left;
+    for (const auto& [name, stream] : streams_sounds) {
+        if (!game().mixer.is_stream_playing(stream)) continue;
+        gfx.fill_rect(x, y, x + debug_char_width * static_cast<double>(name.size()), y + debug_row, white, 0.5);
+        auto label = debug_labels_.find(name);
+        if (label == debug_labels_.end()) {
+            eng::text::TextStyle style;
+            style.size_px = 20;
+            style.colour_bgr = black;
+            style.align = eng::text::Align::start;
+            label = debug_labels_.emplace(name, gfx.image_from_pixels(eng::text::render(name, style, 0, "en"))).first;
+        }
+        eng::SpriteDraw draw;
+        draw.sprite = label->second;
+        draw.x = x;
+        draw.y = y;
+        gfx.draw_sprite(draw);
+        y += debug_row;
+    }
+}
+
+obj_music_new& sound_manager(Game& game) {
+    if (auto* manager = game.rt.get<obj_music_new>(game.g.sound_manager)) return *manager;
+    return game.rt.create<obj_music_new>(0, 0, manager_depth);
+}
+
+}  // namespace game
