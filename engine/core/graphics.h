@@ -48,9 +48,18 @@ public:
     // Frame order: begin_frame, the room's drawing, end_room_drawing (the
     // room's picture is shown, unless a transition shows it itself), the
     // post-drawing onto the window, end_frame.
-    virtual void begin_frame(const View& view) = 0;
+    // A room without a background colour keeps the last picture drawn.
+    virtual void begin_frame(const View& view, std::optional<int> background) = 0;
     virtual void end_room_drawing() = 0;
     virtual void end_frame() = 0;
+
+    // Presentation of the room's picture by end_room_drawing; a transition
+    // that shows it itself switches it off.
+    virtual void set_auto_present(bool on) = 0;
+    virtual bool auto_present() const = 0;
+    // Post-drawing straight onto the window, in window pixels.
+    virtual void window_draw_stretched(int sprite, double x, double y, double w, double h, bool blend) = 0;
+    virtual void window_draw_surface(double x, double y, double alpha) = 0;
     // Fills the whole current target.
     virtual void clear(int colour, double alpha) = 0;
     virtual void fill_rect(double x1, double y1, double x2, double y2, int colour, double alpha) = 0;
@@ -106,9 +115,13 @@ public:
     void set_window_size(int w, int h) { w_ = w, h_ = h; }
     int window_width() const override { return w_; }
     int window_height() const override { return h_; }
-    void begin_frame(const View&) override {}
+    void begin_frame(const View&, std::optional<int>) override {}
     void end_room_drawing() override {}
     void end_frame() override {}
+    void set_auto_present(bool on) override { auto_present_ = on; }
+    bool auto_present() const override { return auto_present_; }
+    void window_draw_stretched(int, double, double, double, double, bool) override {}
+    void window_draw_surface(double, double, double) override {}
     void clear(int, double) override {}
     void fill_rect(double, double, double, double, int, double) override {}
     void draw_sprite(const SpriteDraw&) override {}
@@ -128,6 +141,7 @@ protected:
 
 private:
     int w_, h_;
+    bool auto_present_ = true;
 };
 
 }  // namespace eng

@@ -28,8 +28,9 @@ public:
         static const ObjectType t{"instance", nullptr, nullptr};
         return t;
     }
-    virtual const ObjectType& type() const { return object_type(); }
-    bool is_a(const ObjectType& t) const { return type().is_a(t); }
+    // The object type of the instance (its most derived type).
+    virtual const ObjectType& object() const { return object_type(); }
+    bool is_a(const ObjectType& t) const { return object().is_a(t); }
 
     InstanceId id() const { return id_; }
     Runtime& runtime() const { return *runtime_; }

@@ -41,6 +41,6 @@ public:                                                                         
                                          &::eng::make_instance<Name>};                   \
         return t;                                                                        \
     }                                                                                    \
-    const ::eng::ObjectType& type() const override { return object_type(); }             \
+    const ::eng::ObjectType& object() const override { return object_type(); }           \
                                                                                          \
 private:

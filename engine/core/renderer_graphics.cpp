@@ -18,7 +18,7 @@ gfx::Blend blend_of(skel::BlendMode mode) {
 
 }  // namespace
 
-void RendererGraphics::begin_frame(const View& view) {
+void RendererGraphics::begin_frame(const View& view, std::optional<int> background) {
     const int w = static_cast<int>(std::lround(view.port_width));
     const int h = static_cast<int>(std::lround(view.port_height));
     const gfx::Size now = r_.surface_size();
@@ -26,7 +26,7 @@ void RendererGraphics::begin_frame(const View& view) {
     r_.set_view(static_cast<float>(view.x), static_cast<float>(view.y), static_cast<float>(view.width),
                 static_cast<float>(view.height));
     r_.begin_frame();
-    r_.clear(0, 1);
+    if (background) r_.clear(*background, 1);
 }
 
 void RendererGraphics::fill_rect(double x1, double y1, double x2, double y2, int colour, double alpha) {
@@ -44,6 +44,20 @@ void RendererGraphics::end_room_drawing() {
     const gfx::Size surf = r_.surface_size();
     r_.draw_surface(static_cast<float>(win.w - surf.w) / 2, static_cast<float>(win.h - surf.h) / 2,
                     static_cast<float>(surf.w), static_cast<float>(surf.h), 1, false);
+}
+
+void RendererGraphics::window_draw_stretched(int sprite, double x, double y, double w, double h, bool blend) {
+    const bool was = r_.blend();
+    r_.set_blend(blend);
+    r_.draw_sprite_stretched(sprite, 0, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                             static_cast<float>(h));
+    r_.set_blend(was);
+}
+
+void RendererGraphics::window_draw_surface(double x, double y, double alpha) {
+    const gfx::Size surf = r_.surface_size();
+    r_.draw_surface(static_cast<float>(x), static_cast<float>(y), static_cast<float>(surf.w),
+                    static_cast<float>(surf.h), static_cast<float>(alpha), true);
 }
 
 void RendererGraphics::draw_sprite(const SpriteDraw& d) {

@@ -13,9 +13,13 @@ public:
 
     int window_width() const override { return r_.window_size().w; }
     int window_height() const override { return r_.window_size().h; }
-    void begin_frame(const View& view) override;
+    void begin_frame(const View& view, std::optional<int> background) override;
     void end_room_drawing() override;
     void end_frame() override { r_.flip(); }
+    void set_auto_present(bool on) override { r_.set_auto_present(on); }
+    bool auto_present() const override { return r_.auto_present(); }
+    void window_draw_stretched(int sprite, double x, double y, double w, double h, bool blend) override;
+    void window_draw_surface(double x, double y, double alpha) override;
     void clear(int colour, double alpha) override { r_.clear(colour, static_cast<float>(alpha)); }
     void fill_rect(double x1, double y1, double x2, double y2, int colour, double alpha) override;
     void draw_sprite(const SpriteDraw& d) override;

@@ -2,6 +2,7 @@
 // A room: its placed instances, its creation code and whether it keeps its
 // instances while the game is elsewhere (persistent).
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct RoomDef {
     std::vector<PlacedInstance> instances;
     // Runs after the placed instances are created, before room start.
     std::function<void(Runtime&)> creation_code;
+    // Each frame starts from this colour; without one the last picture stays.
+    std::optional<int> background = 0;
 };
 
 }  // namespace eng

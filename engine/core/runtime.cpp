@@ -173,7 +173,7 @@ void Runtime::draw() {
         if (inst->alive() && inst->visible) draw_order_.push_back(inst.get());
     std::stable_sort(draw_order_.begin(), draw_order_.end(),
                      [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
-    graphics_->begin_frame(view_);
+    graphics_->begin_frame(view_, room_ == no_room ? std::optional<int>(0) : room_def(room_).background);
     for (Instance* inst : draw_order_)
         if (inst->alive()) inst->on_draw();
     graphics_->end_room_drawing();

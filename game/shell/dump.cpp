@@ -53,7 +53,7 @@ nlohmann::json dump_state(const Game& game) {
     for (const eng::Instance* inst : rt.all_instances()) {
         auto path = g.sprite_paths.find(inst->sprite_index);
         instances.push_back({
-            {"object", inst->type().name},
+            {"object", inst->object().name},
             {"id", inst->id()},
             {"x", inst->x},
             {"y", inst->y},

@@ -6,6 +6,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/runtime.h"
 #include "engine/gfx/renderer.h"
+#include "engine/input/touch_input.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/file_area.h"
 #include "engine/storage/secure_store.h"
@@ -56,6 +57,8 @@ public:
     eng::platform::Services services;
     eng::gfx::Renderer* renderer;
     eng::audio::Mixer& mixer;
+    // Touches and keys, queued by the platform and by scripts; the dispatcher reads them.
+    eng::input::TouchInput input;
     std::string project_directory;
     Globals g;
     Rooms rooms;

@@ -18,13 +18,16 @@ eng::RoomDef rm_start() {
             [](eng::Runtime& rt) { setup_view(rt, game_of(rt).g); }};
 }
 
-// The release room of every room change.
+// The release room of every room change. It draws nothing and keeps the
+// last picture of the room before, which the cross-fade starts from.
 eng::RoomDef rm_free_res() {
-    return {"rm_free_res", false, ref_width, ref_height, {}, [](eng::Runtime& rt) {
-                Game& gm = game_of(rt);
-                setup_view(rt, gm.g);
-                set_milestone(gm, "first_enter_menu");
-            }};
+    eng::RoomDef def{"rm_free_res", false, ref_width, ref_height, {}, [](eng::Runtime& rt) {
+                         Game& gm = game_of(rt);
+                         setup_view(rt, gm.g);
+                         set_milestone(gm, "first_enter_menu");
+                     }};
+    def.background = std::nullopt;
+    return def;
 }
 
 }  // namespace

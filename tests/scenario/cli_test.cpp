@@ -59,12 +59,12 @@ TEST(Cli, BadCommandLinesExitWithTwo) {
 TEST(Cli, ScriptPlaysTheStartAndDumpsTheState) {
     TempDir data;
     const fs::path dump = data.path() / "state.json";
-    const std::string script = write_script(data, "wait 2\nexpect room rm_menu\ndump " + dump.string() + "\n");
+    const std::string script = write_script(data, "wait 13\nexpect room rm_menu\ndump " + dump.string() + "\n");
     const GameRun r = burrowland("--headless --device-lang en --data-dir " + data.path().string() + " --script " + script);
     ASSERT_EQ(r.exit_code, 0) << r.output;
     const auto j = nlohmann::json::parse(std::ifstream(dump));
     EXPECT_EQ(j["room"], "rm_menu");
-    EXPECT_EQ(j["step"], 2);
+    EXPECT_EQ(j["step"], 13);
     EXPECT_EQ(j["globals"]["current_mod"], "en");
     EXPECT_EQ(j["globals"]["room_pre"], "rm_start");
     EXPECT_EQ(j["setting"]["run"], 1);

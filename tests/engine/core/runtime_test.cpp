@@ -13,7 +13,7 @@ using eng::Runtime;
 std::vector<std::string>* journal = nullptr;
 
 void note(const Instance& i, const std::string& what) {
-    if (journal) journal->push_back(std::string(i.type().name) + ":" + what);
+    if (journal) journal->push_back(std::string(i.object().name) + ":" + what);
 }
 
 class obj_probe : public Instance {

@@ -113,7 +113,7 @@ TEST(Settings, UnwritableDataFolderKeepsValuesInMemory) {
     eng::log::Capture capture;
     Harness h({}, &data);
     h.boot();
-    h.steps(2);
+    h.steps(3);
     game::save_settings(h.game());
     EXPECT_EQ(h.room(), "rm_menu");
     EXPECT_EQ(h.g().run_count, 1);

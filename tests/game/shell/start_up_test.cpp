@@ -15,7 +15,7 @@ constexpr const char* long_lived[] = {"obj_age_input_controller", "obj_services"
 
 std::vector<std::string> object_names(eng::Runtime& rt) {
     std::vector<std::string> out;
-    for (auto* i : rt.all_instances()) out.emplace_back(i->type().name);
+    for (auto* i : rt.all_instances()) out.emplace_back(i->object().name);
     return out;
 }
 
@@ -30,7 +30,11 @@ TEST(StartUp, DesktopLeavesInTheFirstStep) {
     h.boot();
     EXPECT_EQ(h.room(), "rm_start");
     h.steps(1);
+    // The change is requested in the first step and passes the release room.
+    EXPECT_EQ(h.room(), "rm_free_res");
+    h.steps(1);
     EXPECT_EQ(h.room(), "rm_menu");
+    h.steps(10);  // the cross-fade is over
     EXPECT_EQ(object_names(h.rt()), std::vector<std::string>(std::begin(long_lived), std::end(long_lived)));
     const auto* bg = h.rt().all_instances()[3];
     EXPECT_EQ(bg->depth, 2);
@@ -74,7 +78,7 @@ TEST(StartUp, FirstRoomFollowsLanguageAndVoicePack) {
         h.device.lang = c.device_lang;
         if (!c.pack_answer.empty()) h.remote_assets.answers["sound/" + c.stored_lang] = c.pack_answer;
         h.boot();
-        h.steps(1);
+        h.steps(2);
         const std::string label = c.stored_lang + "/" + c.device_lang + "/" + c.pack_answer;
         EXPECT_EQ(h.room(), c.room) << label;
         EXPECT_EQ(h.g().current_mod, c.lang_after) << label;
@@ -100,6 +104,7 @@ MobileRun run_mobile(Harness& h, int copy_at_step = -1, int remote_init_at = -1)
         if (step == remote_init_at) h.g().remote_init = true;
         h.steps(1);
         if (r.services_at < 0 && h.rt().count<game::Object>() > 2) r.services_at = step;
+        // Leaving shows as the release room, on the way to the first room.
         if (h.room() != "rm_start") r.left_at = step;
     }
     return r;
@@ -113,7 +118,7 @@ TEST(StartUp, IosPlaysTheLogoThenWaits) {
     // 20 logo frames, the services, 10 frames to arm, 10 frames to leave.
     EXPECT_EQ(r.services_at, 20);
     EXPECT_EQ(r.left_at, 40);
-    EXPECT_EQ(h.room(), "rm_menu");
+    EXPECT_EQ(h.steps_until_room("rm_menu"), 1);
     EXPECT_EQ(h.asset_copy.starts, 0);
 }
 
@@ -145,6 +150,8 @@ TEST(StartUp, AndroidWaitsForTheAssetCopy) {
         const auto r = run_mobile(h, c.copy_at);
         EXPECT_EQ(r.services_at, c.services_at) << c.copy_at;
         EXPECT_EQ(r.left_at, c.left_at) << c.copy_at;
+        h.steps_until_room("rm_menu");
+        h.steps(10);  // the cross-fade is over
         EXPECT_EQ(h.rt().count<game::Object>(), 6) << c.copy_at;
     }
 }

@@ -1,0 +1,19 @@
+#pragma once
+// The release overlay: carries a releasing room change through the release
+// room, where every run-time sprite is freed while none is in use.
+#include "game/shell/game.h"
+
+namespace game {
+
+class obj_free_res : public Object {
+    ENG_OBJECT(obj_free_res, Object)
+public:
+    eng::RoomId rmm = eng::no_room;  // the target room
+    int type = 0;                    // the transition type on arrival
+
+    void on_create() override;
+    void on_room_start() override;
+    void on_alarm(int n) override;
+};
+
+}  // namespace game
