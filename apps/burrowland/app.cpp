@@ -16,9 +16,11 @@
 #include "engine/core/renderer_graphics.h"
 #include "engine/core/runtime.h"
 #include "engine/gfx/renderer.h"
+#include "engine/input/sdl_input.h"
 #include "engine/platform/crash_log.h"
 #include "engine/platform/desktop.h"
 #include "engine/storage/file_area.h"
+#include "game/input/room_touch.h"
 #include "game/shell/game.h"
 #include "game/shell/script_runner.h"
 
@@ -41,11 +43,14 @@ std::optional<std::string> read_whole(const std::string& path) {
     return s.str();
 }
 
-// False when the window was closed.
-bool pump_events() {
+// Hands touches and keys to the game; false when the window was closed.
+bool pump_events(eng::input::SdlInput& input, const eng::gfx::Renderer& renderer) {
     SDL_Event e;
-    while (SDL_PollEvent(&e))
+    while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) return false;
+        const eng::gfx::Size window = renderer.window_size();
+        input.feed(e, {window.w, window.h});
+    }
     return true;
 }
 
@@ -108,15 +113,16 @@ int run(const Options& o, const char* argv0) {
                      BURROW_SOURCE_DIR});
 
     std::optional<game::ScriptRunner> runner;
-    if (script) runner.emplace(game, std::move(*script), game::ScriptInput{});
+    if (script) runner.emplace(game, std::move(*script), game::script_input(game));
 
+    eng::input::SdlInput sdl_input(game.input);
     int exit_code = 0;
     game.start();
     using clock = std::chrono::steady_clock;
     const auto frame_time = std::chrono::microseconds(1000000 / eng::Runtime::game_speed);
     auto next_frame = clock::now();
     for (std::int64_t steps = 0; !o.frames || steps < *o.frames; ++steps) {
-        if (!pump_events()) break;
+        if (!pump_events(sdl_input, *renderer)) break;
         if (runner) {
             const auto state = runner->advance();
             if (state == game::ScriptRunner::State::finished) break;

@@ -15,6 +15,7 @@
 #include "engine/gfx/renderer.h"
 #include "engine/platform/testing.h"
 #include "engine/storage/file_area.h"
+#include "game/input/room_touch.h"
 #include "game/shell/game.h"
 
 namespace testing_support {
@@ -91,6 +92,19 @@ public:
         return n;
     }
     std::string room() const { return std::string(rt_->room_name()); }
+
+    // Touches in room coordinates and the back key, through the game's own input
+    // queue; each takes effect at the next step.
+    void down(double x, double y, int device = 0) { game::touch_down(*game_, device, x, y); }
+    void move(double x, double y, int device = 0) { game::touch_move(*game_, device, x, y); }
+    void up(int device = 0) { game::touch_up(*game_, device); }
+    void back() { game::press_back(*game_); }
+    // A tap as a script makes it: down, one step, then up (seen at the next step).
+    void tap(double x, double y, int device = 0) {
+        down(x, y, device);
+        steps(1);
+        up(device);
+    }
 
     eng::Runtime& rt() { return *rt_; }
     game::Game& game() { return *game_; }

@@ -1,0 +1,43 @@
+#include "game/input/obj_screen_locker.h"
+
+#include <algorithm>
+
+#include "game/input/bounding_box.h"
+#include "game/shell/builtin_sprites.h"
+
+namespace game {
+namespace {
+
+constexpr double in_front = 10;  // depth units before the front-most instance
+constexpr double shade = 0.6;
+
+}  // namespace
+
+void obj_screen_locker::on_create() {
+    x = g().view_x;
+    y = g().view_y;
+    // A mask of one unit, measured from its top left, scaled to the visible area.
+    sprite_index = builtin_sprite(game(), "spr_mask_scr");
+    if (sprite_index != eng::no_sprite) runtime().graphics().set_sprite_origin(sprite_index, 0, 0);
+    image_xscale = g().game_width;
+    image_yscale = g().game_height;
+    bool others = false;
+    double front = 0;
+    runtime().each<eng::Instance>([&](const eng::Instance& i) {
+        if (&i == this) return;
+        front = others ? std::min(front, i.depth) : i.depth;
+        others = true;
+    });
+    if (others) depth = front - in_front;
+}
+
+void obj_screen_locker::on_pressed() {
+    if (eng::Instance* target = runtime().find(obj)) target->event_user(ev);
+}
+
+void obj_screen_locker::on_draw() {
+    if (const auto box = bounding_box(*this))
+        runtime().graphics().fill_rect(box->left, box->top, box->right, box->bottom, 0, shade);
+}
+
+}  // namespace game
