@@ -24,6 +24,18 @@ std::size_t FrameRing::push(const float* frames, std::size_t count) {
     return n;
 }
 
+float* FrameRing::write_area(std::size_t& frames) {
+    const std::size_t written = written_.load(std::memory_order_relaxed);
+    const std::size_t used = written - read_.load(std::memory_order_acquire);
+    const std::size_t start = written & mask_;
+    frames = std::min(capacity() - used, capacity() - start);
+    return &data_[start * 2];
+}
+
+void FrameRing::commit(std::size_t frames) {
+    written_.store(written_.load(std::memory_order_relaxed) + frames, std::memory_order_release);
+}
+
 std::size_t FrameRing::pop(float* out, std::size_t count) {
     const std::size_t read = read_.load(std::memory_order_relaxed);
     const std::size_t n = std::min(count, written_.load(std::memory_order_acquire) - read);

@@ -18,6 +18,10 @@ public:
     // Producer side: returns the frames taken (fewer when the ring is full).
     std::size_t free_frames() const { return capacity() - buffered(); }
     std::size_t push(const float* frames, std::size_t count);
+    // Producer side, for writing in place: the free frames that follow each
+    // other in memory (up to where the ring wraps), then commit() of those written.
+    float* write_area(std::size_t& frames);
+    void commit(std::size_t frames);
 
     // Consumer side: returns the frames copied to out.
     std::size_t pop(float* out, std::size_t count);

@@ -105,7 +105,7 @@ std::unique_ptr<OggDecoder> OggDecoder::open(const SoundSource& source, std::str
 
 const SoundInfo& OggDecoder::info() const { return impl_->info; }
 
-long OggDecoder::read_stereo(int max_frames, std::vector<float>& out) {
+long OggDecoder::read_stereo(int max_frames, float* out) {
     // A hole (lost or damaged pages) is skipped; the read after it goes on.
     constexpr int kMaxHoles = 64;
     float** pcm = nullptr;
@@ -118,12 +118,9 @@ long OggDecoder::read_stereo(int max_frames, std::vector<float>& out) {
     const vorbis_info* info = ov_info(&impl_->vorbis, link);
     const float* left = pcm[0];
     const float* right = info != nullptr && info->channels > 1 ? pcm[1] : pcm[0];
-    const std::size_t first = out.size();
-    out.resize(first + static_cast<std::size_t>(frames) * 2);
-    float* o = out.data() + first;
     for (long i = 0; i < frames; ++i) {
-        *o++ = left[i];
-        *o++ = right[i];
+        *out++ = left[i];
+        *out++ = right[i];
     }
     return frames;
 }

@@ -30,10 +30,11 @@ public:
 
     const SoundInfo& info() const;
 
-    // Decodes up to max_frames and appends them to out as L R frames (mono is
-    // doubled, channels past the second are dropped). Returns the frames
-    // decoded, 0 at the end of the sound, -1 when the stream is damaged.
-    long read_stereo(int max_frames, std::vector<float>& out);
+    // Decodes up to max_frames and writes them to out (room for max_frames) as
+    // L R frames (mono is doubled, channels past the second are dropped).
+    // Returns the frames decoded, 0 at the end of the sound, -1 when the
+    // stream is damaged.
+    long read_stereo(int max_frames, float* out);
 
     // Goes back to the first sample; false if the stream cannot seek there.
     bool rewind();

@@ -10,7 +10,7 @@ Resampler::Resampler(int source_rate, int target_rate)
 
 void Resampler::process(const float* in, std::size_t count, std::vector<float>& out) {
     if (count == 0) return;
-    if (step_ == 1.0) {
+    if (passthrough()) {
         out.insert(out.end(), in, in + count * 2);
         return;
     }

@@ -12,6 +12,8 @@ public:
     // Appends the output frames for `count` more input frames (both L R interleaved).
     void process(const float* in, std::size_t count, std::vector<float>& out);
 
+    // Equal rates: the output is the input.
+    bool passthrough() const { return step_ == 1.0; }
     // Most output frames that `count` input frames can yield.
     std::size_t max_output(std::size_t count) const;
     // Most input frames whose output fits into `frames`.

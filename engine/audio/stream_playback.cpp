@@ -169,9 +169,15 @@ bool StreamPlayback::fill(Slot& slot, std::size_t frames) {
     while (added < frames) {
         const std::size_t room = slot.ring.free_frames();
         if (room < kMinFillFrames) return true;
-        const auto request = static_cast<int>(std::min<std::size_t>(slot.resampler->max_input(room), kMaxDecodeFrames));
-        decoded_.clear();
-        const long got = slot.decoder->read_stereo(std::max(request, 1), decoded_);
+        // At equal rates the decoder writes straight into the ring; otherwise
+        // through the resampler.
+        const bool in_place = slot.resampler->passthrough();
+        std::size_t area = 0;
+        float* const ring_area = in_place ? slot.ring.write_area(area) : nullptr;
+        const std::size_t limit = in_place ? area : slot.resampler->max_input(room);
+        const int request = std::max(1, static_cast<int>(std::min<std::size_t>(limit, kMaxDecodeFrames)));
+        if (!in_place) decoded_.resize(static_cast<std::size_t>(request) * 2);
+        const long got = slot.decoder->read_stereo(request, in_place ? ring_area : decoded_.data());
         if (got < 0) {
             eng::log::line("audio: damaged sound " + slot.source->name + ", stopped");
             return false;
@@ -185,6 +191,11 @@ bool StreamPlayback::fill(Slot& slot, std::size_t frames) {
             return false;
         }
         slot.decoded_since_rewind = true;
+        if (in_place) {
+            slot.ring.commit(static_cast<std::size_t>(got));
+            added += static_cast<std::size_t>(got);
+            continue;
+        }
         resampled_.clear();
         slot.resampler->process(decoded_.data(), static_cast<std::size_t>(got), resampled_);
         added += slot.ring.push(resampled_.data(), resampled_.size() / 2);
