@@ -1,0 +1,273 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/input/back_key.h"
+#include "game/input/obj_bg.h"
+#include "game/input/obj_mtPool.h"
+#include "tests/game/input/input_fixture.h"
+
+namespace {
+
+using namespace input_testing;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class TouchDispatch : public ::testing::Test {
+protected:
+    void SetUp() override { enter_test_room(h); }
+    probe& add(const std::string& name, double x, double y, double depth = 0) {
+        return add_probe(h, log, name, x, y, depth);
+    }
+    Harness h{drawn()};
+    std::vector<std::string> log;
+};
+
+TEST_F(TouchDispatch, OnePressPerFrameGoesToTheFrontMostHit) {
+    struct Case {
+        const char* what;
+        double depth_a, depth_b;
+        double bx;  // where b stands; a is at 200
+        const char* pressed;
+    };
+    const Case cases[] = {
+        {"two fingers on two buttons, b in front", 0, -5, 600, "b:pressed"},
+        {"two fingers on two buttons, a in front", -5, 0, 600, "a:pressed"},
+        {"overlapping, equal depth: the first created", 0, 0, 220, "a:pressed"},
+        {"overlapping, b in front", 0, -1, 220, "b:pressed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        probe& a = add("a", 200, 200, c.depth_a);
+        probe& b = add("b", c.bx, 200, c.depth_b);
+        h.down(200, 200, 0);
+        h.down(c.bx, 200, 1);
+        h.steps(1);
+        EXPECT_THAT(log, ElementsAre(c.pressed));
+        h.up(0);
+        h.up(1);
+        h.steps(1);
+        a.destroy();
+        b.destroy();
+    }
+}
+
+TEST_F(TouchDispatch, LiftedOutsideGivesOnlyGlobalReleased) {
+    probe& a = add("a", 200, 200);
+    h.down(200, 200);
+    h.steps(1);
+    EXPECT_EQ(a.mt_devId_p, 0);
+    EXPECT_TRUE(a.mt_over);
+    h.move(400, 200);
+    h.steps(1);
+    EXPECT_FALSE(a.mt_over);
+    EXPECT_DOUBLE_EQ(a.mt_mouse_x, 400);
+    EXPECT_DOUBLE_EQ(a.mt_mouse_xprev, 200);
+    h.up();
+    h.steps(1);
+    EXPECT_THAT(log, ElementsAre("a:pressed", "a:global_released"));
+    EXPECT_EQ(a.mt_devId_p, -1);
+}
+
+TEST_F(TouchDispatch, FingerThatLeavesAndComesBackIsReleasedInside) {
+    probe& a = add("a", 200, 200);
+    h.down(200, 200, 2);
+    h.steps(1);
+    const double path[][2] = {{300, 200}, {210, 230}};
+    const bool over[] = {false, true};
+    for (int i = 0; i < 2; ++i) {
+        h.move(path[i][0], path[i][1], 2);
+        h.steps(1);
+        EXPECT_EQ(a.mt_over, over[i]) << i;
+        EXPECT_DOUBLE_EQ(a.mt_mouse_y, path[i][1]);
+    }
+    h.up(2);
+    h.steps(1);
+    EXPECT_THAT(log, ElementsAre("a:pressed", "a:released", "a:global_released"));
+    EXPECT_FALSE(a.mt_over);
+}
+
+TEST_F(TouchDispatch, GlobalListenersHearEveryTouchBeforeThePress) {
+    probe& g = add("g", 900, 500);
+    g.mt_global = true;
+    add("a", 200, 200);
+    h.down(200, 200, 1);
+    h.steps(1);
+    EXPECT_EQ(g.mt_globalDevId, 1);
+    h.move(240, 245, 1);
+    h.steps(1);
+    EXPECT_DOUBLE_EQ(g.mt_mouse_x, 240);  // follows the finger of its latest global press
+    h.up(1);
+    h.steps(1);
+    EXPECT_THAT(log, ElementsAre("g:global_pressed", "a:pressed", "g:global_released", "a:released",
+                                 "a:global_released"));
+}
+
+TEST_F(TouchDispatch, ATrackingListenerHearsItsReleaseTwice) {
+    probe& g = add("g", 200, 200);
+    g.mt_global = true;
+    h.tap(200, 200);
+    h.steps(1);
+    EXPECT_THAT(log, ElementsAre("g:global_pressed", "g:pressed", "g:global_released", "g:released",
+                                 "g:global_released"));
+}
+
+TEST_F(TouchDispatch, DisabledInstancesAreSkippedAltogether) {
+    probe& front = add("front", 200, 200, -10);
+    front.mt_global = true;
+    front.mt_enable = false;
+    add("back", 200, 200, 0);
+    h.tap(200, 200);
+    h.steps(1);
+    EXPECT_THAT(log, ElementsAre("back:pressed", "back:released", "back:global_released"));
+    EXPECT_EQ(front.mt_devId_p, -1);
+}
+
+TEST_F(TouchDispatch, InstancesWithoutACollisionAreaAreNeverHit) {
+    probe& a = add("a", 200, 200, -10);
+    a.sprite_index = eng::no_sprite;
+    add("b", 200, 200, 0);
+    h.tap(200, 200);
+    EXPECT_THAT(log, ElementsAre("b:pressed"));
+}
+
+TEST_F(TouchDispatch, AQuickTapIsPressedAndReleasedInTwoFrames) {
+    add("a", 200, 200);
+    h.down(200, 200);
+    h.up();
+    h.steps(1);
+    EXPECT_THAT(log, ElementsAre("a:pressed"));
+    h.steps(1);
+    EXPECT_THAT(log, ElementsAre("a:pressed", "a:released", "a:global_released"));
+}
+
+TEST_F(TouchDispatch, AHandlerThatDestroysItsInstanceEndsItsEvents) {
+    struct self_destroying : probe {
+        void on_released() override {
+            probe::on_released();
+            destroy();
+        }
+    };
+    auto& a = h.rt().create<self_destroying>(200, 200, 0);
+    a.name = "a";
+    a.log = &log;
+    h.tap(200, 200);
+    h.steps(1);
+    EXPECT_THAT(log, ElementsAre("a:pressed", "a:released"));
+}
+
+// A listener that puts a new instance under the finger at the first global
+// press and lets the dispatcher run again, as furniture does with its items.
+class item_giver : public game::mtObj {
+    ENG_OBJECT(item_giver, game::mtObj)
+public:
+    std::vector<std::string>* log = nullptr;
+    game::mtObj* given = nullptr;
+    void on_global_pressed() override {
+        if (given) return;
+        auto& item = runtime().create<probe>(mt_mouse_x, mt_mouse_y, -100);
+        item.name = "item";
+        item.log = log;
+        given = &item;
+        runtime().first<game::obj_mtPool>()->dispatch_again();
+    }
+};
+
+TEST_F(TouchDispatch, ASecondPassLetsANewInstanceWinThePressOfTheFrame) {
+    add("shelf", 200, 200, 0);
+    auto& giver = h.rt().create<item_giver>(0, 0, 0);
+    giver.mt_global = true;
+    giver.log = &log;
+    h.down(200, 200);
+    h.steps(1);
+    EXPECT_THAT(log, ElementsAre("item:pressed"));
+    EXPECT_EQ(giver.given->mt_devId_p, 0);
+    h.move(300, 250);
+    h.steps(2);
+    EXPECT_DOUBLE_EQ(giver.given->mt_mouse_x, 300);
+}
+
+TEST(TouchDispatchWindow, WindowPixelsMapThroughTheViewAndMargins) {
+    // 2000 x 575 is wider than the widest view: 1440 pixels of picture with
+    // 280 pixels of margin on each side, the view starting at x = -208.
+    std::vector<std::string> log;
+    Harness wide{drawn(2000, 575)};
+    enter_test_room(wide);
+    ASSERT_DOUBLE_EQ(wide.rt().view().x, -208);
+    probe& a = add_probe(wide, log, "a", 500, 300, 0);
+    wide.game().input.push_down(0, {280 + 208 + 500, 300});
+    wide.steps(1);
+    EXPECT_THAT(log, ElementsAre("a:pressed"));
+    EXPECT_DOUBLE_EQ(a.mt_mouse_x, 500);
+    EXPECT_DOUBLE_EQ(a.mt_mouse_y, 300);
+}
+
+// Holds the back key at its depth and notes when it gets it.
+class key_holder : public game::Object, public game::BackKeyHolder {
+    ENG_OBJECT(key_holder, game::Object)
+public:
+    std::string name;
+    std::vector<std::string>* log = nullptr;
+    void on_back_key() override { log->push_back(name); }
+};
+
+TEST_F(TouchDispatch, BackKeyGoesToTheFrontMostHolderBelowTheLimit) {
+    struct Holder {
+        const char* name;
+        double depth;
+        bool tracks;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Holder> holders;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"smallest depth", {{"bg", 2, true}, {"dlg", -100, true}, {"off", -200, false}}, {"dlg"}},
+        {"equal depth: the first created", {{"one", 5, true}, {"two", 5, true}}, {"one"}},
+        {"99999 and more never", {{"far", 99999, true}, {"farther", 100500, true}}, {}},
+        {"just below the limit", {{"far", 99998.5, true}}, {"far"}},
+    };
+    // obj_bg holds the key too; it stands aside here.
+    h.rt().first<game::obj_bg>()->track_back_key = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        std::vector<key_holder*> made;
+        for (const Holder& hd : c.holders) {
+            auto& k = h.rt().create<key_holder>(0, 0, hd.depth);
+            k.name = hd.name;
+            k.log = &log;
+            k.track_back_key = hd.tracks;
+            made.push_back(&k);
+        }
+        h.back();
+        h.steps(1);
+        EXPECT_EQ(log, c.expected);
+        for (key_holder* k : made) k->destroy();
+    }
+}
+
+TEST_F(TouchDispatch, BackKeyIsSeenOncePerPress) {
+    struct pass_maker : key_holder {
+        void on_back_key() override {
+            key_holder::on_back_key();
+            runtime().first<game::obj_mtPool>()->dispatch_again();
+        }
+    };
+    h.rt().first<game::obj_bg>()->track_back_key = false;
+    auto& k = h.rt().create<pass_maker>(0, 0, 0);
+    k.name = "k";
+    k.log = &log;
+    k.track_back_key = true;
+    h.back();
+    h.back();
+    h.steps(1);
+    EXPECT_THAT(log, ElementsAre("k"));
+    h.steps(1);
+    EXPECT_THAT(log, ElementsAre("k", "k"));  // the second press comes a frame later
+    h.steps(1);
+    EXPECT_THAT(log, ElementsAre("k", "k"));
+}
+
+}  // namespace
