@@ -120,12 +120,18 @@ void hamster_head(cairo_t* cr, double cx, double cy, double s, double blink, dou
     cairo_stroke(cr);
 }
 
+// The picture stands centred in its frame, as much room below the mound as above
+// the hamster's ears at the top of its bounce, so that nothing touches the edges.
+constexpr double kLogoMargin = 26;
+
 void logo_frame(cairo_t* cr, double x0, int frame) {
     const double t = double(frame) / (kLogoFrames - 1);
-    const double cx = x0 + kLogoSize / 2.0, hole_y = 200;
+    const double mound_rx = 112, mound_ry = 30, mound_outline = 4;
+    const double mound_y = kLogoSize - kLogoMargin - mound_outline / 2 - mound_ry;
+    const double cx = x0 + kLogoSize / 2.0, hole_y = mound_y - 30;
     // The mound with its burrow.
-    ellipse(cr, cx, 232, 118, 34);
-    paint_soft(cr, palette::grass, 4);
+    ellipse(cr, cx, mound_y, mound_rx, mound_ry);
+    paint_soft(cr, palette::grass, mound_outline);
     ellipse(cr, cx, hole_y, 70, 20);
     paint_flat(cr, shade(palette::earth_deep, -0.3), 3);
     // The hamster pops up with a little overshoot, then settles.
@@ -155,8 +161,8 @@ void logo_frame(cairo_t* cr, double x0, int frame) {
     cairo_set_line_width(cr, 6);
     set_colour(cr, shade(palette::grass, -0.2));
     cairo_stroke(cr);
-    // Sparkles once the hamster is up.
-    const double sparkles[][3] = {{-88, 60, 0.55}, {92, 44, 0.65}, {70, 120, 0.8}};
+    // Sparkles once the hamster is up: x from the centre, y above the hole, the time they appear.
+    const double sparkles[][3] = {{-88, 125, 0.55}, {90, 140, 0.65}, {72, 62, 0.8}};
     for (const auto& s : sparkles) {
         const double life = std::clamp((t - s[2] + 0.2) / 0.2, 0.0, 1.0);
         if (life <= 0) continue;
@@ -164,7 +170,7 @@ void logo_frame(cairo_t* cr, double x0, int frame) {
         cairo_new_path(cr);
         for (int i = 0; i < 8; ++i) {
             const double a = i * M_PI / 4, rr = i % 2 ? r * 0.35 : r;
-            cairo_line_to(cr, cx + s[0] + std::cos(a) * rr, s[1] + std::sin(a) * rr);
+            cairo_line_to(cr, cx + s[0] + std::cos(a) * rr, hole_y - s[1] + std::sin(a) * rr);
         }
         cairo_close_path(cr);
         paint_soft(cr, palette::butter, 1.5);

@@ -30,33 +30,48 @@ Canvas panel(int width, int height, Rgb rim) {
     return c;
 }
 
-// No connection: a little cloud whose cable hangs unplugged.
+// No connection: a sad little cloud whose cable hangs unplugged beside its
+// socket. Outlined, so that the white cloud stands out on the cream panel, and
+// clear of the picture's edges.
 Canvas no_connection() {
     Canvas c(160, 120);
     cairo_t* cr = c.cr();
-    cairo_move_to(cr, 80, 62);
-    cairo_curve_to(cr, 80, 90, 40, 84, 44, 104);
+    cairo_move_to(cr, 74, 80);
+    cairo_curve_to(cr, 74, 98, 44, 88, 46, 98);
     set_colour(cr, palette::wood_dark);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    rounded_rect(cr, 34, 100, 20, 14, 4);
+    rounded_rect(cr, 36, 96, 20, 12, 4);
     paint_soft(cr, palette::stone, 2);
-    cairo_move_to(cr, 40, 114);
-    cairo_line_to(cr, 40, 119);
-    cairo_move_to(cr, 48, 114);
-    cairo_line_to(cr, 48, 119);
+    cairo_move_to(cr, 42, 108);
+    cairo_line_to(cr, 42, 113);
+    cairo_move_to(cr, 50, 108);
+    cairo_line_to(cr, 50, 113);
     set_colour(cr, shade(palette::stone, -0.3));
+    cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
-    circle(cr, 112, 106, 9);
-    paint_soft(cr, palette::wood_dark, 2);
-    cloud(cr, 82, 40, 90);
-    // A puzzled face.
-    circle(cr, 70, 40, 4);
-    circle(cr, 94, 40, 4);
+    // The socket: a plate with two holes.
+    rounded_rect(cr, 100, 92, 26, 22, 6);
+    paint_soft(cr, palette::white, 2.5);
+    circle(cr, 108, 103, 2.4);
+    circle(cr, 118, 103, 2.4);
     set_colour(cr, palette::ink);
     cairo_fill(cr);
-    cairo_move_to(cr, 74, 54);
-    cairo_curve_to(cr, 79, 50, 85, 50, 90, 54);
+    // The cloud: its outline first, the puffs filled over the inner half of it.
+    constexpr double kX = 80, kY = 48, kSize = 76;
+    const double puffs[][3] = {{-0.55, 0.1, 0.32}, {-0.2, -0.12, 0.42}, {0.25, -0.05, 0.38}, {0.58, 0.12, 0.28}, {0.0, 0.15, 0.34}};
+    for (const auto& p : puffs) circle(cr, kX + p[0] * kSize, kY + p[1] * kSize, p[2] * kSize);
+    set_colour(cr, shade(palette::sky, -0.35));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke_preserve(cr);
+    paint_soft(cr, palette::white, 0);
+    // A puzzled face.
+    circle(cr, 69, 48, 4);
+    circle(cr, 91, 48, 4);
+    set_colour(cr, palette::ink);
+    cairo_fill(cr);
+    cairo_move_to(cr, 72, 62);
+    cairo_curve_to(cr, 77, 57, 83, 57, 88, 62);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
     return c;

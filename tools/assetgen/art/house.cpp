@@ -279,8 +279,9 @@ Canvas draw_cover(const house::RoomColours& c, bool sloped_ceiling) {
             set_colour(cr, c.pattern, 0.55);
             cairo_fill(cr);
         }
-    // A round window onto the garden.
-    const double wx = w * 0.5, wy = floor_y * 0.42, wr = 80;
+    // A round window onto the garden, off centre: the house screen puts the
+    // "new" badge on the middle of the cover's top edge.
+    const double wx = w * 0.68, wy = floor_y * 0.42, wr = 80;
     circle(cr, wx, wy, wr + 14);
     paint_soft(cr, c.trim, 6);
     circle(cr, wx, wy, wr);

@@ -1,0 +1,34 @@
+#include "tests/assets/asset_folder.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace asset_check {
+
+std::string asset_path(const std::string& rel) {
+    const char* build = std::getenv("BURROW_BINARY_DIR");
+    return std::string(build ? build : ".") + "/assets/" + rel;
+}
+
+eng::skel::FileAccess asset_files() {
+    return {
+        [](const std::string& rel) -> std::optional<std::string> {
+            std::ifstream in(asset_path(rel), std::ios::binary);
+            if (!in) return std::nullopt;
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        },
+        [](const std::string& rel) { return std::filesystem::is_regular_file(asset_path(rel)); },
+    };
+}
+
+std::string test_name(const std::string& path) {
+    std::string name = path;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+}  // namespace asset_check

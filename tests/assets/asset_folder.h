@@ -1,0 +1,18 @@
+#pragma once
+// The asset folder that the build generates, as the game's file area sees it.
+#include <string>
+
+#include "engine/skeleton/loader.h"
+
+namespace asset_check {
+
+// "$BURROW_BINARY_DIR/assets/" + rel.
+std::string asset_path(const std::string& rel);
+
+// Reads and tests files of the asset folder by relative path.
+eng::skel::FileAccess asset_files();
+
+// A test name made of a path: every character that is not a letter or digit becomes '_'.
+std::string test_name(const std::string& path);
+
+}  // namespace asset_check

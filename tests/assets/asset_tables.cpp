@@ -1,0 +1,24 @@
+#include "tests/assets/asset_tables.h"
+
+namespace asset_check {
+
+std::vector<Table> all_tables() {
+    return {shell_assets(), input_assets(), house_assets(), audio_assets(), dialog_assets(), grownup_assets()};
+}
+
+namespace {
+
+template <typename Row>
+std::vector<Row> rows(std::vector<Row> Table::*column) {
+    std::vector<Row> all;
+    for (const Table& table : all_tables()) all.insert(all.end(), (table.*column).begin(), (table.*column).end());
+    return all;
+}
+
+}  // namespace
+
+std::vector<Picture> all_pictures() { return rows(&Table::pictures); }
+std::vector<Skeleton> all_skeletons() { return rows(&Table::skeletons); }
+std::vector<Sound> all_sounds() { return rows(&Table::sounds); }
+
+}  // namespace asset_check

@@ -1,0 +1,57 @@
+#pragma once
+// The files the game loads by a fixed path, one table per subsystem, with what
+// the game needs of each: a picture's size and frames, a skeleton's animations,
+// bones and slots, a sound's length and whether it loops. A room's work adds
+// its own table to all_tables().
+#include <vector>
+
+namespace asset_check {
+
+struct Picture {
+    const char* path;
+    int width = 0;  // of one frame; 0: any size
+    int height = 0;
+    int frames = 1;            // a strip: this many frames of equal width, left to right
+    bool clear_edges = false;  // drawn on its own: no frame may touch its edges
+};
+
+struct Animation {
+    const char* name;
+    double min_seconds;
+};
+
+struct Skeleton {
+    const char* path;  // the ".json"; its ".atlas" and page images lie beside it
+    std::vector<Animation> animations = {};
+    std::vector<const char*> bones = {};
+    std::vector<const char*> slots = {};
+};
+
+enum class Playback { once, loop };
+
+struct Sound {
+    const char* path;
+    Playback playback;
+    double min_seconds;
+};
+
+struct Table {
+    std::vector<Picture> pictures = {};
+    std::vector<Skeleton> skeletons = {};
+    std::vector<Sound> sounds = {};
+};
+
+Table shell_assets();    // start-up and the stand-ins of the sprite loader
+Table input_assets();    // buttons, the screen locker, the background
+Table house_assets();    // house screen, room cameras, hint hand
+Table audio_assets();    // the sound manager's music and the built-in sounds
+Table dialog_assets();   // dialog windows
+Table grownup_assets();  // parental gate
+
+std::vector<Table> all_tables();
+
+std::vector<Picture> all_pictures();
+std::vector<Skeleton> all_skeletons();
+std::vector<Sound> all_sounds();
+
+}  // namespace asset_check
