@@ -23,6 +23,7 @@ struct Loader {
         picture("pics/parts.png", 64, 32);
         write_builtin_strip(h.assets(), "spr_gear", 1);
         h.boot();
+        h.steps_until_room("rm_menu");
     }
     void picture(const std::string& rel, int w, int hgt) {
         eng::gfx::write_png(eng::Image{w, hgt, std::vector<std::uint8_t>(static_cast<std::size_t>(w * hgt * 4), 255)},

@@ -2,6 +2,7 @@
 
 #include "engine/storage/secure_store.h"
 #include "engine/storage/text_file.h"
+#include "game/shell/obj_notice.h"
 #include "game/shell/settings.h"
 #include "tests/game/support/harness.h"
 
@@ -13,9 +14,12 @@ using eng::platform::Os;
 constexpr const char* long_lived[] = {"obj_age_input_controller", "obj_services", "obj_mtPool", "obj_bg",
                                       "obj_event_manager", "obj_music_new"};
 
+// The instances of the run, without the notices about art that the test's
+// own asset folder lacks.
 std::vector<std::string> object_names(eng::Runtime& rt) {
     std::vector<std::string> out;
-    for (auto* i : rt.all_instances()) out.emplace_back(i->object().name);
+    for (auto* i : rt.all_instances())
+        if (!i->is_a(game::obj_notice::object_type())) out.emplace_back(i->object().name);
     return out;
 }
 
@@ -152,7 +156,7 @@ TEST(StartUp, AndroidWaitsForTheAssetCopy) {
         EXPECT_EQ(r.left_at, c.left_at) << c.copy_at;
         h.steps_until_room("rm_menu");
         h.steps(10);  // the cross-fade is over
-        EXPECT_EQ(h.rt().count<game::Object>(), 6) << c.copy_at;
+        EXPECT_EQ(object_names(h.rt()).size(), 6u) << c.copy_at;
     }
 }
 
