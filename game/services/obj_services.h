@@ -1,8 +1,9 @@
 #pragma once
 // The long-lived services instance: it records the room most recently left
-// and runs the house-screen music rule at every room start. The text sprites,
-// the rating prompt and the remote configuration join it as those parts of
-// the game arrive.
+// and runs the house-screen music rule at every room start; it owns the text
+// sprites. The rating prompt and the remote configuration join it as those
+// parts of the game arrive.
+#include "game/lang/lang_state.h"
 #include "game/shell/game.h"
 
 namespace game {
@@ -13,6 +14,10 @@ public:
     void on_create() override;
     void on_room_start() override;
     void on_room_end() override;
+
+    // The interface texts and text sprites, built at creation and rebuilt
+    // after the language selection.
+    LangState lang;
 };
 
 }  // namespace game
