@@ -24,6 +24,7 @@ struct Loader {
         write_builtin_strip(h.assets(), "spr_gear", 1);
         h.boot();
         h.steps_until_room("rm_menu");
+        h.device.notices.clear();  // about art that this asset folder lacks
     }
     void picture(const std::string& rel, int w, int hgt) {
         eng::gfx::write_png(eng::Image{w, hgt, std::vector<std::uint8_t>(static_cast<std::size_t>(w * hgt * 4), 255)},
@@ -57,6 +58,8 @@ TEST(SpriteLoading, AFreedNameLoadsAfresh) {
 TEST(SpriteLoading, MissingImageGivesTheGearAndOneMessagePerName) {
     Loader l;
     eng::log::Capture capture;
+    auto* notice = l.h.rt().first<game::obj_notice>();
+    const std::size_t lines_before = notice ? notice->lines() : 0;
     const int gear = game::spr_gear(l.h.game());
     ASSERT_GE(gear, 0);
     EXPECT_EQ(l.load("pics/missing.png", "spr_x"), gear);
@@ -66,9 +69,9 @@ TEST(SpriteLoading, MissingImageGivesTheGearAndOneMessagePerName) {
     EXPECT_TRUE(l.gfx().sprite_exists(gear));
     EXPECT_EQ(capture.count("sprite load error: pics/missing.png"), 1);
     EXPECT_EQ(l.h.device.notices, std::vector<std::string>{"sprite load error: pics/missing.png"});
-    auto* notice = l.h.rt().first<game::obj_notice>();
+    notice = l.h.rt().first<game::obj_notice>();
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->lines(), 1u);
+    EXPECT_EQ(notice->lines(), lines_before + 1);
 }
 
 TEST(SpriteLoading, SkeletonsLoadAndBadOnesGetTheFake) {
