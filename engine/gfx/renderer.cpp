@@ -1,6 +1,7 @@
 // The window, the application surface and presentation.
 #include "engine/gfx/renderer.h"
 
+#include <cstring>
 #include <string>
 
 #include "engine/core/log.h"
@@ -12,21 +13,23 @@ namespace {
 
 void log_sdl(const std::string& what) { log::line("gfx: " + what + ": " + SDL_GetError()); }
 
-SDL_Renderer* make_renderer(SDL_Window* window, bool headless) {
-    constexpr Uint32 targets = SDL_RENDERER_TARGETTEXTURE;
-    if (!headless) {
-        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | targets)) return r;
-        log_sdl("no accelerated renderer, using the software one");
-    }
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | targets);
+// Null without an accelerated renderer: our own rasteriser draws then.
+SDL_Renderer* accelerated_renderer(SDL_Window* window) {
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!r) log_sdl("no accelerated renderer, drawing in software");
+    return r;
 }
+
+// The layout of our rasteriser's pixels (0xAARRGGBB); the window shows them opaque.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr Uint32 kOpaqueFormat = SDL_PIXELFORMAT_RGB888;
 
 }  // namespace
 
 Renderer::Impl::~Impl() {
     sprites.clear();
-    surface.reset();
-    white.reset();
+    surface = {};
+    white = {};
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -52,14 +55,10 @@ std::unique_ptr<Renderer> Renderer::create(const RendererOptions& options) {
         log_sdl("cannot open window");
         return nullptr;
     }
-    impl->renderer = make_renderer(impl->window, options.headless);
-    if (!impl->renderer) {
-        log_sdl("cannot create renderer");
-        return nullptr;
-    }
+    if (!options.headless || options.accelerated_headless) impl->renderer = accelerated_renderer(impl->window);
+    if (!impl->renderer) impl->soft = std::make_unique<SoftCanvas>();
     const Uint32 white_pixel = 0xFFFFFFFF;
-    impl->white.reset(SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
-    if (!impl->white || SDL_UpdateTexture(impl->white.get(), nullptr, &white_pixel, 4) != 0) {
+    if (!impl->make_texture(impl->white, 1, 1, &white_pixel, false)) {
         log_sdl("cannot create a texture");
         return nullptr;
     }
@@ -68,6 +67,8 @@ std::unique_ptr<Renderer> Renderer::create(const RendererOptions& options) {
 
 Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Renderer::~Renderer() = default;
+
+bool Renderer::accelerated() const { return impl_->renderer != nullptr; }
 
 SDL_Window* sdl_window(Renderer& renderer) { return renderer.impl().window; }
 SDL_Renderer* sdl_renderer(Renderer& renderer) { return renderer.impl().renderer; }
@@ -79,23 +80,25 @@ Size Renderer::window_size() const {
     return s;
 }
 
-void Renderer::set_window_size(int w, int h) { SDL_SetWindowSize(impl_->window, w, h); }
+void Renderer::set_window_size(int w, int h) {
+    impl_->flush();  // the window's pixels move
+    SDL_SetWindowSize(impl_->window, w, h);
+}
 
 void Renderer::resize_surface(int w, int h) {
     if (w < 1 || h < 1) return;
-    if (impl_->surface && impl_->surface_px.w == w && impl_->surface_px.h == h) return;
+    if (impl_->has_surface() && impl_->surface_px.w == w && impl_->surface_px.h == h) return;
     if (!impl_->drawing_on_window) impl_->set_target(nullptr, {});
-    impl_->surface.reset(SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
-    if (!impl_->surface) {
+    impl_->surface = {};
+    impl_->surface_px = {};
+    if (!impl_->make_texture(impl_->surface, w, h, nullptr, true)) {
         log_sdl("cannot create the application surface");
-        impl_->surface_px = {};
         return;
     }
-    SDL_SetTextureScaleMode(impl_->surface.get(), SDL_ScaleModeNearest);
     impl_->surface_px = {w, h};
 }
 
-bool Renderer::surface_exists() const { return impl_->surface != nullptr; }
+bool Renderer::surface_exists() const { return impl_->has_surface(); }
 Size Renderer::surface_size() const { return impl_->surface_px; }
 
 void Renderer::set_view(float x, float y, float w, float h) {
@@ -107,23 +110,34 @@ void Renderer::set_view(float x, float y, float w, float h) {
 
 void Renderer::begin_frame() {
     auto& d = *impl_;
-    const Size target = d.surface ? d.surface_px : window_size();
+    const Size target = d.has_surface() ? d.surface_px : window_size();
     const bool whole = d.view_w <= 0 || d.view_h <= 0;
     const Transform t = whole ? Transform{}
                               : view_transform(d.view_x, d.view_y, d.view_w, d.view_h, target.w, target.h);
-    d.set_target(d.surface.get(), t);
+    d.set_target(d.has_surface() ? &d.surface : nullptr, t);
 }
 
 void Renderer::clear(int bgr, float alpha) {
-    const SDL_Color c = to_color(bgr, alpha);
-    SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(impl_->renderer);
+    auto& d = *impl_;
+    const std::uint32_t argb = to_argb(bgr, alpha);
+    if (d.soft) {
+        const Size s = d.target_size();
+        const Transform pixels = d.transform;
+        d.transform = {};
+        d.quad(nullptr, rect_corners(0, 0, static_cast<float>(s.w), static_cast<float>(s.h)), 0, 0, 1, 1, argb,
+               RasterBlend::copy);
+        d.transform = pixels;
+        return;
+    }
+    SDL_SetRenderDrawColor(d.renderer, static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
+                           static_cast<Uint8>(argb), static_cast<Uint8>(argb >> 24));
+    SDL_RenderClear(d.renderer);
 }
 
 void Renderer::present() {
     auto& d = *impl_;
     if (!d.auto_present) return;
-    if (d.surface) {
+    if (d.has_surface()) {
         begin_window_drawing();
         clear(0);
         const Size win = window_size();
@@ -144,21 +158,32 @@ void Renderer::begin_window_drawing() { impl_->set_target(nullptr, {}); }
 void Renderer::draw_surface(float x, float y, float w, float h, float alpha, bool blend_on) {
     auto& d = *impl_;
     // The surface cannot be drawn into itself.
-    if (!d.surface || !d.drawing_on_window) return;
+    if (!d.has_surface() || !d.drawing_on_window) return;
     const auto corners = rect_corners(x, y, x + w, y + h);
-    d.quad(d.surface.get(), corners, 0, 0, 1, 1, to_color(16777215, alpha),
-           blend_on ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    d.quad(&d.surface, corners, 0, 0, 1, 1, to_argb(16777215, alpha), blend_on ? RasterBlend::blend : RasterBlend::copy);
 }
 
 void Renderer::flip() {
-    impl_->set_target(nullptr, {});
-    SDL_RenderPresent(impl_->renderer);
+    auto& d = *impl_;
+    d.set_target(nullptr, {});
+    if (!d.soft) {
+        SDL_RenderPresent(d.renderer);
+        return;
+    }
+    d.flush();
+    SDL_Surface* window = SDL_GetWindowSurface(d.window);
+    if (!window) return;
+    if (!d.window_shadow.pixels.empty()) {
+        SDL_ConvertPixels(window->w, window->h, kOpaqueFormat, d.window_shadow.pixels.data(), window->w * 4,
+                          window->format->format, window->pixels, window->pitch);
+    }
+    SDL_UpdateWindowSurface(d.window);
 }
 
 int Renderer::capture_surface() {
     auto& d = *impl_;
-    if (!d.surface) return -1;
-    Image image = d.read_pixels(d.surface.get(), d.surface_px.w, d.surface_px.h);
+    if (!d.has_surface()) return -1;
+    Image image = d.read_pixels(&d.surface, d.surface_px.w, d.surface_px.h);
     // The capture stands for the picture the player saw, which is opaque.
     for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
     const int id = create_from_image(image, 1);
@@ -168,8 +193,8 @@ int Renderer::capture_surface() {
 
 Image Renderer::read_surface_pixels() {
     auto& d = *impl_;
-    if (!d.surface) return {};
-    return d.read_pixels(d.surface.get(), d.surface_px.w, d.surface_px.h);
+    if (!d.has_surface()) return {};
+    return d.read_pixels(&d.surface, d.surface_px.w, d.surface_px.h);
 }
 
 Image Renderer::read_window_pixels() {
@@ -177,13 +202,21 @@ Image Renderer::read_window_pixels() {
     return impl_->read_pixels(nullptr, win.w, win.h);
 }
 
-Image Renderer::Impl::read_pixels(SDL_Texture* target, int w, int h) {
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-    SDL_SetRenderTarget(renderer, target);
+Image Renderer::Impl::read_pixels(Texture* target, int w, int h) {
     Image image;
     image.width = w;
     image.height = h;
     image.rgba.resize(static_cast<size_t>(w) * h * 4);
+    if (soft) {
+        flush();
+        const PixelView from = target ? target->pixels.view() : window_pixels();
+        if (from.w < w || from.h < h) return {};
+        SDL_ConvertPixels(w, h, target ? kPixelFormat : kOpaqueFormat, from.pixels, from.pitch * 4,
+                          SDL_PIXELFORMAT_RGBA32, image.rgba.data(), w * 4);
+        return image;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, target ? target->sdl.get() : nullptr);
     // An explicit rectangle: SDL clips it, so the buffer can never overflow.
     const SDL_Rect rect{0, 0, w, h};
     if (SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), w * 4) != 0) {
@@ -194,10 +227,57 @@ Image Renderer::Impl::read_pixels(SDL_Texture* target, int w, int h) {
     return image;
 }
 
-void Renderer::Impl::set_target(SDL_Texture* target, const Transform& t) {
-    SDL_SetRenderTarget(renderer, target);
+bool Renderer::Impl::make_texture(Texture& out, int w, int h, const void* argb, bool target) {
+    if (soft) {
+        out.pixels.w = w;
+        out.pixels.h = h;
+        out.pixels.pixels.assign(static_cast<size_t>(w) * h, 0);
+        if (argb) std::memcpy(out.pixels.pixels.data(), argb, out.pixels.pixels.size() * 4);
+        return true;
+    }
+    out.sdl.reset(SDL_CreateTexture(renderer, kPixelFormat, target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
+                                    w, h));
+    if (!out.sdl || (argb && SDL_UpdateTexture(out.sdl.get(), nullptr, argb, w * 4) != 0)) {
+        out.sdl.reset();
+        return false;
+    }
+    SDL_SetTextureScaleMode(out.sdl.get(), SDL_ScaleModeNearest);
+    return true;
+}
+
+void Renderer::Impl::set_target(Texture* target, const Transform& t) {
+    flush();
+    if (!soft) SDL_SetRenderTarget(renderer, target ? target->sdl.get() : nullptr);
     drawing_on_window = target == nullptr;
     transform = t;
+}
+
+Size Renderer::Impl::target_size() const {
+    if (!drawing_on_window) return surface_px;
+    Size s;
+    SDL_GetWindowSizeInPixels(window, &s.w, &s.h);
+    return s;
+}
+
+void Renderer::Impl::flush() {
+    if (soft) soft->flush(drawing_on_window ? window_pixels() : surface.pixels.view());
+}
+
+PixelView Renderer::Impl::window_pixels() {
+    SDL_Surface* s = SDL_GetWindowSurface(window);
+    if (!s) return {};
+    const Uint32 format = s->format->format;
+    if (format == kPixelFormat || format == kOpaqueFormat) {
+        window_shadow = {};
+        return {static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4};
+    }
+    // Any other layout: draw into our own pixels, converted when the window is shown.
+    if (window_shadow.w != s->w || window_shadow.h != s->h) {
+        window_shadow.w = s->w;
+        window_shadow.h = s->h;
+        window_shadow.pixels.assign(static_cast<size_t>(s->w) * s->h, 0xFF000000u);
+    }
+    return window_shadow.view();
 }
 
 }  // namespace eng::gfx

@@ -6,11 +6,10 @@
 // position is in room units and goes through the view; while drawing onto the
 // window (begin_window_drawing), positions are window pixels.
 // Colours are blue-green-red integers (16777215 white, 255 red).
-// Textures are sampled nearest-neighbour (no smoothing), so that the software
-// renderer and the accelerated ones give the same picture for upright sprites,
-// rectangles and the surface. Known difference (SDL 2.26): the software
-// renderer draws mirrored sprites one pixel off and rotated edges a little
-// differently.
+// Without an accelerated renderer (always in headless runs) our own
+// rasteriser draws, following the GPU's rules of coverage, sampling and
+// blending, so that both give the same picture. Textures are sampled
+// nearest-neighbour (no smoothing).
 #include <memory>
 #include <string>
 
@@ -24,6 +23,9 @@ struct RendererOptions {
     int height = 575;
     std::string title = "Burrowland";
     bool resizable = true;
+    // Headless, but through an accelerated renderer when the system has one
+    // (the offscreen driver over EGL): to compare with what windowed runs show.
+    bool accelerated_headless = false;
 };
 
 struct Size {
@@ -59,6 +61,9 @@ public:
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
+
+    // False when our own rasteriser draws (always headless, or no GPU).
+    bool accelerated() const;
 
     // --- window -----------------------------------------------------------
     // Size in pixels, queried from SDL each call (so a resize is seen at once).

@@ -7,6 +7,7 @@
 namespace eng::gfx {
 
 SDL_Window* sdl_window(Renderer& renderer);
+// Null when our own rasteriser draws (no accelerated renderer).
 SDL_Renderer* sdl_renderer(Renderer& renderer);
 
 }  // namespace eng::gfx

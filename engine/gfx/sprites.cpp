@@ -34,20 +34,16 @@ int Renderer::create_from_image(const Image& image, int frames) {
         image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
         return -1;
     }
-    // Textures share the surface's pixel format, so that copies need no conversion.
+    // Textures share the surface's pixel format (ARGB8888), so that copies need no conversion.
     const int pitch = image.width * 4;
     std::vector<std::uint8_t> pixels(image.rgba.size());
     SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), pitch,
                       SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch);
-    TexturePtr texture(SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                         image.width, image.height));
-    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), pitch) != 0) {
+    Sprite s;
+    if (!impl_->make_texture(s.texture, image.width, image.height, pixels.data(), false)) {
         log::line(std::string("gfx: cannot create a texture: ") + SDL_GetError());
         return -1;
     }
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
-    Sprite s;
-    s.texture = std::move(texture);
     s.texture_w = image.width;
     s.mask = compute_mask(image, frames);
     impl_->sprites.emplace_back(std::move(s));
@@ -55,7 +51,9 @@ int Renderer::create_from_image(const Image& image, int frames) {
 }
 
 void Renderer::free_sprite(int id) {
-    if (impl_->sprite(id)) impl_->sprites[id].reset();
+    if (!impl_->sprite(id)) return;
+    impl_->flush();  // queued triangles may still read its pixels
+    impl_->sprites[id].reset();
 }
 
 bool Renderer::sprite_exists(int id) const { return impl_->sprite(id) != nullptr; }

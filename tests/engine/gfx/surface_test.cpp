@@ -132,7 +132,7 @@ TEST(Surface, WithAutomaticPresentationOffTheCallerDrawsTheWindow) {
     const Image win = r->read_window_pixels();
     EXPECT_EQ(at(win, 4, 4), 0x000000FFu);
     EXPECT_EQ(at(win, 8 + 10, 12 + 10), 0x7F8000FFu);  // red half-way to green
-    EXPECT_EQ(at(win, 8 + 40, 12 + 4), 0x3FBF3FFFu);   // grey half-way to green
+    EXPECT_EQ(at(win, 8 + 40, 12 + 4), 0x40C040FFu);   // grey half-way to green, rounded as a GPU does
     r->set_auto_present(true);
     r->begin_frame();
     r->present();

@@ -1,0 +1,223 @@
+#include "engine/gfx/raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace eng::gfx {
+namespace {
+
+using Tint = Triangle::Tint;
+
+// Two channels at once, in the lanes 0x00FF00FF of a word (each lane < 65536).
+std::uint32_t div255_pair(std::uint32_t x) {
+    x += 0x00800080u;
+    return ((x + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+std::uint32_t channel(std::uint32_t p, int shift) { return (p >> shift) & 0xFFu; }
+
+std::uint32_t pack(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+std::uint32_t modulate(std::uint32_t p, std::uint32_t m) {
+    return pack(div255(channel(p, 24) * channel(m, 24)), div255(channel(p, 16) * channel(m, 16)),
+                div255(channel(p, 8) * channel(m, 8)), div255(channel(p, 0) * channel(m, 0)));
+}
+
+template <RasterBlend M>
+std::uint32_t combine(std::uint32_t s, std::uint32_t d) {
+    const std::uint32_t sa = s >> 24;
+    const std::uint32_t ia = 255 - sa;
+    if constexpr (M == RasterBlend::copy) {
+        return s;
+    } else if constexpr (M == RasterBlend::blend) {
+        // colour: s * sa + d * (1 - sa); alpha: sa + da * (1 - sa)
+        if (sa == 255) return s;
+        if (sa == 0) return d;
+        const std::uint32_t rb = div255_pair((s & 0x00FF00FFu) * sa + (d & 0x00FF00FFu) * ia);
+        const std::uint32_t ag = div255_pair((((s >> 8) & 0xFFu) | 0x00FF0000u) * sa + ((d >> 8) & 0x00FF00FFu) * ia);
+        return (ag << 8) | rb;
+    } else if constexpr (M == RasterBlend::add) {
+        // colour: s * sa + d; alpha: da
+        if (sa == 0) return d;
+        const auto add = [&](int shift) { return std::min(255u, channel(d, shift) + div255(channel(s, shift) * sa)); };
+        return (d & 0xFF000000u) | pack(0, add(16), add(8), add(0));
+    } else if constexpr (M == RasterBlend::multiply) {
+        // colour: s * d + d * (1 - sa); alpha: da
+        const auto mul = [&](int shift) {
+            return std::min(255u, div255(channel(d, shift) * (channel(s, shift) + ia)));
+        };
+        return (d & 0xFF000000u) | pack(0, mul(16), mul(8), mul(0));
+    } else {
+        // screen: colour s + d * (1 - s); alpha sa + da * (1 - sa)
+        const auto scr = [&](int shift) {
+            return channel(s, shift) + div255(channel(d, shift) * (255 - channel(s, shift)));
+        };
+        return pack(sa + div255(channel(d, 24) * ia), scr(16), scr(8), scr(0));
+    }
+}
+
+// A texel coordinate in 32.32 fixed point; limited so that a span can never overflow.
+std::int64_t to_fixed(double texels, double limit) {
+    return static_cast<std::int64_t>(std::floor(std::clamp(texels, -limit, limit) * 4294967296.0));
+}
+
+struct SpanStart {
+    std::int64_t u, du, v, dv;
+    double x, y;  // centre of the first pixel
+};
+
+template <RasterBlend M, Tint T>
+void span(const Triangle& t, std::uint32_t* out, int n, const SpanStart& s) {
+    if constexpr (T == Tint::solid) {
+        for (int i = 0; i < n; ++i) out[i] = combine<M>(t.colour, out[i]);
+        return;
+    } else {
+        std::int64_t u = s.u, v = s.v;
+        double ch[4], step[4];
+        if constexpr (T == Tint::gouraud) {
+            for (int k = 0; k < 4; ++k) {
+                ch[k] = t.channel[k].at(s.x, s.y, t.x0, t.y0);
+                step[k] = t.channel[k].dx;
+            }
+        }
+        const int last_x = t.tw - 1, last_y = t.th - 1;
+        for (int i = 0; i < n; ++i) {
+            const int tx = std::clamp(static_cast<int>(u >> 32), 0, last_x);
+            const int ty = std::clamp(static_cast<int>(v >> 32), 0, last_y);
+            std::uint32_t p = t.texels[static_cast<std::ptrdiff_t>(ty) * t.tw + tx];
+            if constexpr (T == Tint::constant) p = modulate(p, t.colour);
+            if constexpr (T == Tint::gouraud) {
+                std::uint32_t c[4];
+                for (int k = 0; k < 4; ++k) {
+                    c[k] = static_cast<std::uint32_t>(std::lround(std::clamp(ch[k], 0.0, 255.0)));
+                    ch[k] += step[k];
+                }
+                p = modulate(p, pack(c[0], c[1], c[2], c[3]));
+            }
+            out[i] = combine<M>(p, out[i]);
+            u += s.du;
+            v += s.dv;
+        }
+    }
+}
+
+using SpanFn = void (*)(const Triangle&, std::uint32_t*, int, const SpanStart&);
+
+template <RasterBlend M>
+SpanFn span_for(Tint tint) {
+    switch (tint) {
+        case Tint::none: return span<M, Tint::none>;
+        case Tint::constant: return span<M, Tint::constant>;
+        case Tint::gouraud: return span<M, Tint::gouraud>;
+        case Tint::solid: break;
+    }
+    return span<M, Tint::solid>;
+}
+
+SpanFn span_for(RasterBlend mode, Tint tint) {
+    switch (mode) {
+        case RasterBlend::copy: return span_for<RasterBlend::copy>(tint);
+        case RasterBlend::blend: return span_for<RasterBlend::blend>(tint);
+        case RasterBlend::add: return span_for<RasterBlend::add>(tint);
+        case RasterBlend::multiply: return span_for<RasterBlend::multiply>(tint);
+        case RasterBlend::screen: break;
+    }
+    return span_for<RasterBlend::screen>(tint);
+}
+
+// Where an edge from (xa, ya), its upper end, crosses the row centre yc. Every
+// triangle computes a shared edge alike, so neighbours neither overlap nor gap.
+float edge_x(float xa, float ya, float slope, float yc) { return xa + (yc - ya) * slope; }
+
+// First pixel whose centre is at or right of x, within [lo, hi].
+int first_centre_at(float x, int lo, int hi) {
+    return static_cast<int>(std::ceil(std::clamp(x - 0.5f, static_cast<float>(lo), static_cast<float>(hi))));
+}
+
+Triangle::Plane plane(const RasterVertex* p[3], double f0, double f1, double f2, double det) {
+    const double d1x = p[1]->x - p[0]->x, d1y = p[1]->y - p[0]->y;
+    const double d2x = p[2]->x - p[0]->x, d2y = p[2]->y - p[0]->y;
+    const double df1 = f1 - f0, df2 = f2 - f0;
+    return {f0, (df1 * d2y - df2 * d1y) / det, (df2 * d1x - df1 * d2x) / det};
+}
+
+}  // namespace
+
+bool setup_triangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const PixelImage& texture,
+                    RasterBlend mode, int h, Triangle& out) {
+    const RasterVertex* p[3] = {&a, &b, &c};
+    for (const RasterVertex* q : p) {
+        if (!std::isfinite(q->x) || !std::isfinite(q->y) || !std::isfinite(q->u) || !std::isfinite(q->v)) return false;
+    }
+    if (p[1]->y < p[0]->y) std::swap(p[0], p[1]);
+    if (p[2]->y < p[1]->y) std::swap(p[1], p[2]);
+    if (p[1]->y < p[0]->y) std::swap(p[0], p[1]);
+    out.row_begin = first_centre_at(p[0]->y, 0, h);
+    out.row_end = first_centre_at(p[2]->y, 0, h);
+    const double det = (static_cast<double>(p[1]->x) - p[0]->x) * (static_cast<double>(p[2]->y) - p[0]->y) -
+                       (static_cast<double>(p[2]->x) - p[0]->x) * (static_cast<double>(p[1]->y) - p[0]->y);
+    if (out.row_begin >= out.row_end || det == 0 || texture.w < 1 || texture.h < 1) return false;
+
+    out.texels = texture.pixels.data();
+    out.tw = texture.w;
+    out.th = texture.h;
+    out.mode = mode;
+    out.x0 = p[0]->x;
+    out.y0 = p[0]->y;
+    out.x1 = p[1]->x;
+    out.y1 = p[1]->y;
+    const auto slope = [](const RasterVertex* from, const RasterVertex* to) {
+        return to->y > from->y ? (to->x - from->x) / (to->y - from->y) : 0.0f;
+    };
+    out.slope02 = slope(p[0], p[2]);
+    out.slope01 = slope(p[0], p[1]);
+    out.slope12 = slope(p[1], p[2]);
+    const double tw = texture.w, th = texture.h;
+    out.u = plane(p, p[0]->u * tw, p[1]->u * tw, p[2]->u * tw, det);
+    out.v = plane(p, p[0]->v * th, p[1]->v * th, p[2]->v * th, det);
+
+    if (a.argb == b.argb && a.argb == c.argb) {
+        out.colour = a.argb;
+        out.tint = a.argb == 0xFFFFFFFFu ? Tint::none : Tint::constant;
+        if (texture.w == 1 && texture.h == 1) {
+            out.colour = modulate(texture.pixels[0], a.argb);
+            out.tint = Tint::solid;
+        }
+    } else {
+        out.tint = Tint::gouraud;
+        for (int k = 0; k < 4; ++k) {
+            const int shift = 24 - 8 * k;
+            out.channel[k] = plane(p, channel(p[0]->argb, shift), channel(p[1]->argb, shift),
+                                   channel(p[2]->argb, shift), det);
+        }
+    }
+    return true;
+}
+
+void draw_rows(const Triangle& t, const PixelView& target, int row_from, int row_to) {
+    const SpanFn fn = span_for(t.mode, t.tint);
+    const int last = std::min({row_to, t.row_end, target.h});
+    // Limits keep every fixed-point step within 64 bits over the longest span.
+    constexpr double kCoordLimit = 1 << 20, kStepLimit = 1 << 16;
+    for (int py = std::max(row_from, t.row_begin); py < last; ++py) {
+        const float yc = static_cast<float>(py) + 0.5f;
+        const float xl = edge_x(t.x0, t.y0, t.slope02, yc);
+        const float xs = yc < t.y1 ? edge_x(t.x0, t.y0, t.slope01, yc) : edge_x(t.x1, t.y1, t.slope12, yc);
+        const int px0 = first_centre_at(std::min(xl, xs), 0, target.w);
+        const int px1 = first_centre_at(std::max(xl, xs), 0, target.w);
+        if (px0 >= px1) continue;
+        SpanStart s;
+        s.x = px0 + 0.5;
+        s.y = yc;
+        s.u = to_fixed(t.u.at(s.x, s.y, t.x0, t.y0), kCoordLimit);
+        s.v = to_fixed(t.v.at(s.x, s.y, t.x0, t.y0), kCoordLimit);
+        s.du = to_fixed(t.u.dx, kStepLimit);
+        s.dv = to_fixed(t.v.dx, kStepLimit);
+        fn(t, target.pixels + static_cast<std::ptrdiff_t>(py) * target.pitch + px0, px1 - px0, s);
+    }
+}
+
+}  // namespace eng::gfx

@@ -1,0 +1,76 @@
+#pragma once
+// Our own rasteriser of textured triangles into ARGB8888 pixels, used when no
+// accelerated renderer is available (headless runs): SDL's software triangle
+// path costs about 30 ns a blended pixel, far too slow for skeleton rooms.
+// It follows the rules of the accelerated renderers, so that both give the
+// same picture: a pixel is drawn when its centre lies inside the triangle
+// (top and left edges included), the texture is sampled nearest at the pixel
+// centre, and colours are combined and rounded as a GPU does.
+#include <cstdint>
+#include <vector>
+
+namespace eng::gfx {
+
+// Pixels 0xAARRGGBB, rows `pitch` pixels apart.
+struct PixelView {
+    std::uint32_t* pixels = nullptr;
+    int w = 0;
+    int h = 0;
+    int pitch = 0;
+};
+
+// A texture of our rasteriser: straight (not premultiplied) alpha.
+struct PixelImage {
+    std::vector<std::uint32_t> pixels;
+    int w = 0;
+    int h = 0;
+    PixelView view() { return {pixels.data(), w, h, w}; }
+};
+
+// The equations of SDL's blend modes (and of our screen mode) on the GPU.
+enum class RasterBlend { copy, blend, add, multiply, screen };
+
+struct RasterVertex {
+    float x = 0, y = 0;  // target pixels
+    float u = 0, v = 0;  // 0..1 over the texture
+    std::uint32_t argb = 0xFFFFFFFF;
+};
+
+// A triangle set up once and then drawn in bands of rows, possibly on several
+// threads at once: what a pixel gets never depends on the band.
+struct Triangle {
+    enum class Tint { none, constant, gouraud, solid };
+    const std::uint32_t* texels = nullptr;
+    int tw = 0, th = 0;
+    RasterBlend mode = RasterBlend::blend;
+    Tint tint = Tint::none;
+    std::uint32_t colour = 0xFFFFFFFF;  // constant tint, or the source pixel when solid
+    int row_begin = 0, row_end = 0;     // pixel rows whose centres it covers
+    // Vertices sorted from top to bottom and the slopes dx/dy of the long edge
+    // (top to bottom) and of the two short ones.
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    float slope02 = 0, slope01 = 0, slope12 = 0;
+    // Texel coordinates and, for gouraud, the channels a, r, g, b as planes
+    // value + dx * (x - x0) + dy * (y - y0).
+    struct Plane {
+        double value = 0, dx = 0, dy = 0;
+        double at(double x, double y, double ox, double oy) const { return value + dx * (x - ox) + dy * (y - oy); }
+    };
+    Plane u, v;
+    Plane channel[4];
+};
+
+// False when the triangle covers no pixel centre of a target h rows high.
+bool setup_triangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const PixelImage& texture,
+                    RasterBlend mode, int h, Triangle& out);
+
+// Draws the rows [row_from, row_to) of the triangle into the target.
+void draw_rows(const Triangle& t, const PixelView& target, int row_from, int row_to);
+
+// round(x / 255) for 0 <= x <= 2 * 255 * 255, as a GPU rounds to 8 bits.
+inline std::uint32_t div255(std::uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+}  // namespace eng::gfx
