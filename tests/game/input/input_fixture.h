@@ -1,7 +1,8 @@
 #pragma once
 // A game in a room of its own for input tests: headless pixels (touches hit
 // sprites by their size), a window of the reference shape unless told, and
-// a plain 100 x 100 sprite "spr_probe" centred on its instances.
+// a plain 100 x 100 sprite "spr_probe" centred on its instances, and the
+// screen locker's one-pixel mask.
 #include <string>
 #include <vector>
 
@@ -18,16 +19,16 @@ namespace fs = std::filesystem;
 
 inline constexpr int probe_size = 100;
 
-inline void write_probe_sprite(const fs::path& assets) {
-    eng::Image img{probe_size, probe_size,
-                   std::vector<std::uint8_t>(static_cast<std::size_t>(probe_size * probe_size * 4), 255)};
+inline void write_builtin_sprite(const fs::path& assets, const std::string& name, int w, int h) {
+    eng::Image img{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w * h * 4), 255)};
     fs::create_directories(assets / "builtin");
-    eng::gfx::write_png(img, (assets / "builtin" / "spr_probe.png").string());
+    eng::gfx::write_png(img, (assets / "builtin" / (name + ".png")).string());
 }
 
 // Boots the game and moves into an empty room with the view fitted to the window.
 inline void enter_test_room(Harness& h) {
-    write_probe_sprite(h.assets());
+    write_builtin_sprite(h.assets(), "spr_probe", probe_size, probe_size);
+    write_builtin_sprite(h.assets(), "spr_mask_scr", 1, 1);
     h.boot();
     const eng::RoomId room = h.rt().add_room(game::fitted_room("rm_input_test"));
     h.steps(1);
