@@ -3,6 +3,8 @@
 // is silent, and no room of play keeps it.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "game/audio/snd.h"
 #include "tests/game/audio/sound_files.h"
 

@@ -2,6 +2,8 @@
 // on phones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/audio/snd.h"
 #include "tests/game/audio/sound_files.h"
 

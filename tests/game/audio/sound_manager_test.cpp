@@ -1,6 +1,9 @@
 // Playing, stopping and the switches of the sound manager, on the test mixer.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
+
 #include "tests/game/audio/sound_files.h"
 
 namespace {
@@ -193,7 +196,7 @@ TEST(SoundManager, QueriesOfUnknownNamesAreHarmless) {
 }
 
 TEST(SoundManager, DebugOverlayMovesInFront) {
-    AudioGame a;
+    AudioGame a({.draw = true});  // draws its labels for real
     a.add("misc/sound/fx.ogg", 2.0);
     obj_music_new& m = a.boot();
     const double depth = m.depth;
