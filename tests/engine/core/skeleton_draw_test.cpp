@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/renderer_graphics.h"
+#include "engine/core/runtime.h"
+#include "engine/gfx/png.h"
+#include "tests/support/reference_image.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class obj_puppet : public eng::Instance {
+    ENG_OBJECT(obj_puppet, eng::Instance)
+};
+
+// The skeleton fixture of the skeleton tests with a page of two colours:
+// the body region red, the head region blue.
+struct Stage {
+    std::unique_ptr<eng::gfx::Renderer> renderer = eng::gfx::Renderer::create({true, 160, 120, "test", false});
+    eng::RendererGraphics graphics{*renderer};
+    eng::Runtime rt{&graphics};
+    fs::path dir = fs::temp_directory_path() / ("burrow-skeleton-draw-" + std::to_string(::getpid()));
+
+    Stage() {
+        const fs::path fixtures = fs::path(std::getenv("BURROW_SOURCE_DIR")) / "tests/engine/skeleton/fixtures";
+        fs::create_directories(dir);
+        fs::copy_file(fixtures / "parts.json", dir / "parts.json", fs::copy_options::overwrite_existing);
+        fs::copy_file(fixtures / "parts.atlas", dir / "parts.atlas", fs::copy_options::overwrite_existing);
+        eng::Image page{64, 32, std::vector<std::uint8_t>(64 * 32 * 4, 0)};
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x) {
+                auto* p = &page.rgba[static_cast<std::size_t>((y * 64 + x) * 4)];
+                const bool body = x < 32 && y < 16, head = x >= 32 && x < 40 && y < 16;
+                p[0] = body ? 220 : 0;
+                p[2] = head ? 220 : 0;
+                p[1] = static_cast<std::uint8_t>(x * 3);  // a gradient shows orientation
+                p[3] = body || head ? 255 : 0;
+            }
+        eng::gfx::write_png(page, (dir / "parts.png").string());
+        rt.add_room({"rm_stage", false, 160, 120, {}, {}});
+        rt.view() = eng::View{0, 0, 160, 120, 160, 120};
+        rt.start(0);
+    }
+    ~Stage() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    int load() {
+        return graphics.load_skeleton("parts.json", [this](const std::string& rel) -> std::optional<std::string> {
+            return fs::exists(dir / rel) ? std::optional<std::string>((dir / rel).string()) : std::nullopt;
+        });
+    }
+};
+
+TEST(SkeletonDrawing, PoseOfTwoTracksAtGivenFrames) {
+    Stage s;
+    const int sprite = s.load();
+    ASSERT_GE(sprite, 0);
+    auto& puppet = s.rt.create<obj_puppet>(60, 80);
+    puppet.sprite_index = sprite;
+    puppet.image_xscale = puppet.image_yscale = 2;
+    puppet.image_speed = 0;  // the frames below are set by hand
+    ASSERT_TRUE(puppet.skeleton_animation_set("move", 0, true));
+    ASSERT_TRUE(puppet.skeleton_animation_set("wave", 1, true));
+    puppet.skeleton_animation_set_frame(0, 12);
+    puppet.skeleton_animation_set_frame(1, 20);
+    s.rt.step();
+    EXPECT_TRUE(testing_support::matches_reference_png(s.renderer->read_window_pixels(),
+                                                       "tests/engine/core/reference/skeleton_two_tracks.png"));
+    // Freeing the sprite frees its page.
+    const int live = s.graphics.live_textures();
+    puppet.sprite_index = eng::no_sprite;
+    s.graphics.free_sprite(sprite);
+    EXPECT_EQ(s.graphics.live_textures(), live - 1);
+}
+
+}  // namespace
