@@ -45,9 +45,9 @@ std::uint32_t combine(std::uint32_t s, std::uint32_t d) {
         const auto add = [&](int shift) { return std::min(255u, channel(d, shift) + div255(channel(s, shift) * sa)); };
         return (d & 0xFF000000u) | pack(0, add(16), add(8), add(0));
     } else if constexpr (M == RasterBlend::multiply) {
-        // colour: s * d + d * (1 - sa); alpha: da
+        // colour: s * d + d * (1 - sa); alpha: da. The sum exceeds div255's range.
         const auto mul = [&](int shift) {
-            return std::min(255u, div255(channel(d, shift) * (channel(s, shift) + ia)));
+            return std::min(255u, (channel(d, shift) * (channel(s, shift) + ia) + 127) / 255);
         };
         return (d & 0xFF000000u) | pack(0, mul(16), mul(8), mul(0));
     } else {

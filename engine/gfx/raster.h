@@ -67,7 +67,8 @@ bool setup_triangle(const RasterVertex& a, const RasterVertex& b, const RasterVe
 // Draws the rows [row_from, row_to) of the triangle into the target.
 void draw_rows(const Triangle& t, const PixelView& target, int row_from, int row_to);
 
-// round(x / 255) for 0 <= x <= 2 * 255 * 255, as a GPU rounds to 8 bits.
+// round(x / 255) for 0 <= x <= 255 * 255 (a product of two channels), as a GPU
+// rounds to 8 bits.
 inline std::uint32_t div255(std::uint32_t x) {
     x += 128;
     return (x + (x >> 8)) >> 8;

@@ -1,6 +1,7 @@
 // Headless pictures (our rasteriser) against what the accelerated renderer
 // draws in windowed runs, here through the offscreen driver's EGL. Skipped on
-// machines without one.
+// machines without one, and in sanitizer builds: Mesa's drivers leak and are
+// unloaded before the leak check can tell whose the leaks are.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,14 @@
 #include "engine/core/log.h"
 #include "engine/gfx/png.h"
 #include "tests/engine/gfx/gfx_test_support.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define BURROW_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BURROW_ASAN 1
+#endif
+#endif
 
 namespace eng::gfx::test {
 namespace {
@@ -97,6 +106,9 @@ Image draw(const Scene& scene, bool accelerated) {
 }
 
 TEST(Backends, HeadlessPicturesMatchTheAcceleratedRenderer) {
+#ifdef BURROW_ASAN
+    GTEST_SKIP() << "Mesa's leaks would fail the leak check";
+#endif
     for (const Scene& scene : kScenes) {
         SCOPED_TRACE(scene.name);
         const Image gpu = draw(scene, true);

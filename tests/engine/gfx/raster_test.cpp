@@ -1,0 +1,122 @@
+// Our rasteriser's rules, seen through headless drawing: which pixels an edge
+// covers, that triangles sharing an edge neither overlap nor leave gaps (also
+// across the bands that threads draw), and the blend equations' rounding.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/gfx/raster.h"
+#include "tests/engine/gfx/gfx_test_support.h"
+
+namespace eng::gfx::test {
+namespace {
+
+TEST(Raster, Div255RoundsToNearest) {
+    for (std::uint32_t x = 0; x <= 255 * 255; ++x) {
+        ASSERT_EQ(div255(x), static_cast<std::uint32_t>(std::lround(x / 255.0))) << x;
+    }
+}
+
+// A pixel is covered when its centre lies inside; centres on a left or top
+// edge count, on a right or bottom edge not.
+TEST(Raster, PixelCentresDecideCoverage) {
+    struct Case {
+        float from, to;
+        int first, last;  // covered columns and rows, inclusive
+    };
+    const Case cases[] = {
+        {0.5f, 2.5f, 0, 1}, {0.49f, 2.51f, 0, 2}, {0.51f, 2.49f, 1, 1}, {1, 3, 1, 2}, {1.2f, 1.4f, 1, 0},
+    };
+    auto r = headless(8, 8);
+    ASSERT_NE(r, nullptr);
+    r->resize_surface(8, 8);
+    r->set_view(0, 0, 8, 8);
+    for (const Case& c : cases) {
+        r->begin_frame();
+        r->clear(0);
+        r->fill_rect(c.from, c.from, c.to, c.to, 16777215);
+        const Image img = r->read_surface_pixels();
+        for (int i = 0; i < 8; ++i) {
+            const bool inside = i >= c.first && i <= c.last;
+            const int mid = std::max(c.first, 0);
+            EXPECT_EQ(at(img, i, mid) == 0xFFFFFFFFu, inside && c.first <= c.last) << c.from << ".." << c.to << " column " << i;
+            EXPECT_EQ(at(img, mid, i) == 0xFFFFFFFFu, inside && c.first <= c.last) << c.from << ".." << c.to << " row " << i;
+        }
+    }
+}
+
+// A grid of cells with jittered inner vertices, drawn translucent in one call:
+// inside the outline every pixel is blended exactly once, outside none.
+TEST(Raster, SharedEdgesNeitherOverlapNorGap) {
+    constexpr int kSide = 200;  // several bands of rows
+    constexpr int kCells = 7;
+    const float lo = 10, hi = 190;
+    auto r = headless(kSide, kSide);
+    ASSERT_NE(r, nullptr);
+    r->resize_surface(kSide, kSide);
+    r->set_view(0, 0, kSide, kSide);
+    const int page = r->create_from_image(solid(2, 2, 0xFFFFFFFF));
+    std::vector<float> v;
+    for (int j = 0; j <= kCells; ++j) {
+        for (int i = 0; i <= kCells; ++i) {
+            const bool inner = i > 0 && i < kCells && j > 0 && j < kCells;
+            const float jx = inner ? std::sin(static_cast<float>(i * 7 + j * 3)) * 9.3f : 0;
+            const float jy = inner ? std::cos(static_cast<float>(i * 5 + j * 11)) * 8.7f : 0;
+            const float x = lo + (hi - lo) * static_cast<float>(i) / kCells + jx;
+            const float y = lo + (hi - lo) * static_cast<float>(j) / kCells + jy;
+            v.insert(v.end(), {x, y, 0.5f, 0.5f, 1, 0, 0, 0.5f});
+        }
+    }
+    std::vector<int> idx;
+    for (int j = 0; j < kCells; ++j) {
+        for (int i = 0; i < kCells; ++i) {
+            const int a = j * (kCells + 1) + i, b = a + 1, c = a + kCells + 2, d = a + kCells + 1;
+            // Alternate the diagonal so that edges meet at every orientation.
+            if ((i + j) % 2) idx.insert(idx.end(), {a, b, c, a, c, d});
+            else idx.insert(idx.end(), {a, b, d, b, c, d});
+        }
+    }
+    r->begin_frame();
+    r->clear(0);
+    r->draw_geometry(page, v.data(), static_cast<int>(v.size() / 8), idx.data(), static_cast<int>(idx.size()),
+                     Blend::normal);
+    const Image img = r->read_surface_pixels();
+    const std::uint32_t once = 0x800000FFu;  // red at alpha 128 over black
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const bool inside = x >= 10 && x < 190 && y >= 10 && y < 190;
+            ASSERT_EQ(at(img, x, y), inside ? once : 0x000000FFu) << "at " << x << ", " << y;
+        }
+    }
+}
+
+// One source pixel over one destination, in each blend mode, rounded as a GPU
+// does: source (192, 128, 64) at alpha 128 over (128, 64, 32).
+TEST(Raster, BlendEquations) {
+    struct Case {
+        Blend mode;
+        float dst_alpha;
+        std::uint32_t expected;  // 0xRRGGBBAA
+    };
+    const Case cases[] = {
+        {Blend::normal, 1, 0xA06030FFu},   {Blend::normal, 0.5f, 0xA06030C0u}, {Blend::additive, 1, 0xE08040FFu},
+        {Blend::additive, 0.5f, 0xE0804080u}, {Blend::multiply, 1, 0xA04018FFu}, {Blend::screen, 1, 0xE0A058FFu},
+    };
+    auto r = headless(4, 4);
+    ASSERT_NE(r, nullptr);
+    r->resize_surface(4, 4);
+    r->set_view(0, 0, 4, 4);
+    const int page = r->create_from_image(solid(1, 1, 0xC0804080u));
+    const float v[] = {0, 0, 0, 0, 1, 1, 1, 1, 4, 0, 1, 0, 1, 1, 1, 1, 4, 4, 1, 1, 1, 1, 1, 1, 0, 4, 0, 1, 1, 1, 1, 1};
+    const int quad[] = {0, 1, 2, 0, 2, 3};
+    for (const Case& c : cases) {
+        r->begin_frame();
+        r->clear(0x204080, c.dst_alpha);  // blue-green-red: (128, 64, 32)
+        r->draw_geometry(page, v, 4, quad, 6, c.mode);
+        EXPECT_EQ(at(r->read_surface_pixels(), 2, 2), c.expected) << "mode " << static_cast<int>(c.mode);
+    }
+}
+
+}  // namespace
+}  // namespace eng::gfx::test
