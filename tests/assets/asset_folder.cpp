@@ -31,4 +31,8 @@ std::string test_name(const std::string& path) {
     return name;
 }
 
+void PrintTo(const Picture& row, std::ostream* out) { *out << row.path; }
+void PrintTo(const Skeleton& row, std::ostream* out) { *out << row.path; }
+void PrintTo(const Sound& row, std::ostream* out) { *out << row.path; }
+
 }  // namespace asset_check

@@ -1,8 +1,10 @@
 #pragma once
 // The asset folder that the build generates, as the game's file area sees it.
+#include <ostream>
 #include <string>
 
 #include "engine/skeleton/loader.h"
+#include "tests/assets/asset_tables.h"
 
 namespace asset_check {
 
@@ -14,5 +16,10 @@ eng::skel::FileAccess asset_files();
 
 // A test name made of a path: every character that is not a letter or digit becomes '_'.
 std::string test_name(const std::string& path);
+
+// A table row as the test's messages and listing show it: by its path.
+void PrintTo(const Picture& row, std::ostream* out);
+void PrintTo(const Skeleton& row, std::ostream* out);
+void PrintTo(const Sound& row, std::ostream* out);
 
 }  // namespace asset_check
