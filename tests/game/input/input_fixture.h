@@ -31,7 +31,8 @@ inline void enter_test_room(Harness& h) {
     write_builtin_sprite(h.assets(), "spr_mask_scr", 1, 1);
     h.boot();
     const eng::RoomId room = h.rt().add_room(game::fitted_room("rm_input_test"));
-    h.steps(1);
+    h.steps_until_room("rm_menu");
+    h.steps(eng::Runtime::game_speed);  // the house screen's fade-in is over
     h.rt().room_goto(room);
     h.steps(1);
 }
