@@ -1,6 +1,6 @@
-// One 1920 x 1080 frame in the headless software renderer: a full-screen
-// backdrop sprite and textured quads through draw_geometry, as skeleton-heavy
-// rooms draw them, then presented into the window.
+// One 1920 x 1080 headless frame (our rasteriser): a full-screen backdrop
+// sprite and textured quads through draw_geometry, as skeleton-heavy rooms
+// draw them, then presented into the window.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -126,11 +126,19 @@ Mesh furniture() {
     return m;
 }
 
+// Argument 1: through the accelerated renderer over the offscreen driver's
+// EGL (Mesa's llvmpipe on machines without a GPU), for comparison.
 void BM_FrameSkeletonOfFurniture(benchmark::State& state) {
     eng::log::set_quiet(true);
-    auto r = Renderer::create({.headless = true, .width = kW, .height = kH, .title = "bench", .resizable = false});
-    if (!r) {
-        state.SkipWithError("no renderer");
+    const bool accelerated = state.range(0) != 0;
+    auto r = Renderer::create({.headless = true,
+                               .width = kW,
+                               .height = kH,
+                               .title = "bench",
+                               .resizable = false,
+                               .accelerated_headless = accelerated});
+    if (!r || r->accelerated() != accelerated) {
+        state.SkipWithError("no such renderer");
         return;
     }
     r->resize_surface(kW, kH);
@@ -159,7 +167,7 @@ void BM_FrameRotatedQuadsOneCallEach(benchmark::State& state) { draw_frame(state
 BENCHMARK(BM_FrameAxisAlignedQuadsOneCall)->Args({0, 0})->Args({300, 48})->Args({300, 96})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRotatedQuadsOneCall)->Args({300, 48})->Args({300, 96})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRotatedQuadsOneCallEach)->Args({300, 48})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameSkeletonOfFurniture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameSkeletonOfFurniture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -60,7 +60,10 @@ void Renderer::Impl::submit(const Texture* texture, const RasterVertex* v, int n
     }
     scratch.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) scratch[i] = SDL_Vertex{{v[i].x, v[i].y}, sdl_color(v[i].argb), {v[i].u, v[i].v}};
-    SDL_SetTextureBlendMode(texture->sdl.get(), sdl_blend(mode));
+    // A renderer without custom blend modes draws screen as additive.
+    if (SDL_SetTextureBlendMode(texture->sdl.get(), sdl_blend(mode)) != 0) {
+        SDL_SetTextureBlendMode(texture->sdl.get(), SDL_BLENDMODE_ADD);
+    }
     SDL_RenderGeometry(renderer, texture->sdl.get(), scratch.data(), n, idx, m);
 }
 

@@ -59,6 +59,20 @@ std::uint32_t combine(std::uint32_t s, std::uint32_t d) {
     }
 }
 
+// Writes s over d, reading d only when the result depends on it.
+template <RasterBlend M>
+void put(std::uint32_t& d, std::uint32_t s) {
+    if constexpr (M == RasterBlend::copy) {
+        d = s;
+    } else if constexpr (M == RasterBlend::blend) {
+        const std::uint32_t sa = s >> 24;
+        if (sa == 255) d = s;
+        else if (sa != 0) d = combine<M>(s, d);
+    } else {
+        d = combine<M>(s, d);
+    }
+}
+
 // A texel coordinate in 32.32 fixed point; limited so that a span can never overflow.
 std::int64_t to_fixed(double texels, double limit) {
     return static_cast<std::int64_t>(std::floor(std::clamp(texels, -limit, limit) * 4294967296.0));
@@ -69,37 +83,65 @@ struct SpanStart {
     double x, y;  // centre of the first pixel
 };
 
+// The span's pixels with the texel of each fetched by `texel(u, v)`.
+template <RasterBlend M, Tint T, typename Fetch>
+void span_pixels(const Triangle& t, std::uint32_t* out, int n, const SpanStart& s, Fetch texel) {
+    std::int64_t u = s.u, v = s.v;
+    double ch[4], step[4];
+    if constexpr (T == Tint::gouraud) {
+        for (int k = 0; k < 4; ++k) {
+            ch[k] = t.channel[k].at(s.x, s.y, t.x0, t.y0);
+            step[k] = t.channel[k].dx;
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        std::uint32_t p = texel(u, v);
+        if constexpr (T == Tint::constant) p = modulate(p, t.colour);
+        if constexpr (T == Tint::gouraud) {
+            std::uint32_t c[4];
+            for (int k = 0; k < 4; ++k) {
+                c[k] = static_cast<std::uint32_t>(std::lround(std::clamp(ch[k], 0.0, 255.0)));
+                ch[k] += step[k];
+            }
+            p = modulate(p, pack(c[0], c[1], c[2], c[3]));
+        }
+        put<M>(out[i], p);
+        u += s.du;
+        v += s.dv;
+    }
+}
+
 template <RasterBlend M, Tint T>
 void span(const Triangle& t, std::uint32_t* out, int n, const SpanStart& s) {
     if constexpr (T == Tint::solid) {
-        for (int i = 0; i < n; ++i) out[i] = combine<M>(t.colour, out[i]);
-        return;
+        for (int i = 0; i < n; ++i) put<M>(out[i], t.colour);
     } else {
-        std::int64_t u = s.u, v = s.v;
-        double ch[4], step[4];
-        if constexpr (T == Tint::gouraud) {
-            for (int k = 0; k < 4; ++k) {
-                ch[k] = t.channel[k].at(s.x, s.y, t.x0, t.y0);
-                step[k] = t.channel[k].dx;
+        const auto texel_of = [](std::int64_t c) { return static_cast<int>(c >> 32); };
+        // Texel coordinates change linearly along the span: when both ends lie
+        // inside the texture, no pixel needs clamping.
+        const std::int64_t last = n - 1;
+        const auto inside = [&](std::int64_t from, std::int64_t step, int size) {
+            const int a = texel_of(from), b = texel_of(from + step * last);
+            return a >= 0 && a < size && b >= 0 && b < size;
+        };
+        const std::uint32_t* texels = t.texels;
+        const std::ptrdiff_t tw = t.tw;
+        if (!inside(s.u, s.du, t.tw) || !inside(s.v, s.dv, t.th)) {
+            const int last_x = t.tw - 1, last_y = t.th - 1;
+            span_pixels<M, T>(t, out, n, s, [&](std::int64_t u, std::int64_t v) {
+                return texels[std::clamp(texel_of(v), 0, last_y) * tw + std::clamp(texel_of(u), 0, last_x)];
+            });
+        } else if (s.dv != 0) {
+            span_pixels<M, T>(t, out, n, s,
+                              [&](std::int64_t u, std::int64_t v) { return texels[texel_of(v) * tw + texel_of(u)]; });
+        } else {
+            // Upright: one row of the texture, copied as it is at scale one.
+            const std::uint32_t* row = texels + texel_of(s.v) * tw;
+            if (M == RasterBlend::copy && T == Tint::none && s.du == std::int64_t{1} << 32) {
+                std::copy_n(row + texel_of(s.u), n, out);
+                return;
             }
-        }
-        const int last_x = t.tw - 1, last_y = t.th - 1;
-        for (int i = 0; i < n; ++i) {
-            const int tx = std::clamp(static_cast<int>(u >> 32), 0, last_x);
-            const int ty = std::clamp(static_cast<int>(v >> 32), 0, last_y);
-            std::uint32_t p = t.texels[static_cast<std::ptrdiff_t>(ty) * t.tw + tx];
-            if constexpr (T == Tint::constant) p = modulate(p, t.colour);
-            if constexpr (T == Tint::gouraud) {
-                std::uint32_t c[4];
-                for (int k = 0; k < 4; ++k) {
-                    c[k] = static_cast<std::uint32_t>(std::lround(std::clamp(ch[k], 0.0, 255.0)));
-                    ch[k] += step[k];
-                }
-                p = modulate(p, pack(c[0], c[1], c[2], c[3]));
-            }
-            out[i] = combine<M>(p, out[i]);
-            u += s.du;
-            v += s.dv;
+            span_pixels<M, T>(t, out, n, s, [&](std::int64_t u, std::int64_t) { return row[texel_of(u)]; });
         }
     }
 }

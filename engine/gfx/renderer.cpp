@@ -89,6 +89,7 @@ void Renderer::resize_surface(int w, int h) {
     if (w < 1 || h < 1) return;
     if (impl_->has_surface() && impl_->surface_px.w == w && impl_->surface_px.h == h) return;
     if (!impl_->drawing_on_window) impl_->set_target(nullptr, {});
+    impl_->flush();  // triangles drawn from the old surface are still queued
     impl_->surface = {};
     impl_->surface_px = {};
     if (!impl_->make_texture(impl_->surface, w, h, nullptr, true)) {

@@ -139,6 +139,26 @@ TEST(Surface, WithAutomaticPresentationOffTheCallerDrawsTheWindow) {
     EXPECT_EQ(at(r->read_window_pixels(), 8 + 10, 12 + 10), 0x00FF00FFu);
 }
 
+// Drawing is deferred in headless runs: the window must still get the old
+// surface's picture when the surface is replaced before the window is shown.
+TEST(Surface, ResizedAfterBeingDrawnIntoTheWindow) {
+    auto r = headless(80, 60);
+    ASSERT_NE(r, nullptr);
+    r->resize_surface(64, 36);
+    r->set_view(0, 0, 128, 72);
+    draw_scene(*r);
+    r->set_auto_present(false);
+    r->begin_window_drawing();
+    r->clear(0);
+    r->draw_surface(8, 12, 64, 36, 1, false);
+    r->resize_surface(32, 18);
+    r->flip();
+    const Image win = r->read_window_pixels();
+    EXPECT_EQ(at(win, 8 + 10, 12 + 10), 0xFF0000FFu);
+    EXPECT_EQ(at(win, 8 + 40, 12 + 4), 0x808080FFu);
+    EXPECT_EQ(r->surface_size().w, 32);
+}
+
 TEST(Surface, LiveTextureCountFollowsCreationAndFreeing) {
     auto r = headless(32, 16);
     ASSERT_NE(r, nullptr);
