@@ -75,6 +75,7 @@ void put(std::uint32_t& d, std::uint32_t s) {
 
 // A texel coordinate in 32.32 fixed point; limited so that a span can never overflow.
 std::int64_t to_fixed(double texels, double limit) {
+    if (std::isnan(texels)) return 0;  // from a degenerate, nearly flat triangle
     return static_cast<std::int64_t>(std::floor(std::clamp(texels, -limit, limit) * 4294967296.0));
 }
 
@@ -176,6 +177,7 @@ float edge_x(float xa, float ya, float slope, float yc) { return xa + (yc - ya) 
 
 // First pixel whose centre is at or right of x, within [lo, hi].
 int first_centre_at(float x, int lo, int hi) {
+    if (std::isnan(x)) return lo;  // an edge of infinite slope at its end
     return static_cast<int>(std::ceil(std::clamp(x - 0.5f, static_cast<float>(lo), static_cast<float>(hi))));
 }
 

@@ -91,6 +91,42 @@ TEST(Raster, SharedEdgesNeitherOverlapNorGap) {
     }
 }
 
+// Vertices from broken skeleton data: nothing non-finite is drawn, and nothing
+// overflows (the sanitizer build checks the arithmetic).
+TEST(Raster, ExtremeVerticesAreSafe) {
+    const float nan = std::nanf(""), inf = INFINITY;
+    struct Case {
+        const char* name;
+        float x[3], y[3], u[3];
+        bool draws_nothing;
+    };
+    const Case cases[] = {
+        {"not a number", {0, nan, 8}, {0, 8, 8}, {0, 1, 1}, true},
+        {"infinite", {0, inf, 8}, {0, 8, 8}, {0, 1, 1}, true},
+        {"texture coordinate not a number", {0, 8, 8}, {0, 0, 8}, {0, nan, 1}, true},
+        {"far beyond the target", {-1e30f, 1e30f, 0}, {-1e30f, -1e30f, 1e30f}, {0, 1, 0}, false},
+        {"huge texture coordinates", {0, 8, 8}, {0, 0, 8}, {-1e20f, 1e20f, 3e19f}, false},
+        {"sliver of huge slope", {-3e38f, 3e38f, 4}, {0.5f, 0.5000001f, 8}, {0, 1, 1}, false},
+    };
+    auto r = headless(8, 8);
+    ASSERT_NE(r, nullptr);
+    r->resize_surface(8, 8);
+    r->set_view(0, 0, 8, 8);
+    const int page = r->create_from_image(quadrant_sprite());
+    const int tri[] = {0, 1, 2};
+    for (const Case& c : cases) {
+        r->begin_frame();
+        r->clear(0x808080);
+        std::vector<float> v;
+        for (int i = 0; i < 3; ++i) v.insert(v.end(), {c.x[i], c.y[i], c.u[i], 0.5f, 1, 1, 1, 1});
+        r->draw_geometry(page, v.data(), 3, tri, 3, Blend::normal);
+        const Image img = r->read_surface_pixels();
+        if (!c.draws_nothing) continue;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) ASSERT_EQ(at(img, x, y), 0x808080FFu) << c.name;
+    }
+}
+
 // One source pixel over one destination, in each blend mode, rounded as a GPU
 // does: source (192, 128, 64) at alpha 128 over (128, 64, 32).
 TEST(Raster, BlendEquations) {
