@@ -3,6 +3,7 @@
 // the ready-rendered text sprites and the outlined texts of the current room.
 // The services instance holds it.
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 
