@@ -194,7 +194,8 @@ TEST_F(Buttons, BackKeyRunsTheBackButtonAtOnceAndLeavesForTheHouse) {
     EXPECT_EQ(b.btn_align_type, -1);
     h.back();
     h.steps(1);
-    EXPECT_EQ(b.btn_pos, 0);  // no dip
+    // The room is left in this very step, without a dip or a click.
+    EXPECT_NE(h.room(), "rm_input_test");
     EXPECT_EQ(playing("snd_click"), 0);
     h.steps_until_room("rm_menu", 10);
     EXPECT_EQ(h.room(), "rm_menu");

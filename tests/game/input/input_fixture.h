@@ -19,16 +19,23 @@ namespace fs = std::filesystem;
 
 inline constexpr int probe_size = 100;
 
-inline void write_builtin_sprite(const fs::path& assets, const std::string& name, int w, int h) {
+inline void write_white_png(const fs::path& file, int w, int h) {
     eng::Image img{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w * h * 4), 255)};
-    fs::create_directories(assets / "builtin");
-    eng::gfx::write_png(img, (assets / "builtin" / (name + ".png")).string());
+    fs::create_directories(file.parent_path());
+    eng::gfx::write_png(img, file.string());
+}
+
+inline void write_builtin_sprite(const fs::path& assets, const std::string& name, int w, int h) {
+    write_white_png(assets / "builtin" / (name + ".png"), w, h);
 }
 
 // Boots the game and moves into an empty room with the view fitted to the window.
 inline void enter_test_room(Harness& h) {
     write_builtin_sprite(h.assets(), "spr_probe", probe_size, probe_size);
     write_builtin_sprite(h.assets(), "spr_mask_scr", 1, 1);
+    // The house screen's background, so that no load-error notice comes up on the way.
+    if (!fs::exists(h.assets() / "background/bg_parental.png"))
+        write_white_png(h.assets() / "background/bg_parental.png", 4, 4);
     h.boot();
     const eng::RoomId room = h.rt().add_room(game::fitted_room("rm_input_test"));
     h.steps_until_room("rm_menu");
