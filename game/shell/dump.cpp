@@ -23,7 +23,8 @@ nlohmann::json room_json(const eng::Runtime& rt, eng::RoomId id) {
 
 nlohmann::json to_json(const eng::ValueMap& map) {
     nlohmann::json out = nlohmann::json::object();
-    for (const auto& [key, value] : map.entries()) {
+    for (const auto& [name, value] : map.entries()) {
+        const std::string& key = name;  // a lambda may not capture a structured binding (clang 14)
         std::visit(
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
