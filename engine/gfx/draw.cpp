@@ -9,7 +9,11 @@
 namespace eng::gfx {
 namespace {
 
-std::uint32_t to_byte(float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+// 0..1 to 0..255, rounded half up as lround would, without its call; not a number gives 0.
+std::uint32_t to_byte(float v) {
+    const float c = v > 0 ? std::min(v, 1.0f) : 0.0f;
+    return static_cast<std::uint32_t>(c * 255.0f + 0.5f);
+}
 
 SDL_BlendMode sdl_blend(RasterBlend blend) {
     switch (blend) {

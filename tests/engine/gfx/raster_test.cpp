@@ -98,15 +98,17 @@ TEST(Raster, ExtremeVerticesAreSafe) {
     struct Case {
         const char* name;
         float x[3], y[3], u[3];
+        float red;  // of the vertex colours
         bool draws_nothing;
     };
     const Case cases[] = {
-        {"not a number", {0, nan, 8}, {0, 8, 8}, {0, 1, 1}, true},
-        {"infinite", {0, inf, 8}, {0, 8, 8}, {0, 1, 1}, true},
-        {"texture coordinate not a number", {0, 8, 8}, {0, 0, 8}, {0, nan, 1}, true},
-        {"far beyond the target", {-1e30f, 1e30f, 0}, {-1e30f, -1e30f, 1e30f}, {0, 1, 0}, false},
-        {"huge texture coordinates", {0, 8, 8}, {0, 0, 8}, {-1e20f, 1e20f, 3e19f}, false},
-        {"sliver of huge slope", {-3e38f, 3e38f, 4}, {0.5f, 0.5000001f, 8}, {0, 1, 1}, false},
+        {"not a number", {0, nan, 8}, {0, 8, 8}, {0, 1, 1}, 1, true},
+        {"infinite", {0, inf, 8}, {0, 8, 8}, {0, 1, 1}, 1, true},
+        {"texture coordinate not a number", {0, 8, 8}, {0, 0, 8}, {0, nan, 1}, 1, true},
+        {"far beyond the target", {-1e30f, 1e30f, 0}, {-1e30f, -1e30f, 1e30f}, {0, 1, 0}, 1, false},
+        {"huge texture coordinates", {0, 8, 8}, {0, 0, 8}, {-1e20f, 1e20f, 3e19f}, 1, false},
+        {"sliver of huge slope", {-3e38f, 3e38f, 4}, {0.5f, 0.5000001f, 8}, {0, 1, 1}, 1, false},
+        {"colour not a number", {0, 8, 8}, {0, 0, 8}, {0, 1, 1}, nan, false},
     };
     auto r = headless(8, 8);
     ASSERT_NE(r, nullptr);
@@ -118,7 +120,7 @@ TEST(Raster, ExtremeVerticesAreSafe) {
         r->begin_frame();
         r->clear(0x808080);
         std::vector<float> v;
-        for (int i = 0; i < 3; ++i) v.insert(v.end(), {c.x[i], c.y[i], c.u[i], 0.5f, 1, 1, 1, 1});
+        for (int i = 0; i < 3; ++i) v.insert(v.end(), {c.x[i], c.y[i], c.u[i], 0.5f, c.red, 1, 1, 1});
         r->draw_geometry(page, v.data(), 3, tri, 3, Blend::normal);
         const Image img = r->read_surface_pixels();
         if (!c.draws_nothing) continue;
