@@ -17,6 +17,7 @@
 #include "engine/core/runtime.h"
 #include "engine/gfx/renderer.h"
 #include "engine/input/sdl_input.h"
+#include "engine/platform/analytics_log.h"
 #include "engine/platform/crash_log.h"
 #include "engine/platform/desktop.h"
 #include "engine/storage/file_area.h"
@@ -105,11 +106,12 @@ int run(const Options& o, const char* argv0) {
     eng::platform::DesktopRemoteAssets remote_assets(data_dir);
     eng::platform::DesktopConsent consent;
     eng::platform::DesktopAssetCopy asset_copy(assets);
+    eng::platform::AnalyticsLog analytics(fs::path(data_dir) / "analytics.jsonl", rt.clock());
     eng::audio::Mixer mixer(
         {o.headless ? eng::audio::Backend::dummy_device : eng::audio::Backend::device});
     if (!o.audio_trace.empty()) mixer.set_trace_file(o.audio_trace);
     game::Game game(rt, files,
-                    {{o.os, &device, &remote_assets, &consent, &asset_copy}, renderer.get(), &mixer,
+                    {{o.os, &device, &remote_assets, &consent, &asset_copy, &analytics}, renderer.get(), &mixer,
                      BURROW_SOURCE_DIR});
 
     std::optional<game::ScriptRunner> runner;

@@ -6,10 +6,15 @@
 
 namespace eng::platform {
 
-CrashLog::CrashLog(std::filesystem::path file, std::size_t max_bytes) : file_(std::move(file)), max_bytes_(max_bytes) {
+CrashLog::CrashLog(std::filesystem::path file, std::size_t max_bytes, Start start)
+    : file_(std::move(file)), max_bytes_(max_bytes) {
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
-    out_ = std::fopen(file_.c_str(), "w");
+    if (start == Start::append) {
+        const auto size = std::filesystem::file_size(file_, ec);
+        size_ = ec ? 0 : static_cast<std::size_t>(size);
+    }
+    out_ = std::fopen(file_.c_str(), start == Start::append ? "a" : "w");
 }
 
 CrashLog::~CrashLog() {

@@ -1,6 +1,7 @@
 #pragma once
 // The crash-report log: a bounded file of the latest debug lines, kept so
-// that a report of a crash carries what happened just before it.
+// that a report of a crash carries what happened just before it. Any bounded
+// log of lines (the analytics log) uses it too.
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
@@ -9,9 +10,10 @@ namespace eng::platform {
 
 class CrashLog {
 public:
-    // Starts the file afresh for this run; when it grows past max_bytes its
-    // older half is dropped.
-    CrashLog(std::filesystem::path file, std::size_t max_bytes = 256 * 1024);
+    enum class Start { afresh, append };
+    // Starts the file afresh for this run, or goes on after what it holds;
+    // when it grows past max_bytes its older half is dropped.
+    CrashLog(std::filesystem::path file, std::size_t max_bytes = 256 * 1024, Start start = Start::afresh);
     ~CrashLog();
     CrashLog(const CrashLog&) = delete;
     CrashLog& operator=(const CrashLog&) = delete;

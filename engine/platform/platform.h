@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/value.h"
 
@@ -52,6 +53,14 @@ public:
     virtual void start(AsyncPoster post) = 0;
 };
 
+// Usage events: a name and up to four ordered values. Sending never blocks
+// and never fails visibly.
+class Analytics {
+public:
+    virtual ~Analytics() = default;
+    virtual void send(const std::string& name, const std::vector<Value>& values) = 0;
+};
+
 // The set of services one run of the game uses.
 struct Services {
     Os os = Os::desktop;
@@ -59,6 +68,7 @@ struct Services {
     RemoteAssets* remote_assets = nullptr;
     Consent* consent = nullptr;
     AssetCopy* asset_copy = nullptr;
+    Analytics* analytics = nullptr;  // none: events go nowhere
 };
 
 }  // namespace eng::platform

@@ -44,6 +44,16 @@ public:
     }
 };
 
+class TestAnalytics : public Analytics {
+public:
+    struct Event {
+        std::string name;
+        std::vector<Value> values;
+    };
+    std::vector<Event> events;
+    void send(const std::string& name, const std::vector<Value>& values) override { events.push_back({name, values}); }
+};
+
 // Reports "assets_copy" only when the test calls finish().
 class TestAssetCopy : public AssetCopy {
 public:

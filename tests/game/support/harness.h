@@ -73,7 +73,7 @@ public:
         files_ = std::make_unique<eng::storage::FileArea>(data_, assets_.path());
         game_ = std::make_unique<game::Game>(
             *rt_, *files_,
-            game::RunConfig{{options_.os, &device, &remote_assets, &consent, &asset_copy}, renderer_.get(), &mixer_,
+            game::RunConfig{{options_.os, &device, &remote_assets, &consent, &asset_copy, &analytics}, renderer_.get(), &mixer_,
                             "/src"});
         game_->start();
         return *game_;
@@ -119,6 +119,7 @@ public:
     eng::platform::TestRemoteAssets remote_assets;
     eng::platform::TestConsent consent;
     eng::platform::TestAssetCopy asset_copy;
+    eng::platform::TestAnalytics analytics;
 
 private:
     HarnessOptions options_;
