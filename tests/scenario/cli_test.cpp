@@ -69,7 +69,7 @@ TEST(Cli, ScriptPlaysTheStartAndDumpsTheState) {
     EXPECT_EQ(j["globals"]["room_pre"], "rm_start");
     EXPECT_EQ(j["setting"]["run"], 1);
     EXPECT_EQ(j["metrica"].size(), 9u);
-    EXPECT_TRUE(j["visiting"].empty());
+    EXPECT_EQ(j["visiting"], nlohmann::json({{"rm_free_res", true}, {"rm_menu", true}}));
     EXPECT_EQ(j["updMap"]["last_showFlex"], "2001-06-12 10:49:15");
     std::vector<std::string> objects;
     for (const auto& i : j["instances"]) objects.push_back(i["object"]);
