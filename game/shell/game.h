@@ -27,6 +27,12 @@ struct Rooms {
     eng::RoomId rm_menu = eng::no_room;
     eng::RoomId rm_langSel = eng::no_room;
     eng::RoomId rm_free_res = eng::no_room;
+    eng::RoomId rm_hamster_kitchen = eng::no_room;
+    eng::RoomId rm_hamster_gym = eng::no_room;
+    eng::RoomId rm_hamster_garage = eng::no_room;
+    eng::RoomId rm_hamster_attic = eng::no_room;
+    eng::RoomId rm_parental = eng::no_room;
+    eng::RoomId rm_age_input = eng::no_room;
 };
 
 // Registers every room of the game with the runtime.

@@ -1,6 +1,12 @@
 #include "engine/core/runtime.h"
+#include "game/grownups/rm_age_input.h"
+#include "game/grownups/rm_parental.h"
 #include "game/house/rm_menu.h"
 #include "game/lang/rm_langSel.h"
+#include "game/rooms/attic/rm_hamster_attic.h"
+#include "game/rooms/garage/rm_hamster_garage.h"
+#include "game/rooms/gym/rm_hamster_gym.h"
+#include "game/rooms/kitchen/rm_hamster_kitchen.h"
 #include "game/shell/game.h"
 #include "game/shell/obj_start.h"
 #include "game/shell/screen_geometry.h"
@@ -42,6 +48,12 @@ Rooms register_rooms(eng::Runtime& rt) {
     r.rm_menu = rt.add_room(rm_menu());
     r.rm_langSel = rt.add_room(rm_langSel());
     r.rm_free_res = rt.add_room(rm_free_res());
+    r.rm_hamster_kitchen = rt.add_room(rm_hamster_kitchen());
+    r.rm_hamster_gym = rt.add_room(rm_hamster_gym());
+    r.rm_hamster_garage = rt.add_room(rm_hamster_garage());
+    r.rm_hamster_attic = rt.add_room(rm_hamster_attic());
+    r.rm_parental = rt.add_room(rm_parental());
+    r.rm_age_input = rt.add_room(rm_age_input());
     return r;
 }
 
