@@ -126,17 +126,19 @@ Mesh furniture() {
     return m;
 }
 
-// Argument 1: through the accelerated renderer over the offscreen driver's
-// EGL (Mesa's llvmpipe on machines without a GPU), for comparison.
+// Argument: threads of our rasteriser (0: the default), or -1 for the
+// accelerated renderer over the offscreen driver's EGL (Mesa's llvmpipe on
+// machines without a GPU), for comparison.
 void BM_FrameSkeletonOfFurniture(benchmark::State& state) {
     eng::log::set_quiet(true);
-    const bool accelerated = state.range(0) != 0;
+    const bool accelerated = state.range(0) < 0;
     auto r = Renderer::create({.headless = true,
                                .width = kW,
                                .height = kH,
                                .title = "bench",
                                .resizable = false,
-                               .accelerated_headless = accelerated});
+                               .accelerated_headless = accelerated,
+                               .raster_threads = static_cast<int>(std::max<std::int64_t>(state.range(0), 0))});
     if (!r || r->accelerated() != accelerated) {
         state.SkipWithError("no such renderer");
         return;
@@ -167,7 +169,7 @@ void BM_FrameRotatedQuadsOneCallEach(benchmark::State& state) { draw_frame(state
 BENCHMARK(BM_FrameAxisAlignedQuadsOneCall)->Args({0, 0})->Args({300, 48})->Args({300, 96})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRotatedQuadsOneCall)->Args({300, 48})->Args({300, 96})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRotatedQuadsOneCallEach)->Args({300, 48})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameSkeletonOfFurniture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameSkeletonOfFurniture)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(-1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -59,7 +59,8 @@ void Renderer::Impl::submit(const Texture* texture, const RasterVertex* v, int n
     // degenerate uv rectangles even with blending off.
     if (!texture) texture = &white;
     if (soft) {
-        soft->draw(texture->pixels, v, n, idx, m, mode, target_size().h);
+        const Size target = target_size();
+        soft->draw(texture->pixels, v, n, idx, m, mode, target.w, target.h);
         return;
     }
     scratch.resize(static_cast<size_t>(n));

@@ -9,6 +9,9 @@ namespace {
 
 using Tint = Triangle::Tint;
 
+// Per pixel: always inlined, or the span loops pay a call for each.
+#define BURROW_PIXEL_OP [[gnu::always_inline]] inline
+
 // Two channels at once, in the lanes 0x00FF00FF of a word (each lane < 65536).
 std::uint32_t div255_pair(std::uint32_t x) {
     x += 0x00800080u;
@@ -21,13 +24,13 @@ std::uint32_t pack(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint3
     return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
-std::uint32_t modulate(std::uint32_t p, std::uint32_t m) {
+BURROW_PIXEL_OP std::uint32_t modulate(std::uint32_t p, std::uint32_t m) {
     return pack(div255(channel(p, 24) * channel(m, 24)), div255(channel(p, 16) * channel(m, 16)),
                 div255(channel(p, 8) * channel(m, 8)), div255(channel(p, 0) * channel(m, 0)));
 }
 
 template <RasterBlend M>
-std::uint32_t combine(std::uint32_t s, std::uint32_t d) {
+BURROW_PIXEL_OP std::uint32_t combine(std::uint32_t s, std::uint32_t d) {
     const std::uint32_t sa = s >> 24;
     const std::uint32_t ia = 255 - sa;
     if constexpr (M == RasterBlend::copy) {
@@ -61,7 +64,7 @@ std::uint32_t combine(std::uint32_t s, std::uint32_t d) {
 
 // Writes s over d, reading d only when the result depends on it.
 template <RasterBlend M>
-void put(std::uint32_t& d, std::uint32_t s) {
+BURROW_PIXEL_OP void put(std::uint32_t& d, std::uint32_t s) {
     if constexpr (M == RasterBlend::copy) {
         d = s;
     } else if constexpr (M == RasterBlend::blend) {
@@ -72,6 +75,10 @@ void put(std::uint32_t& d, std::uint32_t s) {
         d = combine<M>(s, d);
     }
 }
+
+// Limits of texel coordinates and of their steps from pixel to pixel that
+// keep every fixed-point sum within 64 bits over the longest span.
+constexpr double kCoordLimit = 1 << 20, kStepLimit = 1 << 16;
 
 // A texel coordinate in 32.32 fixed point; limited so that a span can never overflow.
 std::int64_t to_fixed(double texels, double limit) {
@@ -114,7 +121,9 @@ void span_pixels(const Triangle& t, std::uint32_t* out, int n, const SpanStart& 
 
 template <RasterBlend M, Tint T>
 void span(const Triangle& t, std::uint32_t* out, int n, const SpanStart& s) {
-    if constexpr (T == Tint::solid) {
+    if constexpr (T == Tint::solid && M == RasterBlend::copy) {
+        std::fill_n(out, n, t.colour);
+    } else if constexpr (T == Tint::solid) {
         for (int i = 0; i < n; ++i) put<M>(out[i], t.colour);
     } else {
         const auto texel_of = [](std::int64_t c) { return static_cast<int>(c >> 32); };
@@ -244,8 +253,7 @@ bool setup_triangle(const RasterVertex& a, const RasterVertex& b, const RasterVe
 void draw_rows(const Triangle& t, const PixelView& target, int row_from, int row_to) {
     const SpanFn fn = span_for(t.mode, t.tint);
     const int last = std::min({row_to, t.row_end, target.h});
-    // Limits keep every fixed-point step within 64 bits over the longest span.
-    constexpr double kCoordLimit = 1 << 20, kStepLimit = 1 << 16;
+    const std::int64_t du = to_fixed(t.u.dx, kStepLimit), dv = to_fixed(t.v.dx, kStepLimit);
     for (int py = std::max(row_from, t.row_begin); py < last; ++py) {
         const float yc = static_cast<float>(py) + 0.5f;
         const float xl = edge_x(t.x0, t.y0, t.slope02, yc);
@@ -258,8 +266,8 @@ void draw_rows(const Triangle& t, const PixelView& target, int row_from, int row
         s.y = yc;
         s.u = to_fixed(t.u.at(s.x, s.y, t.x0, t.y0), kCoordLimit);
         s.v = to_fixed(t.v.at(s.x, s.y, t.x0, t.y0), kCoordLimit);
-        s.du = to_fixed(t.u.dx, kStepLimit);
-        s.dv = to_fixed(t.v.dx, kStepLimit);
+        s.du = du;
+        s.dv = dv;
         fn(t, target.pixels + static_cast<std::ptrdiff_t>(py) * target.pitch + px0, px1 - px0, s);
     }
 }

@@ -56,7 +56,7 @@ std::unique_ptr<Renderer> Renderer::create(const RendererOptions& options) {
         return nullptr;
     }
     if (!options.headless || options.accelerated_headless) impl->renderer = accelerated_renderer(impl->window);
-    if (!impl->renderer) impl->soft = std::make_unique<SoftCanvas>();
+    if (!impl->renderer) impl->soft = std::make_unique<SoftCanvas>(options.raster_threads);
     const Uint32 white_pixel = 0xFFFFFFFF;
     if (!impl->make_texture(impl->white, 1, 1, &white_pixel, false)) {
         log_sdl("cannot create a texture");

@@ -26,6 +26,8 @@ struct RendererOptions {
     // Headless, but through an accelerated renderer when the system has one
     // (the offscreen driver over EGL): to compare with what windowed runs show.
     bool accelerated_headless = false;
+    // Threads of our rasteriser; 0: one a core, at most eight.
+    int raster_threads = 0;
 };
 
 struct Size {

@@ -11,13 +11,15 @@ namespace eng::gfx {
 
 class SoftCanvas {
 public:
-    SoftCanvas();
+    // `threads` 0: one a core, at most eight.
+    explicit SoftCanvas(int threads);
 
-    // Queues the triangles idx[0..2], idx[3..5], ... for a target `rows` high;
+    // Queues the triangles idx[0..2], idx[3..5], ... for a target of
+    // `columns` x `rows` pixels;
     // nothing at all when an index is out of range or the count is no multiple
     // of three. `texture` must stay unchanged until the next flush.
     void draw(const PixelImage& texture, const RasterVertex* v, int vertex_count, const int* idx, int index_count,
-              RasterBlend mode, int rows);
+              RasterBlend mode, int columns, int rows);
     // Draws everything queued into the target (given only now, because a
     // window's pixels can move when it is resized).
     void flush(const PixelView& target);

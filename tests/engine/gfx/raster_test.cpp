@@ -129,6 +129,37 @@ TEST(Raster, ExtremeVerticesAreSafe) {
     }
 }
 
+// A copy over the whole target makes what was drawn before it invisible (and
+// is skipped then); a copy over less must leave the rest alone.
+TEST(Raster, CopiesOverTheWholeTargetReplaceEverything) {
+    struct Case {
+        float x1, y1, x2, y2;
+        std::uint32_t right_column;  // what the last column shows afterwards
+    };
+    const Case cases[] = {
+        {0, 0, 16, 8, 0xFF000080u},
+        {-5, -5, 21, 13, 0xFF000080u},
+        {0, 0, 15, 8, 0x00FF00FFu},
+        {0, 0.6f, 16, 8, 0xFF000080u},
+    };
+    auto r = headless(16, 8);
+    ASSERT_NE(r, nullptr);
+    r->resize_surface(16, 8);
+    r->set_view(0, 0, 16, 8);
+    for (const Case& c : cases) {
+        r->begin_frame();
+        r->clear(65280);  // green
+        r->fill_rect(4, 2, 12, 6, 16711680);
+        r->set_blend(false);
+        r->fill_rect(c.x1, c.y1, c.x2, c.y2, 255, 0.5f);
+        r->set_blend(true);
+        const Image img = r->read_surface_pixels();
+        EXPECT_EQ(at(img, 15, 4), c.right_column) << c.x1 << ", " << c.y1 << " to " << c.x2 << ", " << c.y2;
+        EXPECT_EQ(at(img, 6, 4), 0xFF000080u);
+        EXPECT_EQ(at(img, 6, 0), c.y1 < 0.5f ? 0xFF000080u : 0x00FF00FFu);
+    }
+}
+
 // One source pixel over one destination, in each blend mode, rounded as a GPU
 // does: source (192, 128, 64) at alpha 128 over (128, 64, 32).
 TEST(Raster, BlendEquations) {
