@@ -9,8 +9,6 @@ namespace {
 
 using Tint = Triangle::Tint;
 
-// Per pixel: always inlined, or the span loops pay a call for each.
-#define BURROW_PIXEL_OP [[gnu::always_inline]] inline
 
 // Two channels at once, in the lanes 0x00FF00FF of a word (each lane < 65536).
 std::uint32_t div255_pair(std::uint32_t x) {
@@ -24,21 +22,19 @@ std::uint32_t pack(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint3
     return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
-BURROW_PIXEL_OP std::uint32_t modulate(std::uint32_t p, std::uint32_t m) {
+// Per pixel, like combine and put: always inlined, or the span loops pay a call for each.
+[[gnu::always_inline]] inline std::uint32_t modulate(std::uint32_t p, std::uint32_t m) {
     return pack(div255(channel(p, 24) * channel(m, 24)), div255(channel(p, 16) * channel(m, 16)),
                 div255(channel(p, 8) * channel(m, 8)), div255(channel(p, 0) * channel(m, 0)));
 }
 
+// The source s over the destination d in a blending mode (not copy).
 template <RasterBlend M>
-BURROW_PIXEL_OP std::uint32_t combine(std::uint32_t s, std::uint32_t d) {
+[[gnu::always_inline]] inline std::uint32_t combine(std::uint32_t s, std::uint32_t d) {
     const std::uint32_t sa = s >> 24;
     const std::uint32_t ia = 255 - sa;
-    if constexpr (M == RasterBlend::copy) {
-        return s;
-    } else if constexpr (M == RasterBlend::blend) {
+    if constexpr (M == RasterBlend::blend) {
         // colour: s * sa + d * (1 - sa); alpha: sa + da * (1 - sa)
-        if (sa == 255) return s;
-        if (sa == 0) return d;
         const std::uint32_t rb = div255_pair((s & 0x00FF00FFu) * sa + (d & 0x00FF00FFu) * ia);
         const std::uint32_t ag = div255_pair((((s >> 8) & 0xFFu) | 0x00FF0000u) * sa + ((d >> 8) & 0x00FF00FFu) * ia);
         return (ag << 8) | rb;
@@ -64,7 +60,7 @@ BURROW_PIXEL_OP std::uint32_t combine(std::uint32_t s, std::uint32_t d) {
 
 // Writes s over d, reading d only when the result depends on it.
 template <RasterBlend M>
-BURROW_PIXEL_OP void put(std::uint32_t& d, std::uint32_t s) {
+[[gnu::always_inline]] inline void put(std::uint32_t& d, std::uint32_t s) {
     if constexpr (M == RasterBlend::copy) {
         d = s;
     } else if constexpr (M == RasterBlend::blend) {
