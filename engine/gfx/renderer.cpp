@@ -122,12 +122,13 @@ void Renderer::clear(int bgr, float alpha) {
     auto& d = *impl_;
     const std::uint32_t argb = to_argb(bgr, alpha);
     if (d.soft) {
+        // A copy over the whole target, in its pixels rather than room units.
         const Size s = d.target_size();
-        const Transform pixels = d.transform;
+        const Transform view = d.transform;
         d.transform = {};
         d.quad(nullptr, rect_corners(0, 0, static_cast<float>(s.w), static_cast<float>(s.h)), 0, 0, 1, 1, argb,
                RasterBlend::copy);
-        d.transform = pixels;
+        d.transform = view;
         return;
     }
     SDL_SetRenderDrawColor(d.renderer, static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
