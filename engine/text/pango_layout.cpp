@@ -102,3 +102,18 @@ LayoutPtr make_layout(std::string_view utf8, const TextStyle& style, int max_wid
 }
 
 }  // namespace eng::text
+
+// Laying out text starts fontconfig, which keeps its configuration and font
+// patterns until the process ends (Pango never calls FcFini). The leak checker
+// of the sanitizer build is told here, once for every program that draws
+// text, that these are no leaks.
+#if defined(__SANITIZE_ADDRESS__)
+#define BURROW_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BURROW_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef BURROW_LEAK_CHECKED
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif

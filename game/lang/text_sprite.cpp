@@ -66,18 +66,3 @@ void center_text_sprite(Game& game, int sprite) {
 }
 
 }  // namespace game
-
-// Rendering text starts fontconfig, which keeps its configuration and font
-// patterns until the process ends (Pango never calls FcFini). Every program
-// that runs the game renders its text sprites, so the leak checker of the
-// sanitizer build is told here, once for all of them, that these are no leaks.
-#if defined(__SANITIZE_ADDRESS__)
-#define BURROW_LEAK_CHECKED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BURROW_LEAK_CHECKED 1
-#endif
-#endif
-#ifdef BURROW_LEAK_CHECKED
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-#endif

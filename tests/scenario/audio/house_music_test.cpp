@@ -38,16 +38,11 @@ std::vector<nlohmann::json> trace_lines(const fs::path& file) {
 
 TEST(HouseMusicScenario, StartsLoopingOnTheHouseScreen) {
     const char* build = std::getenv("BURROW_BINARY_DIR");
-    const char* source = std::getenv("BURROW_SOURCE_DIR");
     ASSERT_NE(build, nullptr);
-    ASSERT_NE(source, nullptr);
-    // Read only by sanitizer builds of the executable.
-    const std::string leak_rules = "LSAN_OPTIONS=suppressions=" +
-                                   (fs::path(source) / "tests/scenario/audio/lsan.supp").string() + " ";
     TempDir dir;
     const fs::path data = dir.path() / "data", trace = dir.path() / "trace.jsonl", script = dir.path() / "play.txt";
     std::ofstream(script) << "wait 10\nexpect room rm_menu\nwait 20\n";
-    const std::string cmd = leak_rules + BURROWLAND_EXE + " --headless --device-lang en --data-dir " + data.string() +
+    const std::string cmd = std::string(BURROWLAND_EXE) + " --headless --device-lang en --data-dir " + data.string() +
                             " --assets " + (fs::path(build) / "assets").string() + " --audio-trace " +
                             trace.string() + " --script " + script.string() + " > " +
                             (dir.path() / "out.txt").string() + " 2>&1";
