@@ -77,9 +77,15 @@ template <RasterBlend M>
 constexpr double kCoordLimit = 1 << 20, kStepLimit = 1 << 16;
 
 // A texel coordinate in 32.32 fixed point; limited so that a span can never overflow.
+// Rounding by conversion: std::floor and std::ceil are library calls here, once a row each.
+std::int64_t floor_to_int(double x) {
+    const auto i = static_cast<std::int64_t>(x);
+    return i > x ? i - 1 : i;
+}
+
 std::int64_t to_fixed(double texels, double limit) {
     if (std::isnan(texels)) return 0;  // from a degenerate, nearly flat triangle
-    return static_cast<std::int64_t>(std::floor(std::clamp(texels, -limit, limit) * 4294967296.0));
+    return floor_to_int(std::clamp(texels, -limit, limit) * 4294967296.0);
 }
 
 struct SpanStart {
@@ -183,7 +189,9 @@ float edge_x(float xa, float ya, float slope, float yc) { return xa + (yc - ya) 
 // First pixel whose centre is at or right of x, within [lo, hi].
 int first_centre_at(float x, int lo, int hi) {
     if (std::isnan(x)) return lo;  // an edge of infinite slope at its end
-    return static_cast<int>(std::ceil(std::clamp(x - 0.5f, static_cast<float>(lo), static_cast<float>(hi))));
+    const float c = std::clamp(x - 0.5f, static_cast<float>(lo), static_cast<float>(hi));
+    const int i = static_cast<int>(c);
+    return i < c ? i + 1 : i;  // ceil
 }
 
 Triangle::Plane plane(const RasterVertex* p[3], double f0, double f1, double f2, double det) {
