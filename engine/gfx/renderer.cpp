@@ -13,9 +13,15 @@ namespace {
 
 void log_sdl(const std::string& what) { log::line("gfx: " + what + ": " + SDL_GetError()); }
 
-// Null without an accelerated renderer: our own rasteriser draws then.
+// Null without an accelerated renderer: our own rasteriser draws then, also
+// when SDL_RENDER_DRIVER asks for SDL's software one, which is far slower.
 SDL_Renderer* accelerated_renderer(SDL_Window* window) {
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    SDL_RendererInfo info;
+    if (r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        SDL_DestroyRenderer(r);
+        r = nullptr;
+    }
     if (!r) log_sdl("no accelerated renderer, drawing in software");
     return r;
 }
