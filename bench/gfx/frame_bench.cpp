@@ -126,12 +126,15 @@ Mesh furniture() {
     return m;
 }
 
-// Argument: threads of our rasteriser (0: the default), or -1 for the
+// Arguments: threads of our rasteriser (0: the default), or -1 for the
 // accelerated renderer over the offscreen driver's EGL (Mesa's llvmpipe on
-// machines without a GPU), for comparison.
+// machines without a GPU), for comparison; 1 to draw through the game's view
+// (a room of 1024 x 576 units, so every texture is enlarged 1.875 times).
 void BM_FrameSkeletonOfFurniture(benchmark::State& state) {
     eng::log::set_quiet(true);
     const bool accelerated = state.range(0) < 0;
+    const bool room_view = state.range(1) != 0;
+    const float units = room_view ? 1024.0f / kW : 1.0f;  // room units a pixel
     auto r = Renderer::create({.headless = true,
                                .width = kW,
                                .height = kH,
@@ -144,10 +147,15 @@ void BM_FrameSkeletonOfFurniture(benchmark::State& state) {
         return;
     }
     r->resize_surface(kW, kH);
-    r->set_view(0, 0, kW, kH);
-    const int backdrop = r->create_from_image(gradient(kW, kH));
+    const int room_w = static_cast<int>(std::lround(kW * units)), room_h = static_cast<int>(std::lround(kH * units));
+    r->set_view(0, 0, static_cast<float>(room_w), static_cast<float>(room_h));
+    const int backdrop = r->create_from_image(gradient(room_w, room_h));
     const int page = r->create_from_image(round_pieces(512));
-    const Mesh mesh = furniture();
+    Mesh mesh = furniture();
+    for (std::size_t v = 0; v < mesh.vertices.size(); v += 8) {
+        mesh.vertices[v] *= units;
+        mesh.vertices[v + 1] *= units;
+    }
     const int vertex_count = static_cast<int>(mesh.vertices.size() / 8);
     for (auto _ : state) {
         r->begin_frame();
@@ -169,7 +177,9 @@ void BM_FrameRotatedQuadsOneCallEach(benchmark::State& state) { draw_frame(state
 BENCHMARK(BM_FrameAxisAlignedQuadsOneCall)->Args({0, 0})->Args({300, 48})->Args({300, 96})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRotatedQuadsOneCall)->Args({300, 48})->Args({300, 96})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRotatedQuadsOneCallEach)->Args({300, 48})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameSkeletonOfFurniture)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(-1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameSkeletonOfFurniture)
+    ->ArgsProduct({{0, 1, 2, 4, -1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
