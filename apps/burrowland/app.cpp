@@ -21,6 +21,7 @@
 #include "engine/platform/crash_log.h"
 #include "engine/platform/desktop.h"
 #include "engine/storage/file_area.h"
+#include "game/house/render_cover.h"
 #include "game/input/room_touch.h"
 #include "game/shell/game.h"
 #include "game/shell/script_runner.h"
@@ -116,6 +117,14 @@ int run(const Options& o, const char* argv0) {
 
     std::optional<game::ScriptRunner> runner;
     if (script) runner.emplace(game, std::move(*script), game::script_input(game));
+
+    if (!o.render_cover.empty()) {
+        const eng::RoomId room = rt.find_room(o.render_cover[0]);
+        const bool ok = room != eng::no_room && game::render_cover(game, room, o.render_cover[1]);
+        if (!ok) std::fprintf(stderr, "no cover of %s could be written\n", o.render_cover[0].c_str());
+        eng::log::remove_sink(sink);
+        return ok ? 0 : 1;
+    }
 
     eng::input::SdlInput sdl_input(game.input);
     int exit_code = 0;

@@ -31,6 +31,8 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
     cli.add_option("--script", out.script, "Play the commands of a script file")->check(CLI::ExistingFile);
     cli.add_option("--audio-trace", out.audio_trace, "Write a JSON line for every sound played, stopped or faded");
     cli.add_flag("--print-paths", out.print_paths, "Print the asset and data folders and the executable as JSON");
+    cli.add_option("--render-cover", out.render_cover, "Write the cover picture of a house room: ROOM FILE")
+        ->expected(2);
     try {
         cli.parse(argc, argv);
         if (!window.empty()) {
@@ -44,6 +46,12 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
     } catch (const CLI::ParseError& e) {
         const int code = cli.exit(e);
         return code == 0 ? 0 : 2;
+    }
+    if (!out.render_cover.empty()) {
+        // A cover is the room at its reference frame, drawn like a headless run.
+        out.headless = true;
+        out.window_w = 1024;
+        out.window_h = 575;
     }
     if (*frames_opt) out.frames = frames;
     if (*seed_opt) out.seed = seed;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/platform.h"
 
@@ -21,6 +22,8 @@ struct Options {
     std::string script;
     bool print_paths = false;
     std::string audio_trace;  // a JSON line per play, stop, end and gain change
+    // A house room and a PNG file: writes the room's cover and quits (headless, 1024 x 575).
+    std::vector<std::string> render_cover;
 };
 
 // Parses the command line. Returns the exit code to leave with at once (0

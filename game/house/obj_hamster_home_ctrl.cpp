@@ -1,0 +1,80 @@
+#include "game/house/obj_hamster_home_ctrl.h"
+
+#include <vector>
+
+#include "engine/gfx/renderer.h"
+#include "game/house/house_openings.h"
+#include "game/house/obj_gym_prompt.h"
+#include "game/house/obj_hamster_coming_soon.h"
+#include "game/house/obj_hamster_room_btn.h"
+#include "game/input/bounding_box.h"
+#include "game/shell/builtin_sprites.h"
+#include "game/shell/load_sprite.h"
+
+namespace game {
+namespace {
+
+constexpr double sign_feet = 50;  // the sign stands on the floor of its opening
+
+}  // namespace
+
+void obj_hamster_home_ctrl::on_create() {
+    x = house::centre_x;
+    y = house::centre_y;
+    depth = -15;
+    sprite_index = loadSprite(game(), house::path(house::house_file), house::house_name);
+    spr_room_bg = loadSprite(game(), house::path(house::room_bg_file), house::room_bg_name);
+    for (std::size_t i = 0; i < house::btn_cord_arr.size(); ++i) {
+        const house::Opening& o = house::btn_cord_arr[i];
+        if (!o.cover) {
+            runtime().create<obj_hamster_coming_soon>(x + o.dx, y + o.dy + sign_feet, -16);
+            continue;
+        }
+        // Behind the house, which shows them through its openings.
+        auto& btn = runtime().create<obj_hamster_room_btn>(x + o.dx, y + o.dy, depth + 1 + static_cast<double>(i));
+        btn.game_name = o.name;
+        btn.sprite_index = loadSprite(game(), house::path(o.cover), o.cover_name);
+        btn.image_xscale = btn.image_yscale = 1 / o.shrink;
+    }
+    alarm[0] = hint_steps;
+}
+
+void obj_hamster_home_ctrl::on_alarm(int n) {
+    if (n == 0) show_hint();
+}
+
+// The parental gate, which will keep the hand away while it is open, comes
+// with the grown-ups' area.
+void obj_hamster_home_ctrl::show_hint() {
+    alarm[0] = hint_steps;
+    std::vector<obj_hamster_room_btn*> all, unvisited;
+    runtime().each<obj_hamster_room_btn>([&](obj_hamster_room_btn& b) {
+        all.push_back(&b);
+        if (!house::visited(game(), b.game_name)) unvisited.push_back(&b);
+    });
+    const auto& pool = unvisited.empty() ? all : unvisited;
+    if (pool.empty()) return;
+    const obj_hamster_room_btn& target = *pool[static_cast<std::size_t>(runtime().random().irandom(static_cast<int>(pool.size()) - 1))];
+    auto& hand = runtime().create<obj_gym_prompt>(target.x, target.y, -50);
+    // Below the middle of the screen the hand points up from underneath.
+    if (target.y > runtime().room_def(runtime().room()).height / 2) hand.image_yscale = -1;
+}
+
+void obj_hamster_home_ctrl::on_step() {
+    if (game().services.os == eng::platform::Os::desktop && game().renderer && game().input.key_pressed("ctrl"))
+        game().renderer->set_window_size(wide_window_w, wide_window_h);
+}
+
+void obj_hamster_home_ctrl::on_draw() {
+    eng::Graphics& gfx = runtime().graphics();
+    const house::Opening& soon = house::btn_cord_arr.back();
+    gfx.draw_sprite({.sprite = spr_room_bg, .x = x + soon.dx, .y = y + soon.dy});
+    draw_self();
+    const int badge = builtin_sprite(game(), "spr_new");
+    runtime().each<obj_hamster_room_btn>([&](const obj_hamster_room_btn& b) {
+        if (house::visited(game(), b.game_name)) return;
+        if (const auto box = bounding_box(b)) gfx.draw_sprite({.sprite = badge, .x = b.x, .y = box->top});
+    });
+}
+
+}  // namespace game

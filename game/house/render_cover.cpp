@@ -1,0 +1,44 @@
+#include "game/house/render_cover.h"
+
+#include "engine/core/log.h"
+#include "engine/gfx/png.h"
+#include "game/house/room_camera.h"
+#include "game/shell/obj_notice.h"
+
+namespace game {
+namespace {
+
+// Between the frame's steps and its drawing: the room's entry has just put the
+// view on the house, so the view goes back to the room's own frame, and the
+// camera and any notices stay out of the picture.
+class obj_cover_shot : public Object {
+    ENG_OBJECT(obj_cover_shot, Object)
+public:
+    void on_end_step() override {
+        eng::View& v = runtime().view();
+        v.x = g().view_x, v.y = g().view_y, v.width = g().game_width, v.height = g().game_height;
+        runtime().each<obj_hamster_camera>([](obj_hamster_camera& c) { c.visible = false; });
+        runtime().each<obj_notice>([](obj_notice& n) { n.visible = false; });
+    }
+    void on_draw() override {}
+};
+
+}  // namespace
+
+bool render_cover(Game& game, eng::RoomId room, const std::string& file) {
+    if (!game.renderer) {
+        eng::log::line("render_cover: no renderer");
+        return false;
+    }
+    game.rt.room_goto(room);
+    game.step();  // enters the room at the end of this frame
+    game.rt.create<obj_cover_shot>(0, 0);
+    game.step();  // the room's first frame, in which its entry starts
+    if (!eng::gfx::write_png(game.renderer->read_window_pixels(), file)) {
+        eng::log::line("render_cover: cannot write " + file);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace game

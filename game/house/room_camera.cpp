@@ -1,0 +1,202 @@
+#include "game/house/room_camera.h"
+
+#include <cmath>
+
+#include "game/audio/obj_music_new.h"
+#include "game/house/house_openings.h"
+#include "game/shell/load_sprite.h"
+#include "game/shell/room_goto_ext.h"
+#include "game/shell/screen_geometry.h"
+#include "game/shell/script_utils.h"
+
+namespace game {
+
+void obj_hamster_camera::on_create() {
+    if (spec().fits_view) setup_view(runtime(), g());
+    const eng::View& v = runtime().view();
+    default_zoom_width = v.width;
+    default_zoom_height = v.height;
+    cover_scale = spec().zoom;
+    Game& gm = game();
+    house_ = loadSprite(gm, house::path(house::house_file), house::house_name);
+    sign_ = loadSprite(gm, house::path(house::sign_still_file), house::sign_name);
+    room_bg_ = loadSprite(gm, house::path(house::room_bg_file), house::room_bg_name);
+    for (std::size_t i = 0; i < covers_.size(); ++i)
+        if (const house::Opening* o = house::find_opening(spec().room_cord_arr[i].room ? spec().room_cord_arr[i].room : ""))
+            covers_[i] = loadSprite(gm, house::path(o->cover), o->cover_name);
+    own_cover_ = loadSprite(gm, house::path(spec().own_cover), spec().own_cover_name);
+}
+
+ViewRect obj_hamster_camera::house_view() const {
+    const double z = spec().zoom;
+    return {-(std::abs(g().view_x) + spec().anchor_x) * z, -(std::abs(g().view_y) + spec().anchor_y) * z,
+            g().game_width * z, g().game_height * z};
+}
+
+void obj_hamster_camera::enter_from_house() {
+    const ViewRect h = house_view();
+    eng::View& v = runtime().view();
+    v.x = h.x, v.y = h.y, v.width = h.width, v.height = h.height;
+    move_camera_start(g().view_x, g().view_y, false);
+}
+
+void obj_hamster_camera::move_camera_start(double goal_x, double goal_y, bool leaving) {
+    const eng::View& v = runtime().view();
+    goal_camera_x = goal_x;
+    goal_camera_y = goal_y;
+    need_scale_cover = leaving ? -1 : 1;
+    scaling_cover = false;
+    // Entering, the view moves right from the far-left house view and shrinks; leaving, the opposite.
+    const double s = v.x < goal_camera_x ? -1 : 1;
+    const double k = spec().zoom - 1;
+    bg_cover_alpha_stp = 0.05 * s;
+    stp_zoom_w = std::abs(g().game_width * k) / big_zoom_frames * s;
+    stp_zoom_h = std::abs(g().game_height * k) / big_zoom_frames * s;
+    x_pp = (goal_camera_x - v.x) / big_zoom_frames;
+    y_pp = (goal_camera_y - v.y) / big_zoom_frames;
+    is_zooming_camera = true;
+    is_big_zoom = true;
+    g().is_zooming = true;
+}
+
+void obj_hamster_camera::small_move(double goal_x, double goal_y) {
+    if (spec().small_move_frames == 0 || (spec().small_move_waits && is_zooming_camera)) return;
+    const eng::View& v = runtime().view();
+    const double n = spec().small_move_frames;
+    goal_camera_x = goal_x;
+    goal_camera_y = goal_y;
+    const double s = v.x < goal_camera_x ? -1 : 1;
+    stp_zoom_w = default_zoom_width * 0.008 * s;
+    stp_zoom_h = default_zoom_height * 0.008 * s;
+    x_pp = (goal_camera_x - v.x) / n;
+    y_pp = (goal_camera_y - v.y) / n;
+    is_zooming_camera = true;
+}
+
+void obj_hamster_camera::final_zoom() {
+    sound_manager(game())._stop_voice();
+    if (hamster_idle()) {
+        const ViewRect h = house_view();
+        move_camera_start(h.x, h.y, true);
+        return;
+    }
+    final = true;
+    small_move(g().view_x, g().view_y);
+}
+
+void obj_hamster_camera::leave_by_back_button() {
+    if (is_zooming_camera) return;
+    if (spec().leaves_through_hamster) {
+        set_touch_block(true);
+        final_zoom();
+        return;
+    }
+    if (spec().back_stops_voice) sound_manager(game())._stop_voice();
+    const ViewRect h = house_view();
+    move_camera_start(h.x, h.y, true);
+}
+
+bool obj_hamster_camera::hamster_idle() const {
+    const eng::Instance* h = runtime().find(hamster);
+    return !h || h->skeleton_animation_get().find("idle") != std::string::npos;
+}
+
+bool obj_hamster_camera::goal_is_base() const {
+    return std::abs(goal_camera_x - g().view_x) < value_epsilon && std::abs(goal_camera_y - g().view_y) < value_epsilon;
+}
+
+void obj_hamster_camera::set_touch_block(bool on) {
+    if (!spec().touch_block) return;
+    if (bool* block = spec().touch_block(runtime())) *block = on;
+}
+
+void obj_hamster_camera::on_begin_step() {
+    if (is_zooming_camera && need_scale_cover != -1) move();
+    if (scaling_cover) {
+        if (cover_scale < largest_cover - value_epsilon) {
+            cover_scale += spec().cover_step;
+        } else {
+            scaling_cover = false;
+            is_big_zoom = false;
+            g().is_zooming = false;
+        }
+    }
+    if (need_scale_cover == -1) {
+        if (cover_scale > spec().zoom + value_epsilon)
+            cover_scale -= spec().cover_step;
+        else
+            need_scale_cover = 0;  // the zoom out moves from the next frame on
+    }
+}
+
+void obj_hamster_camera::move() {
+    if (spec().blocks_touch_while_moving) set_touch_block(true);
+    eng::View& v = runtime().view();
+    if (is_big_zoom)
+        bg_cover_alpha += bg_cover_alpha_stp;
+    else if (spec().black_bars)
+        black_lines_height += goal_is_base() ? -0.5 : 0.5;
+    if (std::hypot(v.x - goal_camera_x, v.y - goal_camera_y) < 1) {
+        arrive();
+        return;
+    }
+    v.width += stp_zoom_w;
+    v.height += stp_zoom_h;
+    v.x += x_pp;
+    v.y += y_pp;
+}
+
+void obj_hamster_camera::arrive() {
+    is_zooming_camera = false;
+    if (goal_is_base() && !final) set_touch_block(false);
+    if (is_big_zoom) {
+        is_big_zoom = false;
+        if (need_scale_cover == 1) {
+            scaling_cover = true;
+        } else if (need_scale_cover == 0) {
+            g().is_zooming = false;
+            room_goto_ext(game(), game().rooms.rm_menu, 0, true);
+        }
+    }
+    if (final) {
+        final = false;
+        const ViewRect h = house_view();
+        move_camera_start(h.x, h.y, true);
+    }
+}
+
+void obj_hamster_camera::on_draw() {
+    eng::Graphics& gfx = runtime().graphics();
+    const CameraSpec& s = spec();
+    if (bg_cover_alpha > 0) gfx.draw_sprite({.sprite = own_cover_, .x = x + s.own_cover_dx, .y = y, .alpha = bg_cover_alpha});
+    const eng::View& v = runtime().view();
+    if (s.black_bars && black_lines_height > 0) {
+        gfx.fill_rect(v.x, v.y, v.x + v.width, v.y + black_lines_height, 0, 1);
+        gfx.fill_rect(v.x, v.y + v.height - black_lines_height, v.x + v.width, v.y + v.height, 0, 1);
+    }
+    // The house grows around the camera's position; so do the openings in it.
+    const double spread = cover_scale / s.zoom;
+    for (std::size_t i = 0; i < s.room_cord_arr.size(); ++i) {
+        const CameraSpec::Opening& o = s.room_cord_arr[i];
+        const double bx = s.zoom * (house::centre_x + o.dx - s.anchor_x);
+        const double by = s.zoom * (house::centre_y + o.dy - s.anchor_y);
+        const double px = bx + (bx - x) * (spread - 1), py = by + (by - y) * (spread - 1);
+        if (o.room) {
+            const double k = cover_scale / o.shrink;
+            gfx.draw_sprite({.sprite = covers_[i], .x = px, .y = py, .xscale = k, .yscale = k});
+        } else {
+            const double k = cover_scale * s.sign_scale;
+            gfx.draw_sprite({.sprite = room_bg_, .x = px, .y = py, .xscale = cover_scale, .yscale = cover_scale});
+            gfx.draw_sprite({.sprite = sign_, .x = px, .y = py + s.sign_offset, .xscale = k, .yscale = k});
+        }
+    }
+    // Drawn with the table's origin: the sprite's own origin is its centre.
+    const eng::SpriteSize size = gfx.sprite_size(house_);
+    gfx.draw_sprite({.sprite = house_,
+                     .x = x - (s.house_origin_x - size.origin_x) * cover_scale,
+                     .y = y - (s.house_origin_y - size.origin_y) * cover_scale,
+                     .xscale = cover_scale,
+                     .yscale = cover_scale});
+}
+
+}  // namespace game
