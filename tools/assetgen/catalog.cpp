@@ -16,12 +16,15 @@ std::vector<Job> all_jobs() {
     std::vector<Job> jobs;
     // The long jobs (the tunes) first, so the pool is not left waiting for them at the end.
     art::add_sound_jobs(jobs);
+    art::add_kitchen_sound_jobs(jobs);
     art::add_house_jobs(jobs);
     art::add_coming_soon_jobs(jobs);
     art::add_hand_jobs(jobs);
     art::add_builtin_jobs(jobs);
     art::add_button_jobs(jobs);
     art::add_dialog_jobs(jobs);
+    art::add_kitchen_jobs(jobs);
+    art::add_room_backdrop_jobs(jobs);
     return jobs;
 }
 

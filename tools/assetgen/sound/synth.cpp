@@ -159,6 +159,20 @@ Pcm thump(double pitch) {
     return pcm;
 }
 
+Pcm squeak(double from_hz, double to_hz, double seconds) {
+    Pcm pcm = silence(seconds);
+    double phase = 0;
+    for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
+        const double t = double(i) / kRate, u = t / seconds;
+        const double hz = (from_hz + (to_hz - from_hz) * u) * (1 + 0.03 * std::sin(kTwoPi * 18 * t));
+        phase += kTwoPi * hz / kRate;
+        const double envelope = std::sin(M_PI * u);
+        pcm.samples[i] = static_cast<float>(envelope * (0.8 * std::sin(phase) + 0.2 * std::sin(2 * phase)));
+    }
+    fade_edges(pcm, 0.003);
+    return pcm;
+}
+
 Pcm marimba(double hz, double seconds, double brightness) {
     Pcm pcm = silence(seconds);
     // Partials of a tuned bar: the fundamental, about four times, about ten times.

@@ -40,6 +40,8 @@ Pcm pop(double pitch = 1.0);
 Pcm creak(double seconds, std::uint32_t seed);
 Pcm swish(double seconds, double low_hz, double high_hz, std::uint32_t seed);
 Pcm thump(double pitch = 1.0);
+// A little voice-like squeak gliding from `from_hz` to `to_hz`, with a soft vibrato.
+Pcm squeak(double from_hz, double to_hz, double seconds);
 // A struck wooden bar: the voice of the tunes and jingles.
 Pcm marimba(double hz, double seconds, double brightness = 1.0);
 

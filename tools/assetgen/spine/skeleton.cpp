@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <tuple>
 
 #include "tools/assetgen/spine/atlas.h"
 
@@ -187,29 +188,119 @@ std::string Skeleton::json_text(const std::string& images_folder) const {
     return root.dump(1, '\t') + "\n";
 }
 
+void Skeleton::settle(const std::vector<std::string>& group) {
+    std::map<std::string, BoneTimelines> bone_rest;
+    std::map<std::string, SlotTimelines> slot_rest;
+    for (const std::string& name : group) {
+        const Animation& a = animations_.at(name);
+        for (const auto& [bone, t] : a.bones) {
+            BoneTimelines& rest = bone_rest[bone];
+            if (!t.rotate.empty()) rest.rotate = {{0, 0, 0}};
+            if (!t.translate.empty()) rest.translate = {{0, 0, 0}};
+            if (!t.scale.empty()) rest.scale = {{0, 1, 1}};
+        }
+        for (const auto& [slot, t] : a.slots) {
+            SlotTimelines& rest = slot_rest[slot];
+            if (!t.rgba.empty()) rest.rgba = {{0, 0xffffffff}};
+            if (!t.attachment.empty()) {
+                const auto found = std::find_if(slots_.begin(), slots_.end(), [&](const Slot& s) { return s.name == slot; });
+                if (found == slots_.end()) throw std::logic_error("animation " + name + " keys no slot " + slot);
+                rest.attachment = {{0, found->setup.empty() ? std::nullopt : std::optional<std::string>(found->setup)}};
+            }
+        }
+    }
+    for (const std::string& name : group) {
+        Animation& a = animations_.at(name);
+        for (const auto& [bone, rest] : bone_rest) {
+            BoneTimelines& t = a.bones[bone];
+            if (t.rotate.empty()) t.rotate = rest.rotate;
+            if (t.translate.empty()) t.translate = rest.translate;
+            if (t.scale.empty()) t.scale = rest.scale;
+        }
+        for (const auto& [slot, rest] : slot_rest) {
+            SlotTimelines& t = a.slots[slot];
+            if (t.rgba.empty()) t.rgba = rest.rgba;
+            if (t.attachment.empty()) t.attachment = rest.attachment;
+        }
+    }
+}
+
+std::vector<std::string> Skeleton::animation_names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : animations_) names.push_back(entry.first);
+    return names;
+}
+
+namespace {
+
+// The value of a timeline at `time`: linear between keys, held after the last.
+std::pair<double, double> value_at(const std::vector<Key>& keys, double time, std::pair<double, double> none) {
+    if (keys.empty()) return none;
+    if (time <= keys.front().time) return {keys.front().x, keys.front().y};
+    for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+        const Key &a = keys[i], &b = keys[i + 1];
+        if (time <= b.time) {
+            const double t = a.ease == Ease::stepped || b.time <= a.time ? 0.0 : (time - a.time) / (b.time - a.time);
+            return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+        }
+    }
+    return {keys.back().x, keys.back().y};
+}
+
+}  // namespace
+
 Canvas Skeleton::render_setup(int width, int height, double origin_x, double origin_y) const {
+    return render_pose(width, height, origin_x, origin_y, {});
+}
+
+Canvas Skeleton::render_pose(int width, int height, double origin_x, double origin_y,
+                             const std::vector<std::pair<std::string, double>>& poses) const {
     Canvas canvas(width, height);
     cairo_t* cr = canvas.cr();
+    struct Pose {
+        double rotate = 0, x = 0, y = 0, sx = 1, sy = 1;
+    };
+    std::map<std::string, Pose> bone_pose;
+    std::map<std::string, std::string> shown;
+    std::map<std::string, double> alpha;
+    for (const Slot& slot : slots_) shown[slot.name] = slot.setup;
+    for (const auto& [name, time] : poses) {
+        const Animation& a = animations_.at(name);
+        for (const auto& [bone, t] : a.bones) {
+            Pose& p = bone_pose[bone];
+            if (!t.rotate.empty()) p.rotate = value_at(t.rotate, time, {0, 0}).first;
+            if (!t.translate.empty()) std::tie(p.x, p.y) = value_at(t.translate, time, {0, 0});
+            if (!t.scale.empty()) std::tie(p.sx, p.sy) = value_at(t.scale, time, {1, 1});
+        }
+        for (const auto& [slot, t] : a.slots) {
+            for (const AttachmentKey& key : t.attachment)
+                if (key.time <= time) shown[slot] = key.name.value_or("");
+            for (const ColourKey& key : t.rgba)
+                if (key.time <= time) alpha[slot] = (key.rgba & 0xff) / 255.0;
+        }
+    }
     std::map<std::string, cairo_matrix_t> world;
     cairo_matrix_t base;
     cairo_matrix_init(&base, 1, 0, 0, -1, origin_x, origin_y);  // y up, as in Spine
     for (const Bone& bone : bones_) {
+        const Pose p = bone_pose[bone.name];
         cairo_matrix_t local, combined;
-        cairo_matrix_init_translate(&local, bone.x, bone.y);
-        cairo_matrix_rotate(&local, bone.rotation * M_PI / 180);
+        cairo_matrix_init_translate(&local, bone.x + p.x, bone.y + p.y);
+        cairo_matrix_rotate(&local, (bone.rotation + p.rotate) * M_PI / 180);
+        cairo_matrix_scale(&local, p.sx, p.sy);
         cairo_matrix_multiply(&combined, &local, bone.parent.empty() ? &base : &world.at(bone.parent));
         world[bone.name] = combined;
     }
     for (const Slot& slot : slots_)
         for (const Region& r : slot.regions) {
-            if (r.name != slot.setup) continue;
+            if (r.name != shown[slot.name]) continue;
             cairo_save(cr);
             cairo_set_matrix(cr, &world.at(slot.bone));
             cairo_translate(cr, r.x, r.y);
             cairo_rotate(cr, r.rotation * M_PI / 180);
             cairo_scale(cr, 1, -1);
             cairo_set_source_surface(cr, r.image.surface(), -r.image.width() / 2.0, -r.image.height() / 2.0);
-            cairo_paint(cr);
+            cairo_paint_with_alpha(cr, alpha.count(slot.name) ? alpha[slot.name] : 1.0);
             cairo_restore(cr);
         }
     return canvas;

@@ -70,12 +70,21 @@ public:
     // Adds a further attachment to a slot, shown only when an animation asks for it.
     void add_attachment(const std::string& slot, Region region);
     Animation& animation(const std::string& name) { return animations_[name]; }
+    // Makes every animation of `group` key every timeline that any of them keys,
+    // the missing ones at their setup values, so that switching from one to
+    // another never leaves a bone or a slot where the previous one put it.
+    void settle(const std::vector<std::string>& group);
+    std::vector<std::string> animation_names() const;
 
     // The three files for `json_path` ("folder/name.json").
     OutFiles write(const std::string& json_path) const;
     std::string json_text(const std::string& images_folder) const;
     // The setup pose drawn into a picture, the skeleton's origin at (origin_x, origin_y).
     Canvas render_setup(int width, int height, double origin_x, double origin_y) const;
+    // The same with the pose of each (animation, time) applied in turn; values
+    // between keys are interpolated linearly, which is close enough for a preview.
+    Canvas render_pose(int width, int height, double origin_x, double origin_y,
+                       const std::vector<std::pair<std::string, double>>& poses) const;
 
 private:
     struct Slot {

@@ -1,0 +1,157 @@
+// The kitchen's sounds: every piece's opening and closing sound, the room's
+// music loop and the hamster's own noises go to the kitchen's sound folder;
+// the hamster's English voice lines go to "sound/", where a language's voice
+// pack in "sound/<code>/" is searched first and so overrides each of them.
+#include <set>
+#include <string>
+
+#include "tools/assetgen/art/art.h"
+#include "tools/assetgen/art/kitchen_layout.h"
+#include "tools/assetgen/sound/ogg_vorbis.h"
+#include "tools/assetgen/sound/speech.h"
+#include "tools/assetgen/sound/synth.h"
+#include "tools/assetgen/sound/tune.h"
+
+namespace assetgen::art {
+
+namespace {
+
+using namespace assetgen::sound;
+
+constexpr const char* kVoiceFolder = "sound/";
+
+Job ogg_job(std::string path, std::function<Pcm()> make) {
+    return {path, [path, make] { return OutFiles{{path, encode_ogg(make(), serial_for(path))}}; }};
+}
+
+Pcm finished(Pcm pcm, double peak = 0.85) {
+    normalise(pcm, peak);
+    fade_edges(pcm, 0.004);
+    return pcm;
+}
+
+enum class Material { hinge, slide, lid, cardboard, leaves };
+
+Material material_of(const std::string& base) {
+    for (const char* lid : {"pot", "frying_pan", "kettle", "trash_can"})
+        if (base.find(lid) != std::string::npos) return Material::lid;
+    if (base.find("box") != std::string::npos) return Material::cardboard;
+    if (base.find("drawer") != std::string::npos) return Material::slide;
+    if (base.find("leaves") != std::string::npos) return Material::leaves;
+    return Material::hinge;
+}
+
+// The opening or closing of a piece of furniture made of `material`.
+Pcm furniture_sound(Material material, bool opening, std::uint32_t seed) {
+    Pcm pcm = silence(0.5);
+    switch (material) {
+    case Material::hinge:
+        mix_in(pcm, creak(0.32, seed), 0.0, opening ? 0.5 : 0.3);
+        mix_in(pcm, opening ? click(0.8) : thump(1.1), opening ? 0.3 : 0.28, 0.9);
+        break;
+    case Material::slide:
+        mix_in(pcm, swish(0.3, 300, 1400, seed), 0.0, 0.6);
+        mix_in(pcm, opening ? click(1.2) : thump(1.4), 0.28, 0.8);
+        break;
+    case Material::lid:
+        mix_in(pcm, marimba(opening ? 1760 : 1568, 0.4, 2.0), 0.02, 0.6);
+        mix_in(pcm, marimba(opening ? 2349 : 1175, 0.3, 2.0), 0.12, 0.35);
+        mix_in(pcm, click(2.2), 0.0, 0.5);
+        break;
+    case Material::cardboard:
+        mix_in(pcm, swish(0.22, 500, 2200, seed), 0.0, 0.7);
+        mix_in(pcm, opening ? pop(0.8) : thump(1.8), 0.2, 0.7);
+        break;
+    case Material::leaves:
+        for (int i = 0; i < 4; ++i) mix_in(pcm, swish(0.14, 2000, 6000, seed + unsigned(i)), i * 0.11, 0.7);
+        break;
+    }
+    return finished(pcm);
+}
+
+// Every bite a crunch and a smack, then a little tune that says how it was.
+Pcm eating_sound(int food) {
+    const int bites = 3 + food % 3;
+    const double bite = 1.7 / bites;
+    Pcm pcm = silence(2.6);
+    for (int i = 0; i < bites; ++i) {
+        mix_in(pcm, swish(0.09, 900, 3200, 40u + unsigned(food * 7 + i)), i * bite + bite * 0.3, 0.7);
+        mix_in(pcm, pop(0.6 + 0.05 * i), i * bite + bite * 0.45, 0.4);
+    }
+    const bool tasty = kitchen::kFoods.at(std::size_t(food)).taste == kitchen::Taste::tasty;
+    const double notes_up[] = {784, 988, 1175}, notes_down[] = {392, 349, 311};
+    for (int i = 0; i < 3; ++i) mix_in(pcm, marimba(tasty ? notes_up[i] : notes_down[i], 0.5), 1.9 + i * 0.12, 0.5);
+    mix_in(pcm, tasty ? squeak(700, 1200, 0.25) : squeak(500, 300, 0.35), 1.85, 0.35);
+    return finished(pcm);
+}
+
+// A gentle kitchen waltz-like loop, quiet under the room (the game plays it at a quarter).
+TuneRecipe kitchen_tune() {
+    TuneRecipe r;
+    r.bpm = 104;
+    r.key_midi = 62;
+    r.chords = {0, 3, 4, 0, 5, 3, 1, 4};
+    r.melody = {"3.5.8.5.", "6...4...", "5.7.9.7.", "8...5...", "6.5.3.6.", "4.6.8.6.", "2.4.6.4.", "5...7..."};
+    r.melody_gain = 0.45;
+    return r;
+}
+
+struct Line {
+    const char* name;
+    const char* words;
+};
+
+// The hamster's own lines; the foods' names come with the foods.
+constexpr Line kLines[] = {
+    {"hk_welcome_1", "Hello, my friend! I am so hungry. Let's find something yummy in the kitchen!"},
+    {"hk_welcome_2", "Ooh, look what you found! Bring it to me, please!"},
+    {"hk_inspiration_1", "Yum yum! You are a wonderful cook!"},
+    {"hk_inspiration_2", "Thank you! What else can we find?"},
+    {"g9_tasty", "Yummy!"},
+    {"g9_tasty_2", "Mmm, delicious!"},
+    {"g9_tasty_3", "So tasty! Thank you!"},
+    {"g9_nottasty", "Ew! I don't like that."},
+    {"g9_spoild", "Yuck! That has gone bad!"},
+};
+
+Job voice_job(const std::string& name, const std::string& words) {
+    return ogg_job(kVoiceFolder + name + ".ogg", [words] { return speak(words); });
+}
+
+}  // namespace
+
+void add_kitchen_sound_jobs(std::vector<Job>& jobs) {
+    const std::string folder = kitchen::kSoundFolder;
+    jobs.push_back(ogg_job(folder + "hamster_bg.ogg", [] { return looping_tune(kitchen_tune()); }));
+    // The spoken lines next: espeak-ng runs in its own process, side by side with the drawing.
+    for (const Line& line : kLines) jobs.push_back(voice_job(line.name, line.words));
+    for (const kitchen::Food& food : kitchen::kFoods) jobs.push_back(voice_job(food.line, food.words));
+    std::set<std::string> bases;
+    for (const kitchen::Slot& slot : kitchen::kSlots) bases.insert(slot.snd_base);
+    std::uint32_t seed = 100;
+    for (const std::string& base : bases)
+        for (bool opening : {true, false}) {
+            const Material material = material_of(base);
+            jobs.push_back(ogg_job(folder + base + (opening ? "_open" : "_close") + ".ogg",
+                                   [material, opening, seed] { return furniture_sound(material, opening, seed); }));
+            ++seed;
+        }
+    const std::string ham = folder + "hamster_eating_ham_";
+    jobs.push_back(ogg_job(ham + "idle_0.ogg", [] {
+        Pcm pcm = silence(0.4);
+        mix_in(pcm, squeak(1100, 1300, 0.09), 0.02, 0.6);
+        mix_in(pcm, squeak(1150, 1400, 0.09), 0.16, 0.6);
+        return finished(pcm, 0.6);
+    }));
+    jobs.push_back(ogg_job(ham + "idle_1.ogg", [] {
+        Pcm pcm = silence(0.5);
+        mix_in(pcm, squeak(800, 1500, 0.22), 0.0, 0.8);
+        mix_in(pcm, marimba(1319, 0.3), 0.2, 0.4);
+        return finished(pcm, 0.7);
+    }));
+    jobs.push_back(ogg_job(ham + "idle_2.ogg", [] { return finished(squeak(600, 1250, 0.3), 0.7); }));
+    for (int food = 0; food < kitchen::kFoodCount; ++food)
+        jobs.push_back(ogg_job(ham + std::to_string(food) + ".ogg", [food] { return eating_sound(food); }));
+}
+
+}  // namespace assetgen::art

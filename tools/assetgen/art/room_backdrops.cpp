@@ -1,0 +1,163 @@
+// The backdrops of the gym, the garage and the attic, empty for now: the gym's
+// is a picture, the garage's and the attic's are the background pieces of
+// their skeleton-built scenes (one region, with the furniture animation names
+// so that the scene can treat it like any piece).
+#include "tools/assetgen/art/room_backdrops.h"
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "tools/assetgen/art/art.h"
+#include "tools/assetgen/spine/skeleton.h"
+
+namespace assetgen::art {
+
+namespace {
+
+constexpr double kW = kBackdropWidth, kH = kBackdropHeight;
+// The reference frame's bottom edge (575 units below its top) lies here in the backdrop.
+constexpr double kFrameTop = (kH - house::kCoverHeight) / 2;
+
+void window(cairo_t* cr, double x, double y, double w, double h, const house::RoomColours& c) {
+    rounded_rect(cr, x - 12, y - 12, w + 24, h + 24, 18);
+    paint_soft(cr, c.trim, 5);
+    rounded_rect(cr, x, y, w, h, 10);
+    paint_soft(cr, palette::sky, 0);
+    cairo_save(cr);
+    rounded_rect(cr, x, y, w, h, 10);
+    cairo_clip(cr);
+    ellipse(cr, x + w * 0.5, y + h * 1.05, w * 0.9, h * 0.4);
+    paint_soft(cr, palette::grass, 0);
+    cairo_restore(cr);
+    cairo_move_to(cr, x + w / 2, y);
+    cairo_line_to(cr, x + w / 2, y + h);
+    cairo_move_to(cr, x, y + h / 2);
+    cairo_line_to(cr, x + w, y + h / 2);
+    set_colour(cr, c.trim);
+    cairo_set_line_width(cr, 7);
+    cairo_stroke(cr);
+}
+
+Canvas gym_backdrop() {
+    Canvas canvas(kBackdropWidth, kBackdropHeight);
+    cairo_t* cr = canvas.cr();
+    const house::RoomColours& c = room_colours("gym");
+    paint_room_shell(cr, c, kFrameTop + 430, false);
+    window(cr, kW * 0.62, kFrameTop + 90, 200, 150, c);
+    // A painted stripe along the wall, as in every sports hall.
+    cairo_rectangle(cr, 0, kFrameTop + 330, kW, 22);
+    set_colour(cr, c.trim, 0.55);
+    cairo_fill(cr);
+    return canvas;
+}
+
+Canvas garage_backdrop() {
+    Canvas canvas(kBackdropWidth, kBackdropHeight);
+    cairo_t* cr = canvas.cr();
+    const house::RoomColours& c = room_colours("garage");
+    paint_room_shell(cr, c, kFrameTop + 440, false);
+    // The big roller door at the back, closed.
+    rounded_rect(cr, kW * 0.36, kFrameTop + 70, kW * 0.28, 370, 10);
+    paint_soft(cr, palette::stone, 5);
+    for (double y = kFrameTop + 100; y < kFrameTop + 440; y += 34) {
+        cairo_move_to(cr, kW * 0.36 + 8, y);
+        cairo_line_to(cr, kW * 0.64 - 8, y);
+    }
+    set_colour(cr, shade(palette::stone, -0.2));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    // An oil spot on the floor.
+    ellipse(cr, kW * 0.3, kFrameTop + 520, 60, 12);
+    set_colour(cr, shade(palette::stone, -0.4), 0.35);
+    cairo_fill(cr);
+    return canvas;
+}
+
+Canvas attic_backdrop() {
+    Canvas canvas(kBackdropWidth, kBackdropHeight);
+    cairo_t* cr = canvas.cr();
+    const house::RoomColours& c = room_colours("attic");
+    paint_room_shell(cr, c, kFrameTop + 440, true);
+    // The round window under the roof's peak.
+    circle(cr, kW / 2, kFrameTop + 120, 70);
+    paint_soft(cr, c.trim, 6);
+    circle(cr, kW / 2, kFrameTop + 120, 56);
+    paint_soft(cr, palette::sky, 0);
+    cairo_move_to(cr, kW / 2 - 56, kFrameTop + 120);
+    cairo_line_to(cr, kW / 2 + 56, kFrameTop + 120);
+    cairo_move_to(cr, kW / 2, kFrameTop + 64);
+    cairo_line_to(cr, kW / 2, kFrameTop + 176);
+    set_colour(cr, c.trim);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    return canvas;
+}
+
+// A scene's background piece: the backdrop as its one region, centred on the
+// piece's origin (the room centre), resting in every furniture animation.
+OutFiles background_piece(const std::string& json_path, Canvas backdrop) {
+    spine::Skeleton s;
+    s.add_bone({"root", "", 0, 0, 0, 0});
+    s.add_slot("background", "root", {"background", std::move(backdrop), 0, 0, 0});
+    for (const char* name : {"close_idle", "open", "open_idle", "close"})
+        s.animation(name).slots["background"].rgba = {{0, 0xffffffff}, {1.0, 0xffffffff}};
+    return s.write(json_path);
+}
+
+}  // namespace
+
+const house::RoomColours& room_colours(const char* name) {
+    for (const house::Opening& o : house::kOpenings)
+        if (std::strcmp(o.name, name) == 0) return o.colours;
+    throw std::logic_error(std::string("no room ") + name);
+}
+
+void paint_room_shell(cairo_t* cr, const house::RoomColours& c, double floor_y, bool sloped_ceiling) {
+    cairo_rectangle(cr, 0, 0, kW, floor_y);
+    paint_soft(cr, c.wall, 0);
+    for (double y = 40; y < floor_y - 20; y += 70)
+        for (double x = (int(y) / 70 % 2) * 45 + 30; x < kW; x += 90) {
+            circle(cr, x, y, 11);
+            set_colour(cr, c.pattern, 0.55);
+            cairo_fill(cr);
+        }
+    if (sloped_ceiling) {
+        for (int side : {-1, 1}) {
+            const double x = side < 0 ? 0 : kW;
+            cairo_move_to(cr, x, 0);
+            cairo_line_to(cr, x - side * 520, 0);
+            cairo_line_to(cr, x, floor_y * 0.75);
+            cairo_close_path(cr);
+            paint_soft(cr, c.floor, 5);
+            for (int beam = 1; beam <= 3; ++beam) {
+                cairo_move_to(cr, x - side * 520 * beam / 4.0, 0);
+                cairo_line_to(cr, x, floor_y * 0.75 * beam / 4.0);
+            }
+            set_colour(cr, shade(c.floor, -0.25));
+            cairo_set_line_width(cr, 6);
+            cairo_stroke(cr);
+        }
+    }
+    cairo_rectangle(cr, 0, floor_y, kW, kH - floor_y);
+    paint_soft(cr, c.floor, 0);
+    for (double x = 60; x < kW + 100; x += 128) {
+        cairo_move_to(cr, x, floor_y + 8);
+        cairo_line_to(cr, x - 60, kH);
+    }
+    set_colour(cr, shade(c.floor, -0.15), 0.7);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    rounded_rect(cr, -10, floor_y - 14, kW + 20, 22, 6);
+    paint_soft(cr, c.trim, 3);
+}
+
+void add_room_backdrop_jobs(std::vector<Job>& jobs) {
+    jobs.push_back(png_job("burrow_land/gym/sport_bg.png", gym_backdrop));
+    jobs.push_back({"bg_garage_0", [] { return background_piece("burrow_land/garage/bg_garage/bg_garage_0.json", garage_backdrop()); }});
+    jobs.push_back({"hamster_cherdak_bg_11", [] {
+                        return background_piece("burrow_land/attic/hamster_cherdak_bg/hamster_cherdak_bg_11.json", attic_backdrop());
+                    }});
+}
+
+}  // namespace assetgen::art

@@ -1,0 +1,21 @@
+#pragma once
+// The rooms' backdrops: the empty room in its own colours (those of its
+// stand-in cover on the house screen), wide and tall enough for the widest
+// and tallest screens the view allows, centred on the room's centre.
+#include "tools/assetgen/art/house_layout.h"
+#include "tools/assetgen/art/kitchen_layout.h"
+#include "tools/assetgen/paint/canvas.h"
+
+namespace assetgen::art {
+
+using kitchen::kBackdropHeight;
+using kitchen::kBackdropWidth;
+
+// The shared room look: patterned wall, floor planks from `floor_y` down and a
+// skirting board; a sloped ceiling for the attic.
+void paint_room_shell(cairo_t* cr, const house::RoomColours& colours, double floor_y, bool sloped_ceiling);
+
+// The colours of the room called `name` in the house layout.
+const house::RoomColours& room_colours(const char* name);
+
+}  // namespace assetgen::art
