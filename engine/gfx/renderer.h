@@ -6,10 +6,11 @@
 // position is in room units and goes through the view; while drawing onto the
 // window (begin_window_drawing), positions are window pixels.
 // Colours are blue-green-red integers (16777215 white, 255 red).
-// Without an accelerated renderer (always in headless runs) our own
-// rasteriser draws, following the GPU's rules of coverage, sampling and
-// blending, so that both give the same picture. Textures are sampled
-// nearest-neighbour (no smoothing).
+// Without an accelerated renderer (in headless runs, and windowed on machines
+// without one) our own rasteriser draws, following the GPU's rules of
+// coverage, sampling and blending, so that both give the same picture; it
+// draws queued triangles when the picture is needed (a target change, a read,
+// a flip), on several threads. Textures are sampled nearest-neighbour.
 #include <memory>
 #include <string>
 
@@ -18,7 +19,7 @@
 namespace eng::gfx {
 
 struct RendererOptions {
-    bool headless = false;  // offscreen video driver and the software renderer
+    bool headless = false;  // offscreen video driver and our own rasteriser
     int width = 1024;       // window size in pixels
     int height = 575;
     std::string title = "Burrowland";
