@@ -34,7 +34,9 @@ public:
     }
 };
 
-class TestConsent : public Consent {
+// A service the game starts with a poster: it remembers how often and the poster.
+template <class Service>
+class StartRecorder : public Service {
 public:
     int starts = 0;
     AsyncPoster post;
@@ -43,6 +45,8 @@ public:
         post = std::move(p);
     }
 };
+
+using TestConsent = StartRecorder<Consent>;
 
 class TestAnalytics : public Analytics {
 public:
@@ -55,14 +59,8 @@ public:
 };
 
 // Reports "assets_copy" only when the test calls finish().
-class TestAssetCopy : public AssetCopy {
+class TestAssetCopy : public StartRecorder<AssetCopy> {
 public:
-    int starts = 0;
-    AsyncPoster post;
-    void start(AsyncPoster p) override {
-        ++starts;
-        post = std::move(p);
-    }
     void finish() { post(ValueMap{{"id", std::string("assets_copy")}}); }
 };
 

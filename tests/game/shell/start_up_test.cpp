@@ -14,12 +14,18 @@ using eng::platform::Os;
 constexpr const char* long_lived[] = {"obj_age_input_controller", "obj_services", "obj_mtPool", "obj_bg",
                                       "obj_event_manager", "obj_music_new"};
 
-// The instances of the run, without the notices about art that the test's
-// own asset folder lacks.
+// The instances that live for the whole run, without the notices about art
+// that the test's own asset folder lacks.
+std::vector<eng::Instance*> long_lived_instances(eng::Runtime& rt) {
+    std::vector<eng::Instance*> out;
+    for (auto* i : rt.all_instances())
+        if (i->persistent && !i->is_a(game::obj_notice::object_type())) out.push_back(i);
+    return out;
+}
+
 std::vector<std::string> object_names(eng::Runtime& rt) {
     std::vector<std::string> out;
-    for (auto* i : rt.all_instances())
-        if (!i->is_a(game::obj_notice::object_type())) out.emplace_back(i->object().name);
+    for (auto* i : long_lived_instances(rt)) out.emplace_back(i->object().name);
     return out;
 }
 
@@ -40,12 +46,13 @@ TEST(StartUp, DesktopLeavesInTheFirstStep) {
     EXPECT_EQ(h.room(), "rm_menu");
     h.steps(10);  // the cross-fade is over
     EXPECT_EQ(object_names(h.rt()), std::vector<std::string>(std::begin(long_lived), std::end(long_lived)));
-    const auto* bg = h.rt().all_instances()[3];
-    EXPECT_EQ(bg->depth, 2);
-    EXPECT_EQ(h.rt().all_instances()[1]->depth, -200);
-    EXPECT_EQ(h.rt().all_instances()[5]->x, -288);
-    EXPECT_EQ(h.rt().all_instances()[5]->depth, 100500);
-    EXPECT_EQ(h.g().sound_manager, h.rt().all_instances()[5]->id());
+    const auto kept = long_lived_instances(h.rt());
+    ASSERT_EQ(kept.size(), 6u);
+    EXPECT_EQ(kept[3]->depth, 2);
+    EXPECT_EQ(kept[1]->depth, -200);
+    EXPECT_EQ(kept[5]->x, -288);
+    EXPECT_EQ(kept[5]->depth, 100500);
+    EXPECT_EQ(h.g().sound_manager, kept[5]->id());
     EXPECT_EQ(h.consent.starts, 1);
     EXPECT_TRUE(h.device.screen_on);
     EXPECT_EQ(h.g().room_pre, h.game().rooms.rm_start);
