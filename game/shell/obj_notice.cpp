@@ -17,7 +17,7 @@ void obj_notice::add(const std::string& text) {
     eng::Graphics& gfx = runtime().graphics();
     const int sprite = gfx.image_from_pixels(image);
     if (lines_.size() == max_lines) drop_front();
-    lines_.push_back({sprite, image.width, image.height, shown_steps});
+    lines_.push_back({text, sprite, image.width, image.height, shown_steps});
 }
 
 void obj_notice::drop_front() {

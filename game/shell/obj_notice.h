@@ -18,9 +18,12 @@ public:
     void on_cleanup() override;
     void add(const std::string& text);
     std::size_t lines() const { return lines_.size(); }
+    // The newest message on screen; empty when none is.
+    std::string newest() const { return lines_.empty() ? std::string() : lines_.back().text; }
 
 private:
     struct Line {
+        std::string text;
         int sprite;
         int width, height;
         int steps_left;

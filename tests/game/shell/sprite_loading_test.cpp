@@ -58,8 +58,6 @@ TEST(SpriteLoading, AFreedNameLoadsAfresh) {
 TEST(SpriteLoading, MissingImageGivesTheGearAndOneMessagePerName) {
     Loader l;
     eng::log::Capture capture;
-    auto* notice = l.h.rt().first<game::obj_notice>();
-    const std::size_t lines_before = notice ? notice->lines() : 0;
     const int gear = game::spr_gear(l.h.game());
     ASSERT_GE(gear, 0);
     EXPECT_EQ(l.load("pics/missing.png", "spr_x"), gear);
@@ -69,9 +67,9 @@ TEST(SpriteLoading, MissingImageGivesTheGearAndOneMessagePerName) {
     EXPECT_TRUE(l.gfx().sprite_exists(gear));
     EXPECT_EQ(capture.count("sprite load error: pics/missing.png"), 1);
     EXPECT_EQ(l.h.device.notices, std::vector<std::string>{"sprite load error: pics/missing.png"});
-    notice = l.h.rt().first<game::obj_notice>();
+    auto* notice = l.h.rt().first<game::obj_notice>();
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->lines(), lines_before + 1);
+    EXPECT_EQ(notice->newest(), "sprite load error: pics/missing.png");
 }
 
 TEST(SpriteLoading, SkeletonsLoadAndBadOnesGetTheFake) {
