@@ -1,0 +1,169 @@
+#include "game/rooms/kitchen/obj_hamster_kitchen_drag_item.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/audio/obj_music_new.h"
+#include "game/house/room_camera.h"
+#include "game/input/obj_btnBack.h"
+#include "game/rooms/kitchen/kitchen_foods.h"
+#include "game/rooms/kitchen/obj_hamster_kitchen_drag_prompt.h"
+#include "game/rooms/kitchen/obj_hamster_kitchen_environment.h"
+#include "game/rooms/kitchen/obj_hamster_kitchen_hamster.h"
+#include "game/shell/script_utils.h"
+
+namespace game {
+
+namespace {
+
+constexpr double held_depth = -200;
+constexpr double drag_prompt_depth = -20000;
+
+// Lower bound first; when the range is empty the lower bound wins.
+double clamp_low_first(double v, double lo, double hi) { return std::max(lo, std::min(v, hi)); }
+
+bool touch_blocked(const eng::Runtime& rt) {
+    const obj_hamster_kitchen_environment* env = rt.first<obj_hamster_kitchen_environment>();
+    return env && env->is_block_touch;
+}
+
+}  // namespace
+
+CurvePoint obj_hamster_kitchen_drag_item::mouth(const eng::Instance& hamster) { return {hamster.x + 50, hamster.y}; }
+
+bool obj_hamster_kitchen_drag_item::in_feeding_area(const eng::Instance& hamster, double px, double py) {
+    return px >= hamster.x - 50 && px <= hamster.x + 170 && py >= hamster.y - 120 && py <= hamster.y + 120;
+}
+
+void obj_hamster_kitchen_drag_item::on_create() {
+    image_xscale = image_yscale = 0;
+    alarm[hint_alarm] = hint_delay;
+    // Only the newest food can be touched.
+    runtime().each<obj_hamster_kitchen_drag_item>([&](obj_hamster_kitchen_drag_item& other) {
+        if (other.id() == id()) return;
+        other.mt_enable = false;
+        other.alarm[hint_alarm] = -1;
+    });
+    depth_start = depth;
+}
+
+void obj_hamster_kitchen_drag_item::on_alarm(int n) {
+    if (n != hint_alarm) return;
+    auto& hint = runtime().create<obj_hamster_kitchen_drag_prompt>(x, y, drag_prompt_depth);
+    // The oven's foods lie low: the hand reaches them from above, upside down.
+    if (idx_food == 3 || idx_food == 16) hint.image_yscale *= -1;
+    prompt = hint.id();
+}
+
+void obj_hamster_kitchen_drag_item::on_pressed() {
+    if (touch_blocked(runtime()) || is_back || is_go_humster) return;
+    if (eng::Instance* hint = runtime().find(prompt)) hint->destroy();
+    prompt = eng::noone;
+    alarm[hint_alarm] = -1;
+    depth = held_depth;
+    is_press = true;
+    image_xscale = image_yscale = limit_max_scale;
+
+    obj_music_new& sounds = sound_manager(game());
+    obj_hamster_kitchen_hamster* hamster = runtime().first<obj_hamster_kitchen_hamster>();
+    std::vector<std::string> quiet{"hk_welcome_2", "hk_welcome_1"};
+    if (hamster) quiet.push_back(hamster->inspiration_line());
+    sounds._stop(quiet, true);
+    sounds.play_file_snd(switch_food(idx_food), true);
+    if (hamster && hamster->skeleton_animation_get() != "ham_idle_2") {
+        hamster->skeleton_animation_set("ham_idle_2", 0, false);
+        hamster->is_follow_food = true;
+    }
+}
+
+void obj_hamster_kitchen_drag_item::on_global_released() {
+    if (touch_blocked(runtime()) || !is_press) return;
+    is_press = false;
+    obj_hamster_kitchen_hamster* hamster = runtime().first<obj_hamster_kitchen_hamster>();
+    if (hamster) hamster->is_follow_food = false;
+    if (!hamster || !in_feeding_area(*hamster, x, y)) {
+        start_move_by_curve_custom(*this, st, tr, move_curve, back_speed, {xstart, ystart});
+        is_back = true;
+        if (hamster && hamster->skeleton_animation_get() != "ham_idle_2" && hamster->is_idle())
+            hamster->skeleton_animation_set("ham_idle_0", 0, true);
+        return;
+    }
+    start_move_by_curve_custom(*this, st, tr, move_curve, feed_speed, mouth(*hamster));
+    is_go_humster = true;
+    // Nothing takes a touch until the hamster has eaten.
+    if (auto* env = runtime().first<obj_hamster_kitchen_environment>()) env->is_block_touch = true;
+}
+
+void obj_hamster_kitchen_drag_item::on_step() {
+    if (is_press && !is_back) follow_finger();
+    if (is_back) {
+        if (move_curve.finished()) {
+            is_back = false;
+            depth = depth_start;
+            alarm[hint_alarm] = hint_delay;
+        }
+        // The last call lands the food exactly where it lay.
+        move_by_curve(*this, move_curve, st, tr);
+    }
+    if (is_go_humster) {
+        move_by_curve(*this, move_curve, st, tr);
+        if (move_curve.finished()) {
+            feed();
+            return;
+        }
+    }
+    if (growing && !is_press && !is_back && !is_go_humster) {
+        if (image_xscale < limit_max_scale - value_epsilon) {
+            image_xscale = image_yscale = image_xscale + grow_step;
+        } else {
+            image_xscale = image_yscale = limit_max_scale;
+            growing = false;
+        }
+    }
+}
+
+void obj_hamster_kitchen_drag_item::follow_finger() {
+    const Globals& gl = g();
+    eng::Graphics& gfx = runtime().graphics();
+    const eng::SpriteSize size = gfx.sprite_size(sprite_index);
+    const double w = size.width * std::abs(image_xscale) / 2, h = size.height * std::abs(image_yscale) / 2;
+    double lowest = gl.view_y + gl.game_height - h;
+    // In the back button's column the food stays above the button.
+    if (const obj_btnBack* back = runtime().first<obj_btnBack>()) {
+        const eng::SpriteSize b = gfx.sprite_size(back->sprite_index);
+        const double bw = b.width * std::abs(back->image_xscale) / 2, bh = b.height * std::abs(back->image_yscale) / 2;
+        if (x < back->x + bw + w) lowest = back->y - bh - h;
+    }
+    y = clamp_low_first(mt_mouse_y, gl.view_y + h, lowest);
+    x = clamp_low_first(mt_mouse_x, gl.view_x + w, gl.view_x + gl.game_width - w);
+}
+
+void obj_hamster_kitchen_drag_item::feed() {
+    if (obj_hamster_kitchen_hamster* hamster = runtime().first<obj_hamster_kitchen_hamster>()) {
+        const std::string n = std::to_string(idx_food);
+        hamster->skeleton_animation_set("ham_" + n, 0, false);
+        sound_manager(game()).play_file_snd("hamster_eating_ham_" + n);
+        hamster->idx_food_sound = idx_food;
+        hamster->is_need_delay = true;
+        auto* camera = runtime().first<obj_hamster_kitchen_mn_camera>();
+        if (camera && !camera->is_zooming_camera) {
+            const eng::View& v = runtime().view();
+            camera->hamster_move_camera(hamster->x - 180 * v.width / 1024, hamster->y - 170 * v.height / 575);
+        }
+    }
+    is_go_humster = false;
+    destroy();
+}
+
+void obj_hamster_kitchen_drag_item::on_draw() {
+    eng::Graphics& gfx = runtime().graphics();
+    eng::SpriteDraw d{sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle, 0xFFFFFF, image_alpha};
+    if (spr_border != eng::no_sprite && !is_press && !is_go_humster) {
+        eng::SpriteDraw glow = d;
+        glow.sprite = spr_border;
+        gfx.draw_sprite(glow);
+    }
+    gfx.draw_sprite(d);
+}
+
+}  // namespace game

@@ -1,0 +1,221 @@
+#include "game/rooms/kitchen/obj_hamster_kitchen_environment.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "game/audio/obj_music_new.h"
+#include "game/input/bounding_box.h"
+#include "game/rooms/kitchen/kitchen_foods.h"
+#include "game/rooms/kitchen/obj_hamster_kitchen_drag_item.h"
+#include "game/rooms/kitchen/obj_hamster_kitchen_drag_prompt.h"
+#include "game/rooms/kitchen/obj_hamster_kitchen_hamster.h"
+#include "game/rooms/kitchen/obj_hamster_kitchen_prompt.h"
+#include "game/shell/load_sprite.h"
+#include "game/shell/script_utils.h"
+
+namespace game {
+
+namespace {
+
+using kitchen::furniture_slots;
+
+std::string track_animation(int track, const char* suffix) { return std::to_string(track) + suffix; }
+
+bool contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+
+constexpr double food_depth_behind = -5;
+constexpr double food_depth_in_front = -20;
+constexpr double prompt_depth = -210;
+constexpr double touch_margin = 10;  // room units around a food at full scale
+
+}  // namespace
+
+void obj_hamster_kitchen_environment::on_create() {
+    mt_global = true;
+    sprite_index = loadSprite(game(), std::string(kitchen::sprite_folder) + "hamster_kitchen.json",
+                              "spr_kitchen_environment");
+    for (int i = 0; i < count_track; ++i) skeleton_animation_set(track_animation(i, "_close_idle"), i, true);
+    food_masks_.fill(eng::no_sprite);
+    timer_for_prompt = prompt_delay;
+}
+
+int obj_hamster_kitchen_environment::get_item_environment(double px, double py) const {
+    const bool cupboard_open = contains(skeleton_animation_get(kitchen::slot_cupboard), "open");
+    for (int i = 0; i < count_track; ++i) {
+        if ((i == 18 || i == 25) && !cupboard_open) continue;
+        const kitchen::FurnitureSlot& s = furniture_slots[static_cast<std::size_t>(i)];
+        if (px >= s.left && px <= s.right && py >= s.top && py <= s.bottom) return i;
+    }
+    return -1;
+}
+
+void obj_hamster_kitchen_environment::on_global_pressed() {
+    eng::Runtime& rt = runtime();
+    rt.each<obj_hamster_kitchen_prompt>([](obj_hamster_kitchen_prompt& p) { p.destroy(); });
+    rt.each<obj_hamster_kitchen_drag_prompt>([](obj_hamster_kitchen_drag_prompt& p) { p.destroy(); });
+    timer_for_prompt = prompt_delay;
+    if (is_block_touch) return;
+
+    bool on_food = false;
+    rt.each<obj_hamster_kitchen_drag_item>([&](obj_hamster_kitchen_drag_item& item) {
+        const std::optional<Box> box = bounding_box(item, item.mask_index);
+        if (box && box->contains(mt_mouse_x, mt_mouse_y)) on_food = true;
+    });
+    if (on_food) return;
+
+    const int slot = get_item_environment(mt_mouse_x - x, mt_mouse_y - y);
+    if (slot == kitchen::slot_window && skeleton_animation_get(slot) == track_animation(slot, "_close_idle")) {
+        count_click_window = static_cast<int>(round_clamp(count_click_window + 1, 1, max_count_click_hiden_obst));
+    } else if (slot == kitchen::slot_flowerpot &&
+               skeleton_animation_get(slot) == track_animation(slot, "_close_idle")) {
+        count_click_flowerpot =
+            static_cast<int>(round_clamp(count_click_flowerpot + 1, 1, max_count_click_hiden_obst));
+    }
+    if (slot != -1 && contains(skeleton_animation_get(slot), "close_idle") &&
+        (slot != kitchen::slot_window || count_click_window == max_count_click_hiden_obst))
+        open_piece(slot);
+
+    // The cupboard stays open around the box that was tapped in it.
+    if (slot == 18 || slot == 25)
+        close_all_open_door({slot, kitchen::slot_cupboard});
+    else
+        close_all_open_door({slot});
+}
+
+void obj_hamster_kitchen_environment::open_piece(int slot) {
+    const kitchen::FurnitureSlot& s = furniture_slots[static_cast<std::size_t>(slot)];
+    was_opened[static_cast<std::size_t>(slot)] = true;
+    skeleton_animation_set(track_animation(slot, "_open"), slot, false);
+    // Only what lies still in its place survives another piece opening, untouchable.
+    runtime().each<obj_hamster_kitchen_drag_item>([](obj_hamster_kitchen_drag_item& item) {
+        item.mt_enable = false;
+        const bool moved = item.x != item.xstart || item.y != item.ystart;
+        if (item.idx_food == kitchen::food_pepper || (moved && !item.is_go_humster)) item.destroy();
+    });
+    if (s.food != kitchen::no_food && s.food != kitchen::food_pepper) is_block_touch = true;
+    sound_manager(game()).play_file_snd(std::string(s.snd_base) + "_open");
+    if (s.need_already_create) create_drag_item(s.food, true);
+}
+
+void obj_hamster_kitchen_environment::close_all_open_door(std::initializer_list<int> keep) {
+    for (int i = 0; i < count_track; ++i) {
+        if (std::find(keep.begin(), keep.end(), i) != keep.end()) continue;
+        if (!contains(skeleton_animation_get(i), "open")) continue;
+        const kitchen::FurnitureSlot& s = furniture_slots[static_cast<std::size_t>(i)];
+        skeleton_animation_set(track_animation(i, "_close"), i, false);
+        sound_manager(game()).play_file_snd(std::string(s.snd_base) + "_close");
+        // Food lying in front goes at once; food behind the piece when it has closed.
+        if (s.need_already_create || s.food == kitchen::no_food) continue;
+        runtime().each<obj_hamster_kitchen_drag_item>([&](obj_hamster_kitchen_drag_item& item) {
+            if (item.idx_food == s.food && !item.is_go_humster) item.destroy();
+        });
+    }
+}
+
+void obj_hamster_kitchen_environment::on_step() {
+    idle_countdown();
+    for (int i = 0; i < count_track; ++i)
+        if (!watch_track(i)) return;
+}
+
+void obj_hamster_kitchen_environment::idle_countdown() {
+    eng::Runtime& rt = runtime();
+    bool suspended = is_block_touch;
+    rt.each<obj_hamster_kitchen_drag_item>([&](const obj_hamster_kitchen_drag_item& item) {
+        if (item.is_press || item.is_back || item.is_go_humster) suspended = true;
+    });
+    if (suspended || rt.count<obj_hamster_kitchen_prompt>() > 0 || rt.count<obj_hamster_kitchen_drag_item>() > 0)
+        return;
+    if (timer_for_prompt >= 0) {
+        --timer_for_prompt;
+        return;
+    }
+    timer_for_prompt = prompt_delay;
+    // Just outside the view; the hand moves itself to its target.
+    rt.create<obj_hamster_kitchen_prompt>(g().view_x + g().game_width + 200, 0, prompt_depth);
+}
+
+bool obj_hamster_kitchen_environment::watch_track(int track) {
+    const std::string name = skeleton_animation_get(track);
+    const int frames = skeleton_animation_get_frames(track);
+    const double frame = skeleton_animation_get_frame(track);
+    if (frames - 1 == 0 || frame == -1) {
+        dlog("kitchen track " + std::to_string(track) + " has no animation of more than one frame: " + name);
+        return false;
+    }
+    if (std::lround(frame) != frames - 1) return true;
+    if (name == track_animation(track, "_open")) {
+        opening_finished(track);
+    } else if (name == track_animation(track, "_close")) {
+        skeleton_animation_set(track_animation(track, "_close_idle"), track, true);
+        const int food = furniture_slots[static_cast<std::size_t>(track)].food;
+        if (food == kitchen::no_food) return true;
+        runtime().each<obj_hamster_kitchen_drag_item>([&](obj_hamster_kitchen_drag_item& item) {
+            if (item.idx_food == food && !item.is_go_humster) item.destroy();
+        });
+    }
+    return true;
+}
+
+void obj_hamster_kitchen_environment::opening_finished(int track) {
+    const kitchen::FurnitureSlot& s = furniture_slots[static_cast<std::size_t>(track)];
+    is_block_touch = false;
+    // The flowerpot's opening is its shake: it comes back to rest closed.
+    skeleton_animation_set(track == kitchen::slot_flowerpot ? track_animation(track, "_close_idle")
+                                                            : track_animation(track, "_open_idle"),
+                           track, true);
+    obj_hamster_kitchen_hamster* hamster = runtime().first<obj_hamster_kitchen_hamster>();
+    if (hamster && contains(hamster->skeleton_animation_get(), "ham_idle_"))
+        hamster->skeleton_animation_set("ham_idle_1", 0, false);
+
+    const bool pepper_due = count_click_flowerpot == max_count_click_hiden_obst;
+    if (s.food != kitchen::no_food) {
+        obj_music_new& sounds = sound_manager(game());
+        const bool speaking = sounds._is_playing(switch_food(s.food)) ||
+                              (hamster && sounds._is_playing(hamster->inspiration_line()));
+        if (!speaking) {
+            sounds._stop({"hk_welcome_1"}, true);
+            if (track != kitchen::slot_flowerpot || pepper_due) sounds.play_file_snd("hk_welcome_2", true);
+        }
+    }
+    if (!s.need_already_create && s.food != kitchen::no_food && (s.food != kitchen::food_pepper || pepper_due))
+        create_drag_item(s.food, false);
+}
+
+void obj_hamster_kitchen_environment::create_drag_item(int food, bool need_already_create) {
+    if (food < 0 || food >= kitchen::food_count) {
+        dlog("kitchen: no food to create for " + std::to_string(food));
+        return;
+    }
+    const kitchen::FoodPlacement& p = kitchen::food_placements[static_cast<std::size_t>(food)];
+    auto& item = runtime().create<obj_hamster_kitchen_drag_item>(
+        x + p.dx, y + p.dy, need_already_create ? food_depth_behind : food_depth_in_front);
+    const std::string n = std::to_string(food);
+    const std::string folder = std::string(kitchen::sprite_folder) + "eat_item/";
+    item.limit_max_scale = p.full_scale;
+    item.sprite_index = loadSprite(game(), folder + "spr_food_" + n + ".png", "spr_food_" + n);
+    item.spr_border = loadSprite(game(), folder + "glow_spr_food_" + n + ".png", "spr_food_border" + n);
+    item.image_xscale = item.image_yscale = need_already_create ? p.full_scale : 0;
+    item.idx_food = food;
+    item.mask_index = food_mask(food, item.sprite_index, p.full_scale);
+}
+
+int obj_hamster_kitchen_environment::food_mask(int food, int food_sprite, double full_scale) {
+    eng::Graphics& gfx = runtime().graphics();
+    int& mask = food_masks_[static_cast<std::size_t>(food)];
+    if (mask != eng::no_sprite && gfx.sprite_exists(mask)) return mask;
+    const eng::SpriteSize size = gfx.sprite_size(food_sprite);
+    if (size.width <= 0 || size.height <= 0) return eng::no_sprite;
+    // 10 room units at full scale, to the next whole pixel of the food's picture.
+    const int pad = static_cast<int>(std::ceil(touch_margin / full_scale));
+    eng::Image img{size.width + 2 * pad, size.height + 2 * pad, {}};
+    img.rgba.assign(static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height) * 4, 0);
+    mask = gfx.image_from_pixels(img);
+    if (mask == eng::no_sprite) return mask;
+    gfx.set_sprite_origin(mask, size.origin_x + pad, size.origin_y + pad);
+    queue_for_release(game(), mask);
+    return mask;
+}
+
+}  // namespace game

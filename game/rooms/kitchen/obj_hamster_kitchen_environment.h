@@ -1,0 +1,60 @@
+#pragma once
+// The kitchen's furniture: one skeleton of the whole kitchen in which every
+// piece runs on its own track (i + "_close_idle", "_open", "_open_idle",
+// "_close"). A tap opens the piece under it and closes every other open one;
+// the track watcher turns finished openings and closings into rest and brings
+// out the food a piece holds. It also runs the idle hint countdown and holds
+// the room's touch block.
+//
+// It listens to every touch globally and has no touch area of its own, so a
+// food item lying behind it still wins its own press.
+#include <array>
+#include <initializer_list>
+
+#include "game/input/mtObj.h"
+#include "game/rooms/kitchen/kitchen_furniture.h"
+
+namespace game {
+
+class obj_hamster_kitchen_environment : public mtObj {
+    ENG_OBJECT(obj_hamster_kitchen_environment, mtObj)
+public:
+    static constexpr int count_track = kitchen::slot_count;
+    static constexpr int max_count_click_hiden_obst = kitchen::taps_per_hidden_piece;
+    static constexpr int prompt_delay = 5 * eng::Runtime::game_speed;
+
+    // While true, taps on furniture and presses on food are ignored.
+    bool is_block_touch = false;
+    int count_click_window = 0;     // taps on the closed window, 1 to 3
+    int count_click_flowerpot = 0;  // taps on the resting flowerpot, 1 to 3
+    // Set the first time a piece is opened by a tap; the hints skip opened pieces.
+    std::array<bool, kitchen::slot_count> was_opened{};
+    int timer_for_prompt = prompt_delay;
+
+    // The first slot whose rectangle holds the point (relative to the
+    // environment, edges included), or -1. The boxes in the cupboard count
+    // only while the cupboard is open.
+    int get_item_environment(double px, double py) const;
+    // Starts closing every open or opening piece not kept.
+    void close_all_open_door(std::initializer_list<int> keep);
+    // The food item of a food index, behind the furniture at full size or in
+    // front of it growing from nothing.
+    void create_drag_item(int food, bool need_already_create);
+
+    void on_create() override;
+    void on_global_pressed() override;
+    void on_step() override;
+
+private:
+    void open_piece(int slot);
+    void idle_countdown();
+    // False when the watcher has to stop for this step.
+    bool watch_track(int track);
+    void opening_finished(int track);
+    // The widened touch mask of a food, made once a room.
+    int food_mask(int food, int food_sprite, double full_scale);
+
+    std::array<int, kitchen::food_count> food_masks_;
+};
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#include "game/rooms/kitchen/obj_hamster_kitchen_hamster.h"
+
+#include <algorithm>
+
+#include "game/audio/obj_music_new.h"
+#include "game/house/room_camera.h"
+#include "game/rooms/kitchen/kitchen_foods.h"
+#include "game/rooms/kitchen/kitchen_furniture.h"
+#include "game/rooms/kitchen/obj_hamster_kitchen_drag_item.h"
+#include "game/rooms/kitchen/obj_hamster_kitchen_environment.h"
+#include "game/shell/load_sprite.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::array<const char*, 2> eye_bones{"hamster36", "hamster39"};
+// Where the eyes look while no food is held.
+constexpr double rest_target_x = 512, rest_target_y = 288;
+
+}  // namespace
+
+void obj_hamster_kitchen_hamster::on_create() {
+    runtime().random().randomize(eng::Clock::ticks_us());
+    sprite_index = loadSprite(game(), std::string(kitchen::sprite_folder) + "hamster_eating.json", "spr_hamster_eating");
+    skeleton_animation_set("ham_idle_0", 0, true);
+    image_xscale = image_yscale = 0.5;
+}
+
+void obj_hamster_kitchen_hamster::on_step() {
+    if (is_need_delay) taste_verdict();
+    if (is_follow_food) follow_food();
+}
+
+void obj_hamster_kitchen_hamster::taste_verdict() {
+    if (delay_sound_taste >= 0) {
+        --delay_sound_taste;
+        return;
+    }
+    if (idx_food_sound != -1)
+        sound_manager(game()).play_file_snd(switch_food_tasty(idx_food_sound, runtime().random()), true);
+    is_need_delay = false;
+    delay_sound_taste = verdict_delay;
+}
+
+void obj_hamster_kitchen_hamster::follow_food() {
+    double tx = rest_target_x, ty = rest_target_y;
+    runtime().each<obj_hamster_kitchen_drag_item>([&](const obj_hamster_kitchen_drag_item& item) {
+        if (!item.is_press) return;
+        tx = item.x;
+        ty = item.y;
+    });
+    const eng::RoomDef& room = runtime().room_def(runtime().room());
+    const double h = 22 - 18 * std::clamp(tx / room.width, 0.0, 1.0);
+    const double v = 28.6 - 25 * std::clamp(ty / room.height, 0.0, 1.0);
+    eng::skel::Skeleton* pose = skeleton();
+    if (!pose) return;
+    for (const char* bone : eye_bones) {
+        std::optional<eng::skel::BoneLocal> local = pose->bone_local(bone);
+        if (!local) continue;
+        // The eye bones lie on their side: the vertical look is their x.
+        local->x = static_cast<float>(v);
+        local->y = static_cast<float>(h);
+        pose->set_bone_local(bone, *local);
+    }
+}
+
+void obj_hamster_kitchen_hamster::on_animation_end() {
+    const std::string name = skeleton_animation_get();
+    obj_music_new& sounds = sound_manager(game());
+    if (name == "ham_idle_0") {
+        sounds.play_file_snd("hamster_eating_ham_idle_0");
+    } else if (name == "ham_idle_1") {
+        sounds.play_file_snd("hamster_eating_ham_idle_1");
+        skeleton_animation_set("ham_idle_0", 0, true);
+    } else if (name == "ham_idle_2") {
+        is_follow_food = true;
+        sounds.play_file_snd("hamster_eating_ham_idle_2");
+        skeleton_animation_set("ham_idle_3", 0, true);
+    } else if (idx_food_sound != -1 && name == "ham_" + std::to_string(idx_food_sound)) {
+        meal_finished();
+    }
+}
+
+void obj_hamster_kitchen_hamster::meal_finished() {
+    obj_music_new& sounds = sound_manager(game());
+    is_follow_food = false;
+    sounds.play_file_snd("hamster_eating_ham_idle_0");
+    if (++item_counter == meals_per_round) {
+        item_counter = 0;
+        inter_flag = true;
+    }
+    const bool leaving = g().is_zooming;
+    if (!inter_flag && !leaving && item_counter % 2 == 0) {
+        int n = prev_inspiration_idx;
+        while (n == prev_inspiration_idx) n = runtime().random().irandom_range(1, inspiration_snd_count);
+        prev_inspiration_idx = n;
+        sounds.play_file_snd(inspiration_line(), true);
+    }
+    skeleton_animation_set("ham_idle_0", 0, true);
+    if (auto* env = runtime().first<obj_hamster_kitchen_environment>()) env->is_block_touch = false;
+    auto* camera = runtime().first<obj_hamster_kitchen_mn_camera>();
+    if (!leaving && camera) camera->hamster_move_camera(g().view_x, g().view_y);
+}
+
+}  // namespace game

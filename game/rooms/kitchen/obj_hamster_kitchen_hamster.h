@@ -1,0 +1,40 @@
+#pragma once
+// The hungry hamster in the middle of the kitchen: idles, reacts when a piece
+// has opened, watches a food that is picked up with its eyes, eats what it is
+// given and gives its verdict on the taste a second later. After the second,
+// fourth and sixth meal of a visit it says an inspiration line; each meal
+// ends by unblocking touch and sending the camera back to the room view.
+#include "game/shell/game.h"
+
+namespace game {
+
+class obj_hamster_kitchen_hamster : public Object {
+    ENG_OBJECT(obj_hamster_kitchen_hamster, Object)
+public:
+    static constexpr int meals_per_round = 7;
+    static constexpr int verdict_delay = eng::Runtime::game_speed;
+
+    int item_counter = 0;     // meals of this visit, modulo 7
+    bool inter_flag = false;  // the seventh meal has passed: no more inspiration lines
+    int delay_sound_taste = verdict_delay;
+    bool is_need_delay = false;
+    int idx_food_sound = -1;  // the food being eaten
+    bool is_follow_food = false;
+    int inspiration_snd_count = 2;
+    int prev_inspiration_idx = 0;  // 0: none spoken yet
+
+    // The name of the last inspiration line spoken.
+    std::string inspiration_line() const { return "hk_inspiration_" + std::to_string(prev_inspiration_idx); }
+    bool is_idle() const { return skeleton_animation_get().find("idle") != std::string::npos; }
+
+    void on_create() override;
+    void on_step() override;
+    void on_animation_end() override;
+
+private:
+    void taste_verdict();
+    void follow_food();
+    void meal_finished();
+};
+
+}  // namespace game
