@@ -47,6 +47,8 @@ Table house_assets();    // house screen, room cameras, hint hand
 Table audio_assets();    // the sound manager's music and the built-in sounds
 Table dialog_assets();   // dialog windows
 Table grownup_assets();  // parental gate
+Table kitchen_assets();  // the kitchen's scene, foods, hamster, sounds and voice lines
+Table room_backdrop_assets();  // the backdrops of the gym, the garage and the attic
 
 std::vector<Table> all_tables();
 

@@ -208,8 +208,8 @@ void fish(cairo_t* cr) {
     cairo_curve_to(cr, 62, 72, 30, 72, 18, 50);
     paint_soft(cr, mix(palette::sky, palette::stone, 0.5), 2.5);
     cairo_move_to(cr, 70, 50);
-    cairo_line_to(cr, 88, 36);
-    cairo_line_to(cr, 86, 64);
+    cairo_line_to(cr, 85, 38);
+    cairo_line_to(cr, 84, 62);
     cairo_close_path(cr);
     paint_soft(cr, mix(palette::sky, palette::stone, 0.6), 2);
     // Crossed-out eye and a few flies' wiggles: this fish has been lying about.
@@ -221,8 +221,8 @@ void fish(cairo_t* cr) {
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     for (double x : {40.0, 58.0}) {
-        cairo_move_to(cr, x, 24);
-        cairo_curve_to(cr, x + 4, 18, x - 4, 14, x, 8);
+        cairo_move_to(cr, x, 28);
+        cairo_curve_to(cr, x + 4, 23, x - 4, 19, x, 14);
     }
     set_colour(cr, palette::grass, 0.9);
     cairo_set_line_width(cr, 2.5);
