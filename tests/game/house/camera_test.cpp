@@ -1,0 +1,187 @@
+// The rooms' cameras frame by frame: the entry zoom from the house view, the
+// cover growth, the back key, the leave with the cover shrinking, and the
+// kitchen's and the gym's small moves.
+#include <gtest/gtest.h>
+
+#include "game/rooms/gym/obj_hamster_gym_environment.h"
+#include "game/rooms/kitchen/obj_hamster_kitchen_environment.h"
+#include "game/rooms/kitchen/obj_hamster_kitchen_hamster.h"
+#include "tests/game/house/house_fixture.h"
+
+namespace {
+
+using namespace house_testing;
+
+struct RoomCase {
+    const char* room;
+    double zoom, anchor_x, anchor_y;
+    int growth_frames;  // of the cover, from the entry's arrival
+};
+
+const RoomCase rooms[] = {
+    {"rm_hamster_kitchen", 4.5, 255, 304.7, 7},
+    {"rm_hamster_gym", 4.5, 586, 304.7, 7},
+    {"rm_hamster_garage", 4.5, 255, 438, 7},
+    {"rm_hamster_attic", 3.6, 394, 123.5, 11},
+};
+
+void expect_view(Harness& h, double x, double y, double w, double hh) {
+    const eng::View& v = h.rt().view();
+    EXPECT_NEAR(v.x, x, 1e-6);
+    EXPECT_NEAR(v.y, y, 1e-6);
+    EXPECT_NEAR(v.width, w, 1e-6);
+    EXPECT_NEAR(v.height, hh, 1e-6);
+}
+
+void expect_house_view(Harness& h, const RoomCase& c) {
+    const game::Globals& g = h.g();
+    expect_view(h, -(std::abs(g.view_x) + c.anchor_x) * c.zoom, -(std::abs(g.view_y) + c.anchor_y) * c.zoom,
+                g.game_width * c.zoom, g.game_height * c.zoom);
+}
+
+void expect_base_view(Harness& h) { expect_view(h, h.g().view_x, h.g().view_y, h.g().game_width, h.g().game_height); }
+
+class CameraTest : public ::testing::TestWithParam<RoomCase> {
+protected:
+    // A wide screen, so that the house view's corner depends on view_x.
+    Harness h{window(2400, 1080, false)};
+    void SetUp() override {
+        enter_house(h);
+        walk_into(h, GetParam().room);
+    }
+};
+
+TEST_P(CameraTest, EntryZoomsFromTheHouseViewToTheRoomThenGrowsTheCover) {
+    const RoomCase& c = GetParam();
+    EXPECT_FALSE(h.g().is_zooming);
+    h.steps(1);  // the room's first frame: the entry starts and is drawn from the house view
+    expect_house_view(h, c);
+    EXPECT_TRUE(h.g().is_zooming);
+    EXPECT_TRUE(camera(h).is_zooming_camera);
+    h.steps(20);
+    expect_base_view(h);
+    EXPECT_TRUE(camera(h).is_zooming_camera);
+    h.steps(1);  // arrival: the cover starts growing at once
+    EXPECT_FALSE(camera(h).is_zooming_camera);
+    EXPECT_NEAR(camera(h).bg_cover_alpha, 1 - 21 * 0.05, 1e-9);
+    h.steps(c.growth_frames - 1);
+    EXPECT_NEAR(camera(h).cover_scale, 8, 1e-9);
+    EXPECT_TRUE(h.g().is_zooming);
+    h.steps(1);
+    EXPECT_FALSE(h.g().is_zooming);
+    EXPECT_NEAR(camera(h).cover_scale, 8, 1e-9);
+    expect_base_view(h);
+}
+
+TEST_P(CameraTest, BackKeyIsIgnoredWhileZoomingInAndAcceptedWhileTheCoverGrows) {
+    const RoomCase& c = GetParam();
+    camera(h).hamster = eng::noone;  // an idle hamster: the camera leaves at once
+    h.steps(6);
+    h.back();
+    h.steps(1);
+    EXPECT_EQ(camera(h).need_scale_cover, 1);
+    h.steps(15 + 2);  // arrival and two frames of growth
+    ASSERT_TRUE(camera(h).scaling_cover);
+    const double grown = camera(h).cover_scale;
+    const double step = (grown - c.zoom) / 3;
+    h.back();
+    h.steps(1);
+    EXPECT_FALSE(camera(h).scaling_cover);
+    EXPECT_EQ(camera(h).need_scale_cover, -1);
+    EXPECT_NEAR(camera(h).cover_scale, grown - step, 1e-9);
+    EXPECT_TRUE(h.g().is_zooming);
+    h.steps(3);  // two frames to the house screen's scale, one to see it; the zoom out moves from the next frame on
+    EXPECT_EQ(camera(h).need_scale_cover, 0);
+    EXPECT_NEAR(camera(h).cover_scale, c.zoom, 1e-9);
+    h.steps(20);
+    expect_house_view(h, c);
+    EXPECT_EQ(h.room(), c.room);
+    h.steps(1);  // arrival: home through the release room and the cross-fade
+    EXPECT_FALSE(h.g().is_zooming);
+    EXPECT_LE(h.steps_until_room("rm_menu", 10), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, CameraTest, ::testing::ValuesIn(rooms),
+                         [](const auto& info) { return std::string(info.param.room); });
+
+class SmallMoveTest : public ::testing::Test {
+protected:
+    Harness h{window(1024, 575, false)};
+    // Into the room, past its entry.
+    void enter(const char* room) {
+        enter_house(h);
+        walk_into(h, room);
+        h.steps(40);
+        ASSERT_FALSE(h.g().is_zooming);
+        // Only the camera moves the view and touches the touch block here.
+        h.rt().each<game::obj_hamster_kitchen_hamster>([](game::obj_hamster_kitchen_hamster& k) { k.destroy(); });
+        camera(h).hamster = eng::noone;
+    }
+    game::obj_hamster_kitchen_environment& kitchen() { return *h.rt().first<game::obj_hamster_kitchen_environment>(); }
+};
+
+TEST_F(SmallMoveTest, KitchenBlocksTouchOnEveryFrameOfAMoveAndFreesItBackAtTheBaseView) {
+    enter("rm_hamster_kitchen");
+    auto& env = kitchen();
+    auto& cam = static_cast<game::obj_hamster_kitchen_mn_camera&>(camera(h));
+    cam.hamster_move_camera(200, 100);
+    h.steps(1);
+    EXPECT_TRUE(env.is_block_touch);
+    EXPECT_NEAR(cam.black_lines_height, 0.5, 1e-9);
+    h.steps(59);
+    EXPECT_NEAR(h.rt().view().x, 200, 1e-6);
+    EXPECT_NEAR(h.rt().view().width, 1024 * (1 - 0.48), 1e-6);  // the goal lies right: the view shrinks
+    h.steps(1);  // arrived away from the base view: touch stays blocked
+    EXPECT_FALSE(cam.is_zooming_camera);
+    EXPECT_TRUE(env.is_block_touch);
+    EXPECT_FALSE(h.g().is_zooming);
+    cam.hamster_move_camera(h.g().view_x, h.g().view_y);
+    h.steps(61);
+    expect_base_view(h);
+    EXPECT_FALSE(env.is_block_touch);
+    EXPECT_NEAR(cam.black_lines_height, 0, 1e-9);
+}
+
+TEST_F(SmallMoveTest, GymIgnoresASmallMoveWhileAnotherRuns) {
+    enter("rm_hamster_gym");
+    auto& cam = static_cast<game::obj_hamster_gym_camera&>(camera(h));
+    cam.hamster_gym_move_camera(100, 50);
+    h.steps(10);
+    cam.hamster_gym_move_camera(-300, -300);
+    h.steps(20);
+    EXPECT_NEAR(h.rt().view().x, 100, 1e-6);
+    EXPECT_NEAR(h.rt().view().y, 50, 1e-6);
+}
+
+TEST_F(SmallMoveTest, KitchenLeavingWithABusyHamsterFirstReturnsToTheBaseView) {
+    enter("rm_hamster_kitchen");
+    auto& env = kitchen();
+    auto& cam = static_cast<game::obj_hamster_kitchen_mn_camera&>(camera(h));
+    cam.hamster_move_camera(200, 100);
+    h.steps(61);
+    // An instance without an idle animation: the hamster is busy eating.
+    cam.hamster = h.rt().create<game::Object>(512, 400, -20).id();
+    h.back();
+    h.steps(30);
+    EXPECT_TRUE(cam.final);
+    EXPECT_TRUE(env.is_block_touch);
+    EXPECT_FALSE(h.g().is_zooming);
+    h.steps(31);  // back at the base view: the zoom out starts, touch stays blocked
+    EXPECT_FALSE(cam.final);
+    EXPECT_EQ(cam.need_scale_cover, -1);
+    EXPECT_TRUE(env.is_block_touch);
+    EXPECT_TRUE(h.g().is_zooming);
+    EXPECT_LE(h.steps_until_room("rm_menu", 60), 60);
+}
+
+TEST_F(SmallMoveTest, GymLeavesAtOnceWhenItsHamsterIsIdle) {
+    enter("rm_hamster_gym");
+    auto& env = h.rt().create<game::obj_hamster_gym_environment>(512, 202.5, -10);
+    h.back();
+    h.steps(1);
+    EXPECT_TRUE(env.is_block_touch);
+    EXPECT_EQ(camera(h).need_scale_cover, -1);
+    EXPECT_FALSE(camera(h).final);
+}
+
+}  // namespace
