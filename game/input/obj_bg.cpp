@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "game/dialogs/layout_editor.h"
+#include "game/dialogs/obj_dlg.h"
+#include "game/input/obj_btn.h"
 #include "game/shell/load_sprite.h"
 
 namespace game {
@@ -28,6 +31,11 @@ void obj_bg::on_create() {
     track_back_key = true;
 }
 
+// The dialog layout editor of the desktop build listens to its keys here, in every room.
+void obj_bg::on_step() {
+    if (game().services.os == eng::platform::Os::desktop) run_layout_editor_keys(game());
+}
+
 void obj_bg::on_room_start() {
     if (const char* name = background_name(runtime().room_name())) sprite_index = loadSprite(game(), background_file, name);
 }
@@ -38,9 +46,11 @@ void obj_bg::on_draw() {
     if (runtime().room() != game().rooms.rm_menu && runtime().graphics().sprite_exists(sprite_index)) draw_self();
 }
 
+// The key stops here. On the house screen, while no button is pressing and
+// no dialog is open, it opens the quit dialog.
 void obj_bg::on_back_key() {
-    // The key stops here. On the house screen, while no button is pressing,
-    // it will open the quit dialog, which comes with the dialogs.
+    if (any_button_frozen(runtime())) return;
+    if (runtime().room() == game().rooms.rm_menu && runtime().count<obj_dlg>() == 0) open_dialog(game(), "exit");
 }
 
 }  // namespace game

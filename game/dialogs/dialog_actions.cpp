@@ -1,0 +1,40 @@
+#include "game/dialogs/dialog_actions.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "game/dialogs/obj_dlg.h"
+
+namespace game {
+namespace {
+
+struct Action {
+    std::string_view name;
+    void (*run)(Game&);
+};
+
+// The rating, feedback and language routines join this table with their parts of the game.
+constexpr Action actions[] = {
+    {"scr_ok", scr_ok},
+    {"scr_yes_exit", scr_yes_exit},
+};
+
+}  // namespace
+
+void scr_ok(Game& game) {
+    game.rt.each<obj_dlg>([](obj_dlg& d) { d.event_user(0); });
+}
+
+void scr_yes_exit(Game& game) { game.rt.end_game(); }
+
+void run_dialog_action(Game& game, std::string_view name) {
+    for (const Action& a : actions) {
+        if (a.name == name) {
+            a.run(game);
+            return;
+        }
+    }
+    eng::log::line("dialog action missing: " + std::string(name));
+}
+
+}  // namespace game
