@@ -1,0 +1,192 @@
+// The kitchen's art against the kitchen's layout: the generator's table agrees
+// with the game's, every piece is drawn inside its touch rectangle and moves
+// only on its own track, every piece visibly opens, and the hamster's pupils
+// stay inside its eyes wherever the game points them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/random.h"
+#include "game/rooms/kitchen/kitchen_foods.h"
+#include "game/rooms/kitchen/kitchen_furniture.h"
+#include "tools/assetgen/art/kitchen.h"
+#include "tools/assetgen/art/kitchen_layout.h"
+
+namespace {
+
+using nlohmann::json;
+namespace layout = assetgen::kitchen;
+
+json skeleton_json(const assetgen::spine::Skeleton& skeleton) { return json::parse(skeleton.json_text("./")); }
+
+const json& kitchen() {
+    static const json parsed = skeleton_json(assetgen::art::kitchen_skeleton());
+    return parsed;
+}
+
+const json& hamster() {
+    static const json parsed = skeleton_json(assetgen::art::eating_hamster());
+    return parsed;
+}
+
+// A 2D affine map: world = (a x + c y + tx, b x + d y + ty).
+struct Affine {
+    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    Affine then_local(double x, double y, double degrees) const {
+        const double r = degrees * M_PI / 180, cs = std::cos(r), sn = std::sin(r);
+        return {a * cs + c * sn, b * cs + d * sn, -a * sn + c * cs, -b * sn + d * cs, a * x + c * y + tx, b * x + d * y + ty};
+    }
+    std::pair<double, double> apply(double x, double y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }
+};
+
+// The setup pose's world transform of every bone, by name.
+std::map<std::string, Affine> bone_worlds(const json& skeleton) {
+    std::map<std::string, Affine> world;
+    for (const json& bone : skeleton["bones"]) {
+        const Affine parent = bone.contains("parent") ? world.at(bone["parent"]) : Affine{};
+        world[bone["name"]] = parent.then_local(bone.value("x", 0.0), bone.value("y", 0.0), bone.value("rotation", 0.0));
+    }
+    return world;
+}
+
+struct Bounds {
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+};
+
+// The world box of each attachment of a slot, by slot.
+std::map<std::string, std::vector<Bounds>> attachment_bounds(const json& skeleton) {
+    const auto world = bone_worlds(skeleton);
+    std::map<std::string, std::string> bone_of;
+    for (const json& slot : skeleton["slots"]) bone_of[slot["name"]] = slot["bone"];
+    std::map<std::string, std::vector<Bounds>> out;
+    for (const auto& [slot, attachments] : skeleton["skins"][0]["attachments"].items())
+        for (const auto& [name, region] : attachments.items()) {
+            const Affine at = world.at(bone_of.at(slot)).then_local(region.value("x", 0.0), region.value("y", 0.0), region.value("rotation", 0.0));
+            const double hw = region["width"].get<double>() / 2, hh = region["height"].get<double>() / 2;
+            Bounds b;
+            for (const auto& [cx, cy] : {std::pair{-hw, -hh}, {hw, -hh}, {-hw, hh}, {hw, hh}}) {
+                const auto [x, y] = at.apply(cx, cy);
+                b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
+            }
+            out[slot].push_back(b);
+        }
+    return out;
+}
+
+// "piece_14_left" belongs to piece 14.
+int piece_of(const std::string& name) {
+    if (name.rfind("piece_", 0) != 0) return -1;
+    return std::stoi(name.substr(6));
+}
+
+TEST(KitchenLayout, AgreesWithTheGamesTables) {
+    for (int i = 0; i < layout::kSlotCount; ++i) {
+        const layout::Slot& art = layout::kSlots[std::size_t(i)];
+        const game::kitchen::FurnitureSlot& game_slot = game::kitchen::furniture_slots[std::size_t(i)];
+        EXPECT_EQ(art.left, game_slot.left) << "slot " << i;
+        EXPECT_EQ(art.top, game_slot.top) << "slot " << i;
+        EXPECT_EQ(art.right, game_slot.right) << "slot " << i;
+        EXPECT_EQ(art.bottom, game_slot.bottom) << "slot " << i;
+        EXPECT_EQ(art.food, game_slot.food) << "slot " << i;
+        EXPECT_STREQ(art.snd_base, game_slot.snd_base) << "slot " << i;
+        EXPECT_EQ(art.need_already_create, game_slot.need_already_create) << "slot " << i;
+    }
+    eng::Random random(7);
+    for (int food = 0; food < layout::kFoodCount; ++food) {
+        const layout::Food& art = layout::kFoods[std::size_t(food)];
+        const game::kitchen::FoodPlacement& placed = game::kitchen::food_placements[std::size_t(food)];
+        EXPECT_EQ(art.x, placed.dx) << "food " << food;
+        EXPECT_EQ(art.y, placed.dy) << "food " << food;
+        EXPECT_EQ(art.full_scale, placed.full_scale) << "food " << food;
+        EXPECT_EQ(art.line, game::switch_food(food)) << "food " << food;
+        const std::string verdict = game::switch_food_tasty(food, random);
+        switch (art.taste) {
+        case layout::Taste::tasty: EXPECT_EQ(verdict.rfind("g9_tasty", 0), 0u) << "food " << food; break;
+        case layout::Taste::not_tasty: EXPECT_EQ(verdict, "g9_nottasty") << "food " << food; break;
+        case layout::Taste::spoiled: EXPECT_EQ(verdict, "g9_spoild") << "food " << food; break;
+        }
+    }
+}
+
+TEST(KitchenSkeleton, EveryPieceIsDrawnInsideItsSlotsRectangle) {
+    std::set<int> drawn;
+    for (const auto& [slot, boxes] : attachment_bounds(kitchen())) {
+        const int piece = piece_of(slot);
+        ASSERT_GE(piece, 0) << slot;
+        drawn.insert(piece);
+        const layout::Slot& r = layout::kSlots[std::size_t(piece)];
+        for (const Bounds& b : boxes) {
+            // Spine's y grows upwards, the layout's downwards.
+            EXPECT_GE(b.x0, r.left - 0.01) << slot;
+            EXPECT_LE(b.x1, r.right + 0.01) << slot;
+            EXPECT_GE(-b.y1, r.top - 0.01) << slot;
+            EXPECT_LE(-b.y0, r.bottom + 0.01) << slot;
+            // And it fills most of it: a tap anywhere in the rectangle lands on the piece.
+            EXPECT_GT((b.x1 - b.x0) * (b.y1 - b.y0), 0.3 * (r.right - r.left) * (r.bottom - r.top)) << slot;
+        }
+    }
+    EXPECT_EQ(drawn.size(), std::size_t(layout::kSlotCount));
+}
+
+TEST(KitchenSkeleton, EachTrackAnimatesOnlyItsOwnPieceAndVisiblyOpens) {
+    const json& animations = kitchen()["animations"];
+    EXPECT_EQ(animations.size(), std::size_t(4 * layout::kSlotCount));
+    for (int i = 0; i < layout::kSlotCount; ++i) {
+        const std::string n = std::to_string(i);
+        for (const char* suffix : {"_close_idle", "_open", "_open_idle", "_close"}) {
+            ASSERT_TRUE(animations.contains(n + suffix)) << n + suffix;
+            const json& a = animations[n + suffix];
+            for (const char* kind : {"bones", "slots"}) {
+                if (!a.contains(kind)) continue;
+                for (const auto& [name, timelines] : a[kind].items()) {
+                    EXPECT_EQ(piece_of(name), i) << n + suffix << " moves " << name;
+                }
+            }
+        }
+        // The resting poses differ (the flowerpot, which only shakes, differs while it shakes).
+        const bool shakes = layout::kSlots[std::size_t(i)].look == layout::Look::flowerpot;
+        const json& shut = animations[n + "_close_idle"]["bones"];
+        const json& open = shakes ? animations[n + "_open"]["bones"] : animations[n + "_open_idle"]["bones"];
+        bool differs = false;
+        for (const auto& [bone, timelines] : shut.items())
+            for (const auto& [kind, keys] : timelines.items())
+                for (const json& key : open[bone][kind])
+                    differs = differs || key.value("x", key.value("value", 0.0)) != keys[0].value("x", keys[0].value("value", 0.0)) ||
+                              key.value("y", 0.0) != keys[0].value("y", 0.0);
+        EXPECT_TRUE(differs) << "piece " << i << " does not move when it opens";
+    }
+}
+
+// The game writes the vertical place of the food into a pupil bone's x (3.6
+// at the bottom of the screen to 28.6 at the top) and its horizontal place into
+// y (22 at the left edge to 4 at the right).
+TEST(EatingHamster, PupilsStayInsideTheEyesAndLookTowardsTheFood) {
+    json moved = hamster();
+    auto pupil_centre = [](const json& skeleton, const char* bone) {
+        const auto world = bone_worlds(skeleton);
+        return world.at(bone).apply(0, 0);
+    };
+    const auto eyes = attachment_bounds(hamster());
+    for (const auto& [bone, eye, pupil] : {std::tuple{"hamster36", "eye_l", "pupil_l"}, {"hamster39", "eye_r", "pupil_r"}}) {
+        const Bounds white = eyes.at(eye).front(), dot = eyes.at(pupil).front();
+        const double radius = (dot.x1 - dot.x0) / 2;
+        std::map<std::string, std::pair<double, double>> seen;
+        for (const auto& [name, x, y] : {std::tuple{"top left", 28.6, 22.0}, {"top right", 28.6, 4.0}, {"bottom left", 3.6, 22.0}, {"bottom right", 3.6, 4.0}}) {
+            for (json& b : moved["bones"]) {
+                if (b["name"] == bone) b["x"] = x, b["y"] = y;
+            }
+            const auto [px, py] = pupil_centre(moved, bone);
+            seen[name] = {px, py};
+            EXPECT_GE(px - radius, white.x0 - 1) << bone << " " << name;
+            EXPECT_LE(px + radius, white.x1 + 1) << bone << " " << name;
+            EXPECT_GE(py - radius, white.y0 - 1) << bone << " " << name;
+            EXPECT_LE(py + radius, white.y1 + 1) << bone << " " << name;
+        }
+        EXPECT_LT(seen["top left"].first, seen["top right"].first - 10) << bone << ": the food on the left is looked at on the left";
+        EXPECT_GT(seen["top left"].second, seen["bottom left"].second + 10) << bone << ": the food above is looked at above";
+    }
+}
+
+}  // namespace
