@@ -37,7 +37,7 @@ inline void enter_house(Harness& h) {
     copy_layouts(h.assets() / "UI/layouts");
     h.boot();
     h.steps_until_room("rm_menu");
-    h.steps(12);
+    h.steps(40);
 }
 
 template <class T>
