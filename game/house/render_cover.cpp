@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/gfx/png.h"
 #include "game/house/room_camera.h"
+#include "game/input/obj_btnBack.h"
 #include "game/shell/obj_notice.h"
 
 namespace game {
@@ -10,7 +11,8 @@ namespace {
 
 // Between the frame's steps and its drawing: the room's entry has just put the
 // view on the house, so the view goes back to the room's own frame, and the
-// camera and any notices stay out of the picture.
+// camera, the back button and any notices stay out of the picture: the room
+// shows its own back button over the fading cover.
 class obj_cover_shot : public Object {
     ENG_OBJECT(obj_cover_shot, Object)
 public:
@@ -18,6 +20,7 @@ public:
         eng::View& v = runtime().view();
         v.x = g().view_x, v.y = g().view_y, v.width = g().game_width, v.height = g().game_height;
         runtime().each<obj_hamster_camera>([](obj_hamster_camera& c) { c.visible = false; });
+        runtime().each<obj_btnBack>([](obj_btnBack& b) { b.visible = false; });
         runtime().each<obj_notice>([](obj_notice& n) { n.visible = false; });
     }
     void on_draw() override {}
