@@ -203,7 +203,8 @@ void Skeleton::settle(const std::vector<std::string>& group) {
             SlotTimelines& rest = slot_rest[slot];
             if (!t.rgba.empty()) rest.rgba = {{0, 0xffffffff}};
             if (!t.attachment.empty()) {
-                const auto found = std::find_if(slots_.begin(), slots_.end(), [&](const Slot& s) { return s.name == slot; });
+                const std::string& slot_name = slot;  // a lambda may not capture a structured binding (clang 14)
+                const auto found = std::find_if(slots_.begin(), slots_.end(), [&](const Slot& s) { return s.name == slot_name; });
                 if (found == slots_.end()) throw std::logic_error("animation " + name + " keys no slot " + slot);
                 rest.attachment = {{0, found->setup.empty() ? std::nullopt : std::optional<std::string>(found->setup)}};
             }
