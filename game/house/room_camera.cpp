@@ -12,24 +12,24 @@
 namespace game {
 
 void obj_hamster_camera::on_create() {
-    if (spec().fits_view) setup_view(runtime(), g());
+    if (constants().fits_view) setup_view(runtime(), g());
     const eng::View& v = runtime().view();
     default_zoom_width = v.width;
     default_zoom_height = v.height;
-    cover_scale = spec().zoom;
+    cover_scale = constants().zoom;
     Game& gm = game();
     house_ = loadSprite(gm, house::path(house::house_file), house::house_name);
     sign_ = loadSprite(gm, house::path(house::sign_still_file), house::sign_name);
     room_bg_ = loadSprite(gm, house::path(house::room_bg_file), house::room_bg_name);
     for (std::size_t i = 0; i < covers_.size(); ++i)
-        if (const house::Opening* o = house::find_opening(spec().room_cord_arr[i].room ? spec().room_cord_arr[i].room : ""))
+        if (const house::Opening* o = house::find_opening(constants().room_cord_arr[i].room ? constants().room_cord_arr[i].room : ""))
             covers_[i] = loadSprite(gm, house::path(o->cover), o->cover_name);
-    own_cover_ = loadSprite(gm, house::path(spec().own_cover), spec().own_cover_name);
+    own_cover_ = loadSprite(gm, house::path(constants().own_cover), constants().own_cover_name);
 }
 
 ViewRect obj_hamster_camera::house_view() const {
-    const double z = spec().zoom;
-    return {-(std::abs(g().view_x) + spec().anchor_x) * z, -(std::abs(g().view_y) + spec().anchor_y) * z,
+    const double z = constants().zoom;
+    return {-(std::abs(g().view_x) + constants().anchor_x) * z, -(std::abs(g().view_y) + constants().anchor_y) * z,
             g().game_width * z, g().game_height * z};
 }
 
@@ -48,7 +48,7 @@ void obj_hamster_camera::move_camera_start(double goal_x, double goal_y, bool le
     scaling_cover = false;
     // Entering, the view moves right from the far-left house view and shrinks; leaving, the opposite.
     const double s = v.x < goal_camera_x ? -1 : 1;
-    const double k = spec().zoom - 1;
+    const double k = constants().zoom - 1;
     bg_cover_alpha_stp = 0.05 * s;
     stp_zoom_w = std::abs(g().game_width * k) / big_zoom_frames * s;
     stp_zoom_h = std::abs(g().game_height * k) / big_zoom_frames * s;
@@ -60,9 +60,9 @@ void obj_hamster_camera::move_camera_start(double goal_x, double goal_y, bool le
 }
 
 void obj_hamster_camera::small_move(double goal_x, double goal_y) {
-    if (spec().small_move_frames == 0 || (spec().small_move_waits && is_zooming_camera)) return;
+    if (constants().small_move_frames == 0 || (constants().small_move_waits && is_zooming_camera)) return;
     const eng::View& v = runtime().view();
-    const double n = spec().small_move_frames;
+    const double n = constants().small_move_frames;
     goal_camera_x = goal_x;
     goal_camera_y = goal_y;
     const double s = v.x < goal_camera_x ? -1 : 1;
@@ -86,12 +86,12 @@ void obj_hamster_camera::final_zoom() {
 
 void obj_hamster_camera::leave_by_back_button() {
     if (is_zooming_camera) return;
-    if (spec().leaves_through_hamster) {
+    if (constants().leaves_through_hamster) {
         set_touch_block(true);
         final_zoom();
         return;
     }
-    if (spec().back_stops_voice) sound_manager(game())._stop_voice();
+    if (constants().back_stops_voice) sound_manager(game())._stop_voice();
     const ViewRect h = house_view();
     move_camera_start(h.x, h.y, true);
 }
@@ -106,15 +106,15 @@ bool obj_hamster_camera::goal_is_base() const {
 }
 
 void obj_hamster_camera::set_touch_block(bool on) {
-    if (!spec().touch_block) return;
-    if (bool* block = spec().touch_block(runtime())) *block = on;
+    if (!constants().touch_block) return;
+    if (bool* block = constants().touch_block(runtime())) *block = on;
 }
 
 void obj_hamster_camera::on_begin_step() {
     if (is_zooming_camera && need_scale_cover != -1) move();
     if (scaling_cover) {
         if (cover_scale < largest_cover - value_epsilon) {
-            cover_scale += spec().cover_step;
+            cover_scale += constants().cover_step;
         } else {
             scaling_cover = false;
             is_big_zoom = false;
@@ -122,19 +122,19 @@ void obj_hamster_camera::on_begin_step() {
         }
     }
     if (need_scale_cover == -1) {
-        if (cover_scale > spec().zoom + value_epsilon)
-            cover_scale -= spec().cover_step;
+        if (cover_scale > constants().zoom + value_epsilon)
+            cover_scale -= constants().cover_step;
         else
             need_scale_cover = 0;  // the zoom out moves from the next frame on
     }
 }
 
 void obj_hamster_camera::move() {
-    if (spec().blocks_touch_while_moving) set_touch_block(true);
+    if (constants().blocks_touch_while_moving) set_touch_block(true);
     eng::View& v = runtime().view();
     if (is_big_zoom)
         bg_cover_alpha += bg_cover_alpha_stp;
-    else if (spec().black_bars)
+    else if (constants().black_bars)
         black_lines_height += goal_is_base() ? -0.5 : 0.5;
     if (std::hypot(v.x - goal_camera_x, v.y - goal_camera_y) < 1) {
         arrive();
@@ -167,7 +167,7 @@ void obj_hamster_camera::arrive() {
 
 void obj_hamster_camera::on_draw() {
     eng::Graphics& gfx = runtime().graphics();
-    const CameraSpec& s = spec();
+    const CameraConstants& s = constants();
     if (bg_cover_alpha > 0) gfx.draw_sprite({.sprite = own_cover_, .x = x + s.own_cover_dx, .y = y, .alpha = bg_cover_alpha});
     const eng::View& v = runtime().view();
     if (s.black_bars && black_lines_height > 0) {
@@ -177,7 +177,7 @@ void obj_hamster_camera::on_draw() {
     // The house grows around the camera's position; so do the openings in it.
     const double spread = cover_scale / s.zoom;
     for (std::size_t i = 0; i < s.room_cord_arr.size(); ++i) {
-        const CameraSpec::Opening& o = s.room_cord_arr[i];
+        const CameraConstants::Opening& o = s.room_cord_arr[i];
         const double bx = s.zoom * (house::centre_x + o.dx - s.anchor_x);
         const double by = s.zoom * (house::centre_y + o.dy - s.anchor_y);
         const double px = bx + (bx - x) * (spread - 1), py = by + (by - y) * (spread - 1);

@@ -5,14 +5,14 @@
 // picture of the room (its cover) fades out; then the house grows out of
 // sight. Leaving runs the same backwards and ends on the house screen. The
 // kitchen and the gym also pan and zoom a little towards their hamster.
-// One type serves all four rooms; the constants of each room are a CameraSpec.
+// One type serves all four rooms; the constants of each room are a CameraConstants.
 #include <array>
 
 #include "game/shell/game.h"
 
 namespace game {
 
-struct CameraSpec {
+struct CameraConstants {
     double zoom;                          // Z: the room's opening is the room shrunk by Z
     double anchor_x, anchor_y;            // the house-screen point the room's corner comes from
     double house_origin_x, house_origin_y;
@@ -38,7 +38,7 @@ struct CameraSpec {
     bool* (*touch_block)(eng::Runtime& rt);
 };
 
-extern const CameraSpec kitchen_camera, gym_camera, garage_camera, attic_camera;
+extern const CameraConstants kitchen_camera, gym_camera, garage_camera, attic_camera;
 
 struct ViewRect {
     double x, y, width, height;
@@ -66,7 +66,7 @@ public:
     // The room's hamster, once the room has one; without it the hamster counts as idle.
     eng::InstanceId hamster = eng::noone;
 
-    const CameraSpec& spec() const { return *spec_; }
+    const CameraConstants& constants() const { return *constants_; }
     // The camera rectangle that shows the house screen's visible area.
     ViewRect house_view() const;
 
@@ -91,7 +91,7 @@ public:
 
 protected:
     // Only a room's own camera type stands alone.
-    explicit obj_hamster_camera(const CameraSpec& spec) : spec_(&spec) {}
+    explicit obj_hamster_camera(const CameraConstants& constants) : constants_(&constants) {}
 
 private:
     void move();
@@ -100,7 +100,7 @@ private:
     bool hamster_idle() const;
     void set_touch_block(bool on);
 
-    const CameraSpec* spec_ = nullptr;
+    const CameraConstants* constants_ = nullptr;
     int house_ = eng::no_sprite, sign_ = eng::no_sprite, room_bg_ = eng::no_sprite, own_cover_ = eng::no_sprite;
     std::array<int, 3> covers_{eng::no_sprite, eng::no_sprite, eng::no_sprite};
 };

@@ -14,7 +14,7 @@ bool* touch_block_of(eng::Runtime& rt) {
 
 }  // namespace
 
-const CameraSpec kitchen_camera{
+const CameraConstants kitchen_camera{
     .zoom = 4.5, .anchor_x = 255, .anchor_y = 304.7, .house_origin_x = 577, .house_origin_y = 481,
     .own_cover = "kitchen_bg_cover.png", .own_cover_name = "spr_kitchen_bg_cover", .own_cover_dx = 0,
     .room_cord_arr = {{{"attic", 23, -84, 3.59}, {"gym", 188, 81, 4.48}, {"garage", -143, 214, 4.5}, {nullptr, 188, 217, 1}}},
@@ -23,7 +23,7 @@ const CameraSpec kitchen_camera{
     .leaves_through_hamster = true, .back_stops_voice = false,
     .touch_block = &touch_block_of<obj_hamster_kitchen_environment>};
 
-const CameraSpec gym_camera{
+const CameraConstants gym_camera{
     .zoom = 4.5, .anchor_x = 586, .anchor_y = 304.7, .house_origin_x = 908, .house_origin_y = 481,
     .own_cover = "gym_bg_cover.png", .own_cover_name = "spr_gym_bg_cover", .own_cover_dx = 0,
     .room_cord_arr = {{{"kitchen", -143, 80.5, 4.5}, {"attic", 23, -84, 3.59}, {"garage", -143, 214, 4.5}, {nullptr, 188, 217, 1}}},
@@ -32,7 +32,7 @@ const CameraSpec gym_camera{
     .leaves_through_hamster = true, .back_stops_voice = false,
     .touch_block = &touch_block_of<obj_hamster_gym_environment>};
 
-const CameraSpec garage_camera{
+const CameraConstants garage_camera{
     .zoom = 4.5, .anchor_x = 255, .anchor_y = 438, .house_origin_x = 577, .house_origin_y = 614,
     .own_cover = "garage_bg_cover.png", .own_cover_name = "spr_garage_bg_cover", .own_cover_dx = 0,
     .room_cord_arr = {{{"kitchen", -143, 81, 4.5}, {"attic", 23, -84, 3.59}, {"gym", 188, 81, 4.48}, {nullptr, 188, 217, 1}}},
@@ -40,7 +40,7 @@ const CameraSpec garage_camera{
     .small_move_frames = 0, .small_move_waits = false, .black_bars = false, .blocks_touch_while_moving = false, .fits_view = false,
     .leaves_through_hamster = false, .back_stops_voice = false, .touch_block = nullptr};
 
-const CameraSpec attic_camera{
+const CameraConstants attic_camera{
     .zoom = 3.6, .anchor_x = 394, .anchor_y = 123.5, .house_origin_x = 744, .house_origin_y = 316,
     .own_cover = "attic_bg_cover.png", .own_cover_name = "spr_attic_bg_cover", .own_cover_dx = -5,
     .room_cord_arr = {{{"kitchen", -143, 80.5, 4.5}, {"gym", 188, 81, 4.48}, {"garage", -143, 214, 4.5}, {nullptr, 188, 217, 1}}},
