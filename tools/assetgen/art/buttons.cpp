@@ -135,7 +135,7 @@ void add_button_jobs(std::vector<Job>& jobs) {
     jobs.push_back(png_job(builtin_path("spr_btnSound", 2), [] { return switch_strip(palette::teal, speaker); }));
     jobs.push_back(png_job(builtin_path("spr_btnMusic", 2), [] { return switch_strip(palette::lilac, note); }));
     jobs.push_back(png_job(builtin_path("spr_btnParental"), [] { return round(palette::apricot, padlock); }));
-    jobs.push_back(png_job(builtin_path("spr_btn_dlg"), [] { return label_plate(180, 70); }));
+    jobs.push_back(png_job(builtin_path("spr_btn_dlg"), [] { return label_plate(222, 84); }));
     jobs.push_back(png_job("menu/spr_btn_small.png", [] { return label_plate(72, 68); }));
 }
 
