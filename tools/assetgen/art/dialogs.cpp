@@ -121,7 +121,7 @@ Canvas parental_background() {
 
 void add_dialog_jobs(std::vector<Job>& jobs) {
     jobs.push_back(png_job("UI/dlg/spr_base_dlg7_7.png", [] { return panel(380, 250, palette::honey); }));
-    jobs.push_back(png_job("UI/dlg/btn_l_size.png", [] { return label_plate(300, 80); }));
+    jobs.push_back(png_job("UI/dlg/btn_l_size.png", [] { return label_plate(250, 80); }));
     jobs.push_back(png_job("UI/dlg/spr_dlg5_6.png", no_connection));
     jobs.push_back(png_job("UI/dlg/spr_pic_dlg7_7.png", hanging_stars));
     jobs.push_back(png_job("UI/spr_dlg_base.png", [] { return panel(300, 220, palette::teal); }));
