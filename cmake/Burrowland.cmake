@@ -41,6 +41,19 @@ function(burrow_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
 
+# burrow_scenario_test(NAME SOURCES... [DEPS ...]): a test that plays the real
+# executable headless with the generated assets (tests/scenario/support).
+function(burrow_scenario_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  burrow_test(${name} SOURCES ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/scenario/support/scenario.cpp
+    DEPS nlohmann_json::nlohmann_json ${ARG_DEPS})
+  target_compile_definitions(${name} PRIVATE BURROWLAND_EXE="$<TARGET_FILE:burrowland>")
+  add_dependencies(${name} burrowland)
+  if(TARGET covers)
+    add_dependencies(${name} covers)
+  endif()
+endfunction()
+
 # burrow_fuzzer(NAME SOURCE DEPS ... [SECONDS N]): a libFuzzer target, run by the
 # sanitizer test suite for a bounded time.
 function(burrow_fuzzer name)

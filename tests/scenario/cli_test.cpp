@@ -1,34 +1,24 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
+#include <sstream>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "tests/game/support/harness.h"
+#include "engine/gfx/png.h"
+#include "tests/scenario/support/scenario.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 using testing_support::TempDir;
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int exit_code;
-    std::string output;  // stdout and stderr
-};
-
-// Runs the game with the arguments (words without shell meaning).
-GameRun burrowland(const std::string& args) {
-    const std::string cmd = std::string(BURROWLAND_EXE) + " " + args + " 2>&1";
-    GameRun r{-1, {}};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
-    const int status = pclose(p);
-    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+// Runs the game with the arguments, words separated by spaces.
+scenario::Run burrowland(const TempDir& dir, const std::string& args) {
+    std::istringstream in(args);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return scenario::run_game(dir.path(), words);
 }
 
 std::string write_script(const TempDir& dir, const std::string& text) {
@@ -39,7 +29,7 @@ std::string write_script(const TempDir& dir, const std::string& text) {
 
 TEST(Cli, PrintPathsGivesOneJsonObject) {
     TempDir data;
-    const GameRun r = burrowland("--print-paths --data-dir " + data.path().string() + " --assets /somewhere/assets");
+    const scenario::Run r = burrowland(data, "--print-paths --data-dir " + data.path().string() + " --assets /somewhere/assets");
     ASSERT_EQ(r.exit_code, 0) << r.output;
     const auto j = nlohmann::json::parse(r.output);
     EXPECT_EQ(j["data"], data.path().string());
@@ -50,7 +40,8 @@ TEST(Cli, PrintPathsGivesOneJsonObject) {
 TEST(Cli, BadCommandLinesExitWithTwo) {
     for (const char* args : {"--no-such-flag", "--window 12", "--window 0x100", "--os windows", "--frames -1",
                              "--device-lang english"}) {
-        const GameRun r = burrowland(args);
+        TempDir dir;
+        const scenario::Run r = burrowland(dir, args);
         EXPECT_EQ(r.exit_code, 2) << args << ": " << r.output;
         EXPECT_FALSE(r.output.empty()) << args;
     }
@@ -60,7 +51,7 @@ TEST(Cli, ScriptPlaysTheStartAndDumpsTheState) {
     TempDir data;
     const fs::path dump = data.path() / "state.json";
     const std::string script = write_script(data, "wait 13\nexpect room rm_menu\ndump " + dump.string() + "\n");
-    const GameRun r = burrowland("--headless --device-lang en --data-dir " + data.path().string() + " --script " + script);
+    const scenario::Run r = burrowland(data, "--headless --device-lang en --data-dir " + data.path().string() + " --script " + script);
     ASSERT_EQ(r.exit_code, 0) << r.output;
     const auto j = nlohmann::json::parse(std::ifstream(dump));
     EXPECT_EQ(j["room"], "rm_menu");
@@ -82,7 +73,7 @@ TEST(Cli, ScriptPlaysTheStartAndDumpsTheState) {
 TEST(Cli, ExpectRoomFailureNamesTheLine) {
     TempDir data;
     const std::string script = write_script(data, "wait 1\n# fine so far\nexpect room rm_langSel\nwait 5\n");
-    const GameRun r = burrowland("--headless --device-lang en --data-dir " + data.path().string() + " --script " + script);
+    const scenario::Run r = burrowland(data, "--headless --device-lang en --data-dir " + data.path().string() + " --script " + script);
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.output.find("line 3"), std::string::npos) << r.output;
 }
@@ -90,7 +81,7 @@ TEST(Cli, ExpectRoomFailureNamesTheLine) {
 TEST(Cli, ScriptThatDoesNotParseStopsBeforeTheFirstStep) {
     TempDir data;
     const std::string script = write_script(data, "wait 1\nwiggle 3\n");
-    const GameRun r = burrowland("--headless --data-dir " + data.path().string() + " --script " + script);
+    const scenario::Run r = burrowland(data, "--headless --data-dir " + data.path().string() + " --script " + script);
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.output.find(":2:"), std::string::npos) << r.output;
     EXPECT_FALSE(fs::exists(data.path() / "setting.json"));  // the game never started
@@ -100,7 +91,7 @@ TEST(Cli, ScreenshotIsAPictureOfTheWindow) {
     TempDir data;
     const fs::path shot = data.path() / "shot.png";
     const std::string script = write_script(data, "wait 1\nscreenshot " + shot.string() + "\n");
-    const GameRun r = burrowland("--headless --window 640x480 --data-dir " + data.path().string() + " --script " + script);
+    const scenario::Run r = burrowland(data, "--headless --window 640x480 --data-dir " + data.path().string() + " --script " + script);
     ASSERT_EQ(r.exit_code, 0) << r.output;
     const auto img = eng::gfx::read_png(shot.string());
     ASSERT_TRUE(img);
@@ -110,7 +101,7 @@ TEST(Cli, ScreenshotIsAPictureOfTheWindow) {
 
 TEST(Cli, FramesEndTheRun) {
     TempDir data;
-    const GameRun r = burrowland("--headless --frames 2 --device-lang de --data-dir " + data.path().string());
+    const scenario::Run r = burrowland(data, "--headless --frames 2 --device-lang de --data-dir " + data.path().string());
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_TRUE(fs::exists(data.path() / "setting.json"));
 }

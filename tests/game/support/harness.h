@@ -3,7 +3,6 @@
 // test. With a renderer it draws headless; without one it draws nothing.
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "engine/audio/mixer.h"
@@ -17,27 +16,11 @@
 #include "engine/storage/file_area.h"
 #include "game/input/room_touch.h"
 #include "game/shell/game.h"
+#include "tests/support/temp_dir.h"
 
 namespace testing_support {
 
 namespace fs = std::filesystem;
-
-class TempDir {
-public:
-    TempDir() {
-        std::random_device rd;
-        path_ = fs::temp_directory_path() / ("burrow-test-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 struct HarnessOptions {
     eng::platform::Os os = eng::platform::Os::desktop;

@@ -4,54 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <random>
-#include <string>
-#include <vector>
+
+#include "tests/scenario/support/scenario.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class TempDir {
-public:
-    TempDir() : path_(fs::temp_directory_path() / ("burrow-kitchen-" + std::to_string(std::random_device{}()))) {
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using testing_support::TempDir;
 
 // Into the kitchen: the house screen's kitchen picture, then the zoom.
-const char* enter_kitchen = "wait 40\ntap 369 369\nwait 90\nexpect room rm_hamster_kitchen\n";
+const std::string enter_kitchen = "wait 40\ntap 369 369\nwait 90\nexpect room rm_hamster_kitchen\n";
 
 // The sounds started, in order, by name.
 std::vector<std::string> play(const std::string& script_body, const fs::path& dir) {
-    const char* build = std::getenv("BURROW_BINARY_DIR");
-    if (!build) return {};
-    const fs::path trace = dir / "trace.jsonl", script = dir / "play.txt";
-    std::ofstream(script) << enter_kitchen << script_body;
-    const std::string cmd = std::string(BURROWLAND_EXE) + " --headless --window 1024x575 --seed 3 --device-lang en" +
-                            " --data-dir " + (dir / "data").string() + " --assets " +
-                            (fs::path(build) / "assets").string() + " --audio-trace " + trace.string() +
-                            " --script " + script.string() + " > " + (dir / "out.txt").string() + " 2>&1";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << std::ifstream(dir / "out.txt").rdbuf();
-    std::vector<std::string> started;
-    std::ifstream in(trace);
-    for (std::string line; std::getline(in, line);) {
-        const nlohmann::json ev = nlohmann::json::parse(line);
-        if (ev.value("ev", "") == "play") started.push_back(ev.value("name", ""));
-    }
-    return started;
+    const auto run = scenario::play(dir, enter_kitchen + script_body, {"--window", "1024x575", "--seed", "3"});
+    EXPECT_EQ(run.exit_code, 0) << run.output;
+    return scenario::sounds_started(run.trace);
 }
 
 int count(const std::vector<std::string>& v, const std::string& name) {

@@ -1,0 +1,72 @@
+#include "tests/scenario/support/scenario.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace scenario {
+
+namespace fs = std::filesystem;
+
+Run run_game(const fs::path& dir, const std::vector<std::string>& args) {
+    Run run;
+    const fs::path log = dir / "out.txt";
+    std::vector<std::string> words{BURROWLAND_EXE};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, BURROWLAND_EXE, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
+
+    std::ostringstream text;
+    text << std::ifstream(log).rdbuf();
+    run.output = text.str();
+    return run;
+}
+
+Run play(const fs::path& dir, const std::string& script, const std::vector<std::string>& extra) {
+    const fs::path file = dir / "play.txt";
+    std::ofstream(file) << script;
+    const char* build = std::getenv("BURROW_BINARY_DIR");
+    std::vector<std::string> args{"--headless",
+                                  "--device-lang", "en",
+                                  "--data-dir", (dir / "data").string(),
+                                  "--assets", (fs::path(build ? build : ".") / "assets").string(),
+                                  "--audio-trace", (dir / "trace.jsonl").string(),
+                                  "--script", file.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    Run run = run_game(dir, args);
+    run.trace = dir / "trace.jsonl";
+    return run;
+}
+
+std::vector<nlohmann::json> json_lines(const fs::path& file) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+std::vector<std::string> sounds_started(const fs::path& trace) {
+    std::vector<std::string> started;
+    for (const nlohmann::json& ev : json_lines(trace))
+        if (ev.value("ev", "") == "play") started.push_back(ev.value("name", ""));
+    return started;
+}
+
+}  // namespace scenario
