@@ -51,11 +51,12 @@ std::optional<Image> read_png(const std::string& path, std::string* error) {
     return image;
 }
 
-bool write_png(const Image& image, const std::string& path) {
-    if (image.empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) return false;
+std::optional<std::string> encode_png(const Image& image) {
+    if (image.empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) return std::nullopt;
     Ctx ctx(spng_ctx_new(SPNG_CTX_ENCODER));
-    if (!ctx) return false;
+    if (!ctx) return std::nullopt;
     spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
+    spng_set_option(ctx.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_NONE);
     spng_ihdr ihdr{};
     ihdr.width = static_cast<uint32_t>(image.width);
     ihdr.height = static_cast<uint32_t>(image.height);
@@ -65,16 +66,21 @@ bool write_png(const Image& image, const std::string& path) {
     if (rc == 0) {
         rc = spng_encode_image(ctx.get(), image.rgba.data(), image.rgba.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
     }
-    if (rc != 0) return false;
+    if (rc != 0) return std::nullopt;
     size_t len = 0;
     int err = 0;
     std::unique_ptr<void, decltype(&std::free)> buffer(spng_get_png_buffer(ctx.get(), &len, &err), &std::free);
-    if (!buffer || err != 0) return false;
+    if (!buffer || err != 0) return std::nullopt;
+    return std::string(static_cast<const char*>(buffer.get()), len);
+}
 
+bool write_png(const Image& image, const std::string& path) {
+    const auto bytes = encode_png(image);
+    if (!bytes) return false;
     const std::string tmp = path + ".tmp";
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(static_cast<const char*>(buffer.get()), static_cast<std::streamsize>(len));
+        out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
         out.flush();
         if (!out) {
             std::error_code ec;

@@ -1,5 +1,8 @@
 #include "tools/assetgen/paint/canvas.h"
 
+#include "engine/gfx/png.h"
+
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -42,14 +45,26 @@ Canvas& Canvas::operator=(Canvas&& other) noexcept {
 
 std::string Canvas::png() const {
     cairo_surface_flush(surface_);
-    std::string bytes;
-    auto append = [](void* closure, const unsigned char* data, unsigned int length) {
-        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    if (cairo_surface_write_to_png_stream(surface_, append, &bytes) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot encode a PNG");
-    return bytes;
+    // Cairo keeps premultiplied native-endian ARGB; PNG wants straight RGBA.
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    eng::Image image{width_, height_, std::vector<std::uint8_t>(static_cast<std::size_t>(width_) * height_ * 4)};
+    for (int y = 0; y < height_; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        std::uint8_t* out = image.rgba.data() + static_cast<std::size_t>(y) * width_ * 4;
+        for (int x = 0; x < width_; ++x, out += 4) {
+            const std::uint32_t p = row[x];
+            const unsigned a = p >> 24;
+            const auto straight = [a](unsigned c) { return static_cast<std::uint8_t>(a ? (c * 255 + a / 2) / a : 0); };
+            out[0] = straight((p >> 16) & 0xFF);
+            out[1] = straight((p >> 8) & 0xFF);
+            out[2] = straight(p & 0xFF);
+            out[3] = static_cast<std::uint8_t>(a);
+        }
+    }
+    auto bytes = eng::gfx::encode_png(image);
+    if (!bytes) throw std::runtime_error("cannot encode a PNG");
+    return *bytes;
 }
 
 void Canvas::draw(const Canvas& other, double x, double y, double scale) const {
