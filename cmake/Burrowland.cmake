@@ -80,12 +80,15 @@ function(burrow_fuzzer name)
   file(MAKE_DIRECTORY ${work})
 endfunction()
 
-# burrow_bench(NAME SOURCES... DEPS ...): a Google Benchmark program.
+# burrow_bench(NAME SOURCES... DEPS ...): a Google Benchmark program; it finds
+# the source and build folders like the tests do.
 function(burrow_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   find_package(benchmark REQUIRED)
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/test_environment.cpp)
   target_compile_options(${name} PRIVATE ${BURROW_WARNINGS})
+  target_compile_definitions(${name} PRIVATE
+    BURROW_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}" BURROW_TEST_BINARY_DIR="${PROJECT_BINARY_DIR}")
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
 endfunction()

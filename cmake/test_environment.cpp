@@ -1,5 +1,5 @@
-// Linked into every test program: the source and build folders as environment
-// variables, so a test finds its fixtures whether ctest or a person runs it.
+// Linked into every test and benchmark program: the source and build folders
+// as environment variables, so it finds its fixtures whoever runs it.
 #include <cstdlib>
 
 namespace {
