@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "game/shell/draw_mask.h"
 #include "game/shell/load_sprite.h"
 #include "game/shell/obj_notice.h"
 #include "tests/game/support/harness.h"
@@ -105,6 +106,33 @@ TEST(SpriteLoading, SkeletonInstanceAnimatesAndEndsItsMainTrack) {
     EXPECT_EQ(inst.ends, 1);
     EXPECT_EQ(inst.skeleton_animation_get(2), "");
     EXPECT_FALSE(inst.skeleton_animation_set("no_such", 0, false));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DrawMask, FillsTheBoundingBoxAtFortyPercent) {
+    Loader l;
+    struct obj_masked : public game::Object {
+        ENG_OBJECT(obj_masked, game::Object)
+    public:
+        void on_draw() override { game::draw_mask(*this); }
+    };
+    auto& inst = l.h.rt().create<obj_masked>(100, 60, -500000);  // in front of the house
+    inst.sprite_index = l.load("pics/a.png", "spr_a");  // 10 x 6, centred
+    inst.image_xscale = 2;
+    l.h.steps(11);  // past the cross-fade into the house
+    const eng::Image shot = l.h.game().renderer->read_window_pixels();
+    // 320 x 180 window over 1024 x 576 room units: scale 0.3125.
+    const auto at = [&](double rx, double ry) {
+        const int x = static_cast<int>(rx * 320 / 1024), y = static_cast<int>((ry + 0.5) * 180 / 576);
+        const auto* p = &shot.rgba[static_cast<std::size_t>((y * shot.width + x) * 4)];
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    const auto inside = at(100, 60), outside = at(140, 60);
+    EXPECT_GT(inside[1], inside[0] + 20) << "greener inside the box";
+    EXPECT_NE(inside, outside);
 }
 
 }  // namespace
