@@ -1,6 +1,6 @@
 #include "game/house/rm_menu.h"
 
-#include "game/house/obj_btnParental.h"
+#include "game/grownups/obj_btnParental.h"
 #include "game/house/obj_hamster_home_ctrl.h"
 #include "game/shell/game.h"
 #include "game/shell/screen_geometry.h"

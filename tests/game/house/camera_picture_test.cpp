@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "game/house/obj_btnParental.h"
+#include "game/grownups/obj_btnParental.h"
 #include "tests/game/house/house_fixture.h"
 
 namespace {

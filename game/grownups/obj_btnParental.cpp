@@ -1,4 +1,4 @@
-#include "game/house/obj_btnParental.h"
+#include "game/grownups/obj_btnParental.h"
 
 #include "game/shell/builtin_sprites.h"
 #include "game/shell/settings.h"
