@@ -71,37 +71,41 @@ void draw_pupil(cairo_t* cr, double w, double h) {
     paint_flat(cr, palette::white);
 }
 
-void draw_lid(cairo_t* cr, double w, double h) {
+// An eyelid: a disc of fur over the eye, with the path the caller adds
+// stroked in ink.
+void fur_disc(cairo_t* cr, double w, double h) {
     ellipse(cr, w / 2, h / 2, w / 2 - 1, h / 2 - 1);
     paint_flat(cr, palette::fur);
+}
+
+void ink_stroke(cairo_t* cr, double width) {
+    set_colour(cr, palette::ink);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+void draw_lid(cairo_t* cr, double w, double h) {
+    fur_disc(cr, w, h);
     cairo_move_to(cr, 6, h * 0.55);
     cairo_curve_to(cr, w * 0.3, h * 0.7, w * 0.7, h * 0.7, w - 6, h * 0.55);
-    set_colour(cr, palette::ink);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    ink_stroke(cr, 4);
 }
 
 // Eyes shut in a smile: two happy arches over the fur.
 void draw_happy(cairo_t* cr, double w, double h) {
-    ellipse(cr, w / 2, h / 2, w / 2 - 1, h / 2 - 1);
-    paint_flat(cr, palette::fur);
+    fur_disc(cr, w, h);
     cairo_move_to(cr, 8, h * 0.62);
     cairo_curve_to(cr, w * 0.3, h * 0.25, w * 0.7, h * 0.25, w - 8, h * 0.62);
-    set_colour(cr, palette::ink);
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
+    ink_stroke(cr, 5);
 }
 
 // Eyes screwed up: "yuck".
 void draw_squint(cairo_t* cr, double w, double h) {
-    ellipse(cr, w / 2, h / 2, w / 2 - 1, h / 2 - 1);
-    paint_flat(cr, palette::fur);
+    fur_disc(cr, w, h);
     cairo_move_to(cr, 10, h * 0.3);
     cairo_line_to(cr, w - 10, h * 0.5);
     cairo_line_to(cr, 10, h * 0.7);
-    set_colour(cr, palette::ink);
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
+    ink_stroke(cr, 5);
 }
 
 void draw_cheek(cairo_t* cr, double w, double h) {

@@ -6,6 +6,7 @@
 
 #include "tools/assetgen/art/art.h"
 #include "tools/assetgen/art/house_layout.h"
+#include "tools/assetgen/art/room_backdrops.h"
 #include "tools/assetgen/art/scenery.h"
 
 namespace assetgen::art {
@@ -270,15 +271,7 @@ Canvas draw_cover(const house::RoomColours& c, bool sloped_ceiling) {
     const double w = house::kCoverWidth, h = house::kCoverHeight, floor_y = h * 0.76;
     Canvas canvas(house::kCoverWidth, house::kCoverHeight);
     cairo_t* cr = canvas.cr();
-    cairo_rectangle(cr, 0, 0, w, floor_y);
-    paint_soft(cr, c.wall, 0);
-    // Wallpaper of soft dots.
-    for (double y = 40; y < floor_y - 20; y += 70)
-        for (double x = (int(y) / 70 % 2) * 45 + 30; x < w; x += 90) {
-            circle(cr, x, y, 11);
-            set_colour(cr, c.pattern, 0.55);
-            cairo_fill(cr);
-        }
+    paint_wallpaper(cr, c, w, floor_y);
     // A round window onto the garden, off centre: the house screen puts the
     // "new" badge on the middle of the cover's top edge.
     const double wx = w * 0.68, wy = floor_y * 0.42, wr = 80;

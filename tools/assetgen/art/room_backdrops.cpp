@@ -113,15 +113,19 @@ const house::RoomColours& room_colours(const char* name) {
     throw std::logic_error(std::string("no room ") + name);
 }
 
-void paint_room_shell(cairo_t* cr, const house::RoomColours& c, double floor_y, bool sloped_ceiling) {
-    cairo_rectangle(cr, 0, 0, kW, floor_y);
+void paint_wallpaper(cairo_t* cr, const house::RoomColours& c, double width, double floor_y) {
+    cairo_rectangle(cr, 0, 0, width, floor_y);
     paint_soft(cr, c.wall, 0);
     for (double y = 40; y < floor_y - 20; y += 70)
-        for (double x = (int(y) / 70 % 2) * 45 + 30; x < kW; x += 90) {
+        for (double x = (int(y) / 70 % 2) * 45 + 30; x < width; x += 90) {
             circle(cr, x, y, 11);
             set_colour(cr, c.pattern, 0.55);
             cairo_fill(cr);
         }
+}
+
+void paint_room_shell(cairo_t* cr, const house::RoomColours& c, double floor_y, bool sloped_ceiling) {
+    paint_wallpaper(cr, c, kW, floor_y);
     if (sloped_ceiling) {
         for (int side : {-1, 1}) {
             const double x = side < 0 ? 0 : kW;

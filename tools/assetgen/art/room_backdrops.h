@@ -13,6 +13,8 @@ using kitchen::kBackdropWidth;
 
 // The shared room look: patterned wall, floor planks from `floor_y` down and a
 // skirting board; a sloped ceiling for the attic.
+// The wall from the top down to the floor, papered with soft dots.
+void paint_wallpaper(cairo_t* cr, const house::RoomColours& colours, double width, double floor_y);
 void paint_room_shell(cairo_t* cr, const house::RoomColours& colours, double floor_y, bool sloped_ceiling);
 
 // The colours of the room called `name` in the house layout.
