@@ -62,12 +62,11 @@ int run(const Options& o, const char* argv0) {
     const std::string data_dir = o.data_dir.empty() ? default_data_dir() : o.data_dir;
     const std::string assets = o.assets.empty() ? BURROW_DEFAULT_ASSETS : o.assets;
     if (o.print_paths) {
-        std::printf("%s\n",
-                    nlohmann::json{{"assets", fs::absolute(assets).string()},
-                                   {"data", fs::absolute(data_dir).string()},
-                                   {"executable", executable_path(argv0)}}
-                        .dump()
-                        .c_str());
+        std::printf("%s\n", nlohmann::json{{"assets", fs::absolute(assets).string()},
+                                           {"data", fs::absolute(data_dir).string()},
+                                           {"executable", executable_path(argv0)}}
+                                .dump()
+                                .c_str());
         return 0;
     }
 
@@ -108,11 +107,12 @@ int run(const Options& o, const char* argv0) {
     eng::platform::DesktopConsent consent;
     eng::platform::DesktopAssetCopy asset_copy(assets);
     eng::platform::AnalyticsLog analytics(fs::path(data_dir) / "analytics.jsonl", rt.clock());
-    eng::audio::Mixer mixer(
-        {o.headless ? eng::audio::Backend::dummy_device : eng::audio::Backend::device});
+    eng::audio::Mixer mixer({o.headless ? eng::audio::Backend::dummy_device : eng::audio::Backend::device});
     if (!o.audio_trace.empty()) mixer.set_trace_file(o.audio_trace);
     game::Game game(rt, files,
-                    {{o.os, &device, &remote_assets, &consent, &asset_copy, &analytics}, renderer.get(), &mixer,
+                    {{o.os, &device, &remote_assets, &consent, &asset_copy, &analytics},
+                     renderer.get(),
+                     &mixer,
                      BURROW_SOURCE_DIR});
 
     std::optional<game::ScriptRunner> runner;

@@ -18,7 +18,8 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
     std::string window, os = "desktop";
     std::int64_t frames = 0;
     std::uint64_t seed = 0;
-    cli.add_flag("--headless", out.headless, "No window: offscreen drawing by our own rasteriser, silent audio device; steps as fast as it can");
+    cli.add_flag("--headless", out.headless,
+                 "No window: offscreen drawing by our own rasteriser, silent audio device; steps as fast as it can");
     cli.add_option("--window", window, "Window size in pixels, WxH (default 1280x720)");
     auto* frames_opt = cli.add_option("--frames", frames, "Quit after N steps")->check(CLI::PositiveNumber);
     auto* seed_opt = cli.add_option("--seed", seed, "Seed of the random generator");

@@ -40,9 +40,10 @@ void BM_PlayFileSndToDeviceBuffer(benchmark::State& state) {
     eng::audio::Mixer mixer{eng::audio::MixerOptions{.backend = eng::audio::Backend::dummy_device}};
     eng::Runtime rt;
     eng::storage::FileArea files(data.path(), assets.path());
-    game::Game gm(rt, files,
-                  game::RunConfig{{eng::platform::Os::desktop, &device, &remote_assets, &consent, &asset_copy},
-                                  nullptr, &mixer, {}});
+    game::Game gm(
+        rt, files,
+        game::RunConfig{
+            {eng::platform::Os::desktop, &device, &remote_assets, &consent, &asset_copy}, nullptr, &mixer, {}});
     gm.start();
     game::obj_music_new& manager = game::sound_manager(gm);
 

@@ -62,7 +62,8 @@ Mesh quads(float angle_step, float side) {
         const float a = angle_step * static_cast<float>(q);
         const float c = std::cos(a) * side / 2;
         const float s = std::sin(a) * side / 2;
-        const float corners[4][4] = {{-c + s, -s - c, 0, 0}, {c + s, s - c, 1, 0}, {c - s, s + c, 1, 1}, {-c - s, -s + c, 0, 1}};
+        const float corners[4][4] = {
+            {-c + s, -s - c, 0, 0}, {c + s, s - c, 1, 0}, {c - s, s + c, 1, 1}, {-c - s, -s + c, 0, 1}};
         const int base = static_cast<int>(m.vertices.size() / 8);
         for (const auto& k : corners) {
             m.vertices.insert(m.vertices.end(), {cx + k[0], cy + k[1], k[2], k[3], 1, 1, 1, 1});
@@ -116,10 +117,12 @@ Mesh furniture() {
         const float cy = 160 + static_cast<float>((q * 181) % (kH - 320));
         const float a = q % 3 == 0 ? 0.2f * static_cast<float>(q) : 0;
         const float c = std::cos(a), s = std::sin(a);
-        const float local[4][4] = {{-w / 2, -h / 2, 0, 0}, {w / 2, -h / 2, 1, 0}, {w / 2, h / 2, 1, 1}, {-w / 2, h / 2, 0, 1}};
+        const float local[4][4] = {
+            {-w / 2, -h / 2, 0, 0}, {w / 2, -h / 2, 1, 0}, {w / 2, h / 2, 1, 1}, {-w / 2, h / 2, 0, 1}};
         const int base = static_cast<int>(m.vertices.size() / 8);
         for (const auto& k : local) {
-            m.vertices.insert(m.vertices.end(), {cx + k[0] * c + k[1] * s, cy - k[0] * s + k[1] * c, k[2], k[3], 1, 1, 1, 1});
+            m.vertices.insert(m.vertices.end(),
+                              {cx + k[0] * c + k[1] * s, cy - k[0] * s + k[1] * c, k[2], k[3], 1, 1, 1, 1});
         }
         m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
@@ -174,12 +177,14 @@ void BM_FrameRotatedQuadsOneCall(benchmark::State& state) { draw_frame(state, 0.
 void BM_FrameRotatedQuadsOneCallEach(benchmark::State& state) { draw_frame(state, 0.37f, false); }
 
 // Arguments: number of quads, side of a quad in pixels (0 quads: backdrop and presentation only).
-BENCHMARK(BM_FrameAxisAlignedQuadsOneCall)->Args({0, 0})->Args({300, 48})->Args({300, 96})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameAxisAlignedQuadsOneCall)
+    ->Args({0, 0})
+    ->Args({300, 48})
+    ->Args({300, 96})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRotatedQuadsOneCall)->Args({300, 48})->Args({300, 96})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRotatedQuadsOneCallEach)->Args({300, 48})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameSkeletonOfFurniture)
-    ->ArgsProduct({{0, 1, 2, 4, -1}, {0, 1}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameSkeletonOfFurniture)->ArgsProduct({{0, 1, 2, 4, -1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

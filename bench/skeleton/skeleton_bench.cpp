@@ -40,11 +40,11 @@ std::string animation(int track, int kind) {
         scale += sep + with_curve("\"x\":" + num(1 + key * 0.1) + ",\"y\":1", 2);
         rgba += sep + with_curve("\"color\":\"ffffff" + std::string(key % 2 ? "80" : "ff") + "\"", 4);
     }
-    return "\"" + std::to_string(track) + suffixes[kind] + "\":{\"bones\":{" +
-           "\"b" + std::to_string(bone) + "\":{\"rotate\":[" + rotate + "],\"translate\":[" + translate + "]}," +
-           "\"b" + std::to_string(bone + 1) + "\":{\"scale\":[" + scale + "]}}," +
-           "\"slots\":{\"s" + std::to_string(bone) + "\":{\"rgba\":[" + rgba + "],\"attachment\":[{\"name\":\"r" +
-           std::to_string(bone) + "\"},{\"time\":" + num(duration) + ",\"name\":\"r" + std::to_string(bone) + "\"}]}}}";
+    return "\"" + std::to_string(track) + suffixes[kind] + "\":{\"bones\":{" + "\"b" + std::to_string(bone) +
+           "\":{\"rotate\":[" + rotate + "],\"translate\":[" + translate + "]}," + "\"b" + std::to_string(bone + 1) +
+           "\":{\"scale\":[" + scale + "]}}," + "\"slots\":{\"s" + std::to_string(bone) + "\":{\"rgba\":[" + rgba +
+           "],\"attachment\":[{\"name\":\"r" + std::to_string(bone) + "\"},{\"time\":" + num(duration) +
+           ",\"name\":\"r" + std::to_string(bone) + "\"}]}}}";
 }
 
 struct Files {
@@ -59,17 +59,21 @@ Files kitchen_like() {
         const std::string n = std::to_string(i);
         bones += ",{\"name\":\"b" + n + "\",\"parent\":\"b" + std::to_string(i / 2) + "\",\"x\":" + num(i * 1.5) +
                  ",\"y\":" + num(i % 7) + ",\"rotation\":" + num(i * 3) + "}";
-        slots += std::string(i > 1 ? "," : "") + "{\"name\":\"s" + n + "\",\"bone\":\"b" + n + "\",\"attachment\":\"r" + n + "\"}";
-        attachments += std::string(i > 1 ? "," : "") + "\"s" + n + "\":{\"r" + n + "\":{\"x\":4,\"y\":2,\"width\":60,\"height\":40}}";
+        slots += std::string(i > 1 ? "," : "") + "{\"name\":\"s" + n + "\",\"bone\":\"b" + n + "\",\"attachment\":\"r" +
+                 n + "\"}";
+        attachments += std::string(i > 1 ? "," : "") + "\"s" + n + "\":{\"r" + n +
+                       "\":{\"x\":4,\"y\":2,\"width\":60,\"height\":40}}";
         f.atlas += "r" + n + "\n  bounds: " + std::to_string((i % 30) * 64) + ", " + std::to_string((i / 30) * 64) +
                    ", 60, 40\n";
     }
     std::string animations;
     for (int track = 0; track < track_count; ++track) {
-        for (int kind = 0; kind < 4; ++kind) animations += std::string(track || kind ? "," : "") + animation(track, kind);
+        for (int kind = 0; kind < 4; ++kind)
+            animations += std::string(track || kind ? "," : "") + animation(track, kind);
     }
     f.json = "{\"skeleton\":{\"spine\":\"4.1.24\"},\"bones\":[" + bones + "],\"slots\":[" + slots +
-             "],\"skins\":[{\"name\":\"default\",\"attachments\":{" + attachments + "}}],\"animations\":{" + animations + "}}";
+             "],\"skins\":[{\"name\":\"default\",\"attachments\":{" + attachments + "}}],\"animations\":{" +
+             animations + "}}";
     return f;
 }
 

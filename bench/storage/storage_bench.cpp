@@ -19,7 +19,7 @@ using namespace eng;
 using namespace eng::storage;
 
 const ValueMap metrica{
-    {"first_enter_pc", false},   {"first_enter_lang", true}, {"first_press_lang", true},
+    {"first_enter_pc", false},    {"first_enter_lang", true}, {"first_press_lang", true},
     {"first_success_lang", true}, {"first_enter_menu", true}, {"first_action_menu", false},
     {"first_spent_menu", false},  {"first_no_inet", false},   {"first_auto", true},
 };

@@ -24,7 +24,7 @@ struct Entry {
 };
 
 constexpr Entry kArray[] = {
-    {other_games, 22, 110, 20}, {rate_us, 26, 190, 50},  {ok, 36, 250, 0},   {no_internet, 28, 500, 40},
+    {other_games, 22, 110, 20},     {rate_us, 26, 190, 50},    {ok, 36, 250, 0},  {no_internet, 28, 500, 40},
     {leave_feedback, 26, 200, 100}, {like_game, 32, 500, 150}, {yes, 28, 400, 0}, {exit_, 42, 500, 0},
     {no_internet, 32, 800, 0},
 };
@@ -35,16 +35,13 @@ const bench_text::InterfaceTexts& texts_of(std::int64_t index) {
 }
 
 // Fonts load on a thread's first render; the game pays that once per run.
-void warm_up(std::string_view language) {
-    benchmark::DoNotOptimize(eng::text::render("OK", TextStyle{}, 0, language));
-}
+void warm_up(std::string_view language) { benchmark::DoNotOptimize(eng::text::render("OK", TextStyle{}, 0, language)); }
 
 void BM_TextSpriteArray(benchmark::State& state) {
     const auto& lang = texts_of(state.range(0));
     warm_up(lang.language);
     // Entry 11 is two texts on two lines.
-    const std::string two_lines =
-        std::string(lang.texts[like_game]) + "\n" + std::string(lang.texts[rate_it]);
+    const std::string two_lines = std::string(lang.texts[like_game]) + "\n" + std::string(lang.texts[rate_it]);
     for (auto _ : state) {
         for (const Entry& e : kArray) {
             const TextStyle style{.size_px = e.size, .flags = eng::text::style_id::label};
@@ -68,8 +65,8 @@ void BM_ThirtyTexts(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < 30; ++i) {
             const TextStyle style{.size_px = 22.0 + (i % 6) * 4};
-            benchmark::DoNotOptimize(
-                eng::text::render(lang.texts[static_cast<std::size_t>(i) % lang.texts.size()], style, 500, lang.language));
+            benchmark::DoNotOptimize(eng::text::render(lang.texts[static_cast<std::size_t>(i) % lang.texts.size()],
+                                                       style, 500, lang.language));
         }
     }
     state.SetLabel(std::string(lang.language));

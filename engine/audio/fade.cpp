@@ -8,9 +8,7 @@ float Fade::value(double now) const {
     return from + (to - from) * static_cast<float>((now - start) / duration);
 }
 
-Fade Fade::towards(double now, float target, double seconds) const {
-    return Fade{value(now), target, now, seconds};
-}
+Fade Fade::towards(double now, float target, double seconds) const { return Fade{value(now), target, now, seconds}; }
 
 void FadeCell::store(const Fade& fade) {
     const unsigned s = sequence_.load(std::memory_order_relaxed);

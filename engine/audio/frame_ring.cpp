@@ -7,8 +7,7 @@
 namespace eng::audio {
 
 FrameRing::FrameRing(std::size_t capacity_frames)
-    : data_(std::bit_ceil(std::max<std::size_t>(capacity_frames, 2)) * 2),
-      mask_(data_.size() / 2 - 1) {}
+    : data_(std::bit_ceil(std::max<std::size_t>(capacity_frames, 2)) * 2), mask_(data_.size() / 2 - 1) {}
 
 std::size_t FrameRing::buffered() const {
     const std::size_t read = read_.load(std::memory_order_acquire);

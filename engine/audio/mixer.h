@@ -34,9 +34,9 @@ enum class Backend {
 
 struct MixerOptions {
     Backend backend = Backend::device;
-    int max_voices = 32;         // instances playing at once; then the lowest priority gives way
-    int device_rate = 44100;     // asked of the device, which may choose another; the sounds' usual rate
-    int device_frames = 256;     // frames per device callback: 5.8 ms at 44.1 kHz, part of the play latency
+    int max_voices = 32;      // instances playing at once; then the lowest priority gives way
+    int device_rate = 44100;  // asked of the device, which may choose another; the sounds' usual rate
+    int device_frames = 256;  // frames per device callback: 5.8 ms at 44.1 kHz, part of the play latency
 };
 
 struct PlayingSound {

@@ -8,8 +8,8 @@
 namespace eng::audio {
 
 struct SoundSource {
-    std::string name;  // what debug lines and the trace call it
-    std::string path;  // the file, empty for a built-in sound
+    std::string name;                                         // what debug lines and the trace call it
+    std::string path;                                         // the file, empty for a built-in sound
     std::shared_ptr<const std::vector<unsigned char>> bytes;  // a built-in sound's data
 };
 

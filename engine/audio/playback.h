@@ -16,8 +16,8 @@ public:
     virtual ~Playback() = default;
 
     // Starts an instance; false when there is no room for another one.
-    virtual bool start(PlayId id, std::shared_ptr<const SoundSource> source, const SoundInfo& info,
-                       bool loop, const Fade& stream_gain, const Fade& gain) = 0;
+    virtual bool start(PlayId id, std::shared_ptr<const SoundSource> source, const SoundInfo& info, bool loop,
+                       const Fade& stream_gain, const Fade& gain) = 0;
     // Stops the instance if it still plays and forgets it.
     virtual void stop(PlayId id) = 0;
     // True once the instance has stopped, reached its end or failed (and for unknown ids).

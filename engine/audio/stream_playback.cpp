@@ -83,8 +83,7 @@ void StreamPlayback::stop(PlayId id) {
 
 bool StreamPlayback::ended(PlayId id) const {
     const Slot* slot = slot_of(id);
-    return slot == nullptr || !is_live(slot->state.load(std::memory_order_acquire)) ||
-           slot->stop_requested.load();
+    return slot == nullptr || !is_live(slot->state.load(std::memory_order_acquire)) || slot->stop_requested.load();
 }
 
 double StreamPlayback::position(PlayId id) const {

@@ -10,13 +10,11 @@ DateTime Clock::now() const {
     const std::time_t t = std::time(nullptr);
     std::tm local{};
     localtime_r(&t, &local);
-    return DateTime::from_civil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                                local.tm_min, local.tm_sec);
+    return DateTime::from_civil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                                local.tm_sec);
 }
 
-void Clock::advance_seconds(std::int64_t s) {
-    fixed_ = DateTime{now().seconds + s};
-}
+void Clock::advance_seconds(std::int64_t s) { fixed_ = DateTime{now().seconds + s}; }
 
 std::uint64_t Clock::ticks_us() {
     using namespace std::chrono;

@@ -14,8 +14,8 @@ void Instance::destroy() {
 
 void Instance::draw_self() {
     if (sprite_index == no_sprite) return;
-    const SpriteDraw how{sprite_index, image_index, x, y, image_xscale, image_yscale,
-                         image_angle, image_blend, image_alpha};
+    const SpriteDraw how{sprite_index, image_index, x,           y,          image_xscale,
+                         image_yscale, image_angle, image_blend, image_alpha};
     if (SkeletonPose* p = pose()) {
         runtime_->graphics().draw_skeleton(sprite_index, p->skeleton, how);
     } else {
@@ -34,7 +34,8 @@ Instance::SkeletonPose* Instance::pose() {
         pose_.reset();
         return nullptr;
     }
-    pose_ = std::make_unique<SkeletonPose>(SkeletonPose{sprite_index, skel::Skeleton(data), skel::AnimationState(data)});
+    pose_ =
+        std::make_unique<SkeletonPose>(SkeletonPose{sprite_index, skel::Skeleton(data), skel::AnimationState(data)});
     pose_->skeleton.set_to_setup_pose();
     pose_->skeleton.update_world_transform();
     return pose_.get();

@@ -34,13 +34,12 @@ std::unique_ptr<Instance> make_instance() {
 }  // namespace eng
 
 // Declares a class as an object type with the given parent object type.
-#define ENG_OBJECT(Name, Parent)                                                         \
-public:                                                                                  \
-    static const ::eng::ObjectType& object_type() {                                      \
-        static const ::eng::ObjectType t{#Name, &Parent::object_type(),                  \
-                                         &::eng::make_instance<Name>};                   \
-        return t;                                                                        \
-    }                                                                                    \
-    const ::eng::ObjectType& object() const override { return object_type(); }           \
-                                                                                         \
+#define ENG_OBJECT(Name, Parent)                                                                      \
+public:                                                                                               \
+    static const ::eng::ObjectType& object_type() {                                                   \
+        static const ::eng::ObjectType t{#Name, &Parent::object_type(), &::eng::make_instance<Name>}; \
+        return t;                                                                                     \
+    }                                                                                                 \
+    const ::eng::ObjectType& object() const override { return object_type(); }                        \
+                                                                                                      \
 private:

@@ -13,9 +13,7 @@ void Random::randomize(std::uint64_t entropy) {
     if (!fixed_) engine_.seed(entropy);
 }
 
-double Random::random(double n) {
-    return std::uniform_real_distribution<double>(0.0, 1.0)(engine_) * n;
-}
+double Random::random(double n) { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_) * n; }
 
 int Random::irandom(int n) { return irandom_range(0, n); }
 

@@ -30,8 +30,8 @@ void RendererGraphics::begin_frame(const View& view, std::optional<int> backgrou
 }
 
 void RendererGraphics::fill_rect(double x1, double y1, double x2, double y2, int colour, double alpha) {
-    r_.fill_rect(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2),
-                 colour, static_cast<float>(alpha));
+    r_.fill_rect(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2), colour,
+                 static_cast<float>(alpha));
 }
 
 void RendererGraphics::end_room_drawing() {

@@ -65,9 +65,7 @@ std::vector<Instance*> Runtime::all_instances() const {
     return out;
 }
 
-void Runtime::start(RoomId first) {
-    enter_room(first);
-}
+void Runtime::start(RoomId first) { enter_room(first); }
 
 void Runtime::enter_room(RoomId id) {
     room_ = id;

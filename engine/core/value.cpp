@@ -36,8 +36,12 @@ DateTime::Civil DateTime::civil() const {
     const unsigned d = doy - (153 * mp + 2) / 5 + 1;
     const unsigned m = mp < 10 ? mp + 3 : mp - 9;
     const std::int64_t y = static_cast<std::int64_t>(yoe) + era * 400 + (m <= 2);
-    return Civil{static_cast<int>(y), static_cast<int>(m), static_cast<int>(d),
-                 static_cast<int>(rem / 3600), static_cast<int>(rem / 60 % 60), static_cast<int>(rem % 60)};
+    return Civil{static_cast<int>(y),
+                 static_cast<int>(m),
+                 static_cast<int>(d),
+                 static_cast<int>(rem / 3600),
+                 static_cast<int>(rem / 60 % 60),
+                 static_cast<int>(rem % 60)};
 }
 
 const Value* ValueMap::find(const std::string& key) const {

@@ -121,8 +121,8 @@ void Renderer::draw_line(float x1, float y1, float x2, float y2, float width, in
 void Renderer::set_blend(bool on) { impl_->blend = on; }
 bool Renderer::blend() const { return impl_->blend; }
 
-void Renderer::draw_geometry(int texture, const float* vertices, int vertex_count, const int* indices,
-                             int index_count, Blend blend) {
+void Renderer::draw_geometry(int texture, const float* vertices, int vertex_count, const int* indices, int index_count,
+                             Blend blend) {
     const Sprite* s = impl_->sprite(texture);
     if ((texture != -1 && !s) || vertex_count <= 0 || index_count <= 0) return;
     auto& out = impl_->raster_scratch;

@@ -36,8 +36,7 @@ std::array<Point, 4> line_corners(Point a, Point b, float width) {
     if (len == 0) return {a, a, a, a};
     const float nx = -dy / len * width / 2;
     const float ny = dx / len * width / 2;
-    return {Point{a.x + nx, a.y + ny}, Point{b.x + nx, b.y + ny}, Point{b.x - nx, b.y - ny},
-            Point{a.x - nx, a.y - ny}};
+    return {Point{a.x + nx, a.y + ny}, Point{b.x + nx, b.y + ny}, Point{b.x - nx, b.y - ny}, Point{a.x - nx, a.y - ny}};
 }
 
 }  // namespace eng::gfx

@@ -9,7 +9,6 @@ namespace {
 
 using Tint = Triangle::Tint;
 
-
 // Two channels at once, in the lanes 0x00FF00FF of a word (each lane < 65536).
 std::uint32_t div255_pair(std::uint32_t x) {
     x += 0x00800080u;
@@ -65,8 +64,10 @@ template <RasterBlend M>
         d = s;
     } else if constexpr (M == RasterBlend::blend) {
         const std::uint32_t sa = s >> 24;
-        if (sa == 255) d = s;
-        else if (sa != 0) d = combine<M>(s, d);
+        if (sa == 255)
+            d = s;
+        else if (sa != 0)
+            d = combine<M>(s, d);
     } else {
         d = combine<M>(s, d);
     }
@@ -247,8 +248,8 @@ bool setup_triangle(const RasterVertex& a, const RasterVertex& b, const RasterVe
         out.tint = Tint::gouraud;
         for (int k = 0; k < 4; ++k) {
             const int shift = 24 - 8 * k;
-            out.channel[k] = plane(p, channel(p[0]->argb, shift), channel(p[1]->argb, shift),
-                                   channel(p[2]->argb, shift), det);
+            out.channel[k] =
+                plane(p, channel(p[0]->argb, shift), channel(p[1]->argb, shift), channel(p[2]->argb, shift), det);
         }
     }
     return true;

@@ -119,8 +119,8 @@ void Renderer::begin_frame() {
     auto& d = *impl_;
     const Size target = d.has_surface() ? d.surface_px : window_size();
     const bool whole = d.view_w <= 0 || d.view_h <= 0;
-    const Transform t = whole ? Transform{}
-                              : view_transform(d.view_x, d.view_y, d.view_w, d.view_h, target.w, target.h);
+    const Transform t =
+        whole ? Transform{} : view_transform(d.view_x, d.view_y, d.view_w, d.view_h, target.w, target.h);
     d.set_target(d.has_surface() ? &d.surface : nullptr, t);
 }
 
@@ -168,7 +168,8 @@ void Renderer::draw_surface(float x, float y, float w, float h, float alpha, boo
     // The surface cannot be drawn into itself.
     if (!d.has_surface() || !d.drawing_on_window) return;
     const auto corners = rect_corners(x, y, x + w, y + h);
-    d.quad(&d.surface, corners, 0, 0, 1, 1, to_argb(16777215, alpha), blend_on ? RasterBlend::blend : RasterBlend::copy);
+    d.quad(&d.surface, corners, 0, 0, 1, 1, to_argb(16777215, alpha),
+           blend_on ? RasterBlend::blend : RasterBlend::copy);
 }
 
 void Renderer::flip() {
@@ -243,8 +244,8 @@ bool Renderer::Impl::make_texture(Texture& out, int w, int h, const void* argb, 
         if (argb) std::memcpy(out.pixels.pixels.data(), argb, out.pixels.pixels.size() * 4);
         return true;
     }
-    out.sdl.reset(SDL_CreateTexture(renderer, kPixelFormat, target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
-                                    w, h));
+    out.sdl.reset(
+        SDL_CreateTexture(renderer, kPixelFormat, target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, w, h));
     if (!out.sdl || (argb && SDL_UpdateTexture(out.sdl.get(), nullptr, argb, w * 4) != 0)) {
         out.sdl.reset();
         return false;

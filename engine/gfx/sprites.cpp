@@ -13,9 +13,7 @@ const Sprite* Renderer::Impl::sprite(int id) const {
     return &*sprites[id];
 }
 
-Sprite* Renderer::Impl::sprite(int id) {
-    return const_cast<Sprite*>(static_cast<const Impl*>(this)->sprite(id));
-}
+Sprite* Renderer::Impl::sprite(int id) { return const_cast<Sprite*>(static_cast<const Impl*>(this)->sprite(id)); }
 
 int Renderer::load_png(const std::string& path, int frames) {
     std::string error;

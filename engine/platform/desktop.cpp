@@ -61,8 +61,8 @@ void DesktopDevice::show_notice(const std::string& text) { log::line("notice: " 
 
 std::string DesktopRemoteAssets::folder_state(const std::string& folder) {
     std::error_code ec;
-    const bool ready = !folder.empty() && folder.find("..") == std::string::npos &&
-                       std::filesystem::is_directory(root_ / folder, ec);
+    const bool ready =
+        !folder.empty() && folder.find("..") == std::string::npos && std::filesystem::is_directory(root_ / folder, ec);
     return ready ? R"({"r":"ready"})" : R"({"r":"not_ready"})";
 }
 

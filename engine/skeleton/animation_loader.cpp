@@ -78,8 +78,7 @@ void read_curve(const Json& key, int width, CurveTimeline& timeline, const std::
     timeline.curves.push_back(CurveKind::bezier);
 }
 
-CurveTimeline read_curve_timeline(const Json& keys, const PropertyFormat& format, int target,
-                                  const std::string& what) {
+CurveTimeline read_curve_timeline(const Json& keys, const PropertyFormat& format, int target, const std::string& what) {
     CurveTimeline timeline;
     timeline.property = format.property;
     timeline.target = target;

@@ -34,8 +34,8 @@ public:
     void clear_track(int track);
 
     std::string_view current_name(int track) const;  // empty when the track is empty
-    double current_frame(int track) const;            // -1 when the track is empty
-    int frame_count(int track) const;                 // 0 when the track is empty
+    double current_frame(int track) const;           // -1 when the track is empty
+    int frame_count(int track) const;                // 0 when the track is empty
     bool looping(int track) const;
     // Moves the track to that frame (clamped to the animation); false when empty.
     bool set_frame(int track, double frame);
@@ -59,9 +59,9 @@ private:
     struct Track {
         const Animation* animation = nullptr;
         bool loop = false;
-        double time = 0;        // seconds since start, not wrapped
+        double time = 0;  // seconds since start, not wrapped
         double speed = 1;
-        bool fresh = true;      // not advanced yet: events at time 0 still to fire
+        bool fresh = true;  // not advanced yet: events at time 0 still to fire
         bool end_reported = false;
         bool ended = false;
     };

@@ -206,8 +206,7 @@ private:
 AtlasRegion::Uv AtlasRegion::page_uv(const AtlasPage& page, float s, float t) const {
     // Position inside the packed (stripped) image, x right and y down from its top-left.
     const float px = s * static_cast<float>(original_width) - static_cast<float>(offset_x);
-    const float py = t * static_cast<float>(original_height) -
-                     static_cast<float>(original_height - offset_y - height);
+    const float py = t * static_cast<float>(original_height) - static_cast<float>(original_height - offset_y - height);
     float page_x = 0, page_y = 0;
     if (rotated) {
         // Packed turned counter-clockwise: the image's top edge lies along the page rectangle's left edge.

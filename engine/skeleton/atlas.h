@@ -22,14 +22,16 @@ struct AtlasPage {
 struct AtlasRegion {
     std::string name;
     int page = 0;
-    int x = 0, y = 0;                  // top-left corner on the page, in pixels
-    int width = 0, height = 0;         // packed size (whitespace stripped), before rotation
-    int offset_x = 0, offset_y = 0;    // stripped pixels on the left and bottom of the original
+    int x = 0, y = 0;                // top-left corner on the page, in pixels
+    int width = 0, height = 0;       // packed size (whitespace stripped), before rotation
+    int offset_x = 0, offset_y = 0;  // stripped pixels on the left and bottom of the original
     int original_width = 0, original_height = 0;
-    bool rotated = false;              // packed turned 90 degrees counter-clockwise
+    bool rotated = false;  // packed turned 90 degrees counter-clockwise
     int index = -1;
 
-    struct Uv { float u, v; };
+    struct Uv {
+        float u, v;
+    };
     // Maps a point of the original image (s to the right, t downwards, both 0..1)
     // to normalised page coordinates. Mesh uvs and region corners both go through here.
     Uv page_uv(const AtlasPage& page, float s, float t) const;

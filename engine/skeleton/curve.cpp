@@ -28,7 +28,10 @@ float bezier_value(float time, float t0, float v0, float cx1, float cy1, float c
     for (int i = 0; i < 32; ++i) {
         const float error = cubic(t0, cx1, cx2, t1, u) - time;
         if (std::fabs(error) <= tolerance) break;
-        if (error > 0) hi = u; else lo = u;
+        if (error > 0)
+            hi = u;
+        else
+            lo = u;
         const float slope = cubic_slope(t0, cx1, cx2, t1, u);
         float next = slope > 0 ? u - error / slope : lo - 1;
         if (next <= lo || next >= hi) next = (lo + hi) / 2;

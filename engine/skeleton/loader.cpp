@@ -188,8 +188,7 @@ void load_bounding_box(const Json& entry, int bone_count, Attachment& a) {
 }
 
 // Attachments of a kind we do not show (points, paths, clipping, linked meshes) are skipped.
-bool load_attachment(const Json& entry, const std::string& name, const Atlas& atlas, int bone_count,
-                     Attachment& a) {
+bool load_attachment(const Json& entry, const std::string& name, const Atlas& atlas, int bone_count, Attachment& a) {
     const std::string type = text(entry, "type", "region");
     a.name = name;
     a.color = parse_color(text(entry, "color", "ffffffff"));
@@ -299,14 +298,14 @@ int SkeletonData::find_attachment(int slot, std::string_view attachment) const {
     return it == map.end() ? -1 : it->second;
 }
 
-LoadResult load_skeleton(std::string_view json_text, std::string_view atlas_text,
-                         std::string_view name_for_messages) {
+LoadResult load_skeleton(std::string_view json_text, std::string_view atlas_text, std::string_view name_for_messages) {
     return load(json_text, atlas_text, name_for_messages, "");
 }
 
 LoadResult load_skeleton_files(const std::string& json_path, const FileAccess& files) {
     constexpr std::string_view suffix = ".json";
-    if (json_path.size() < suffix.size() || json_path.compare(json_path.size() - suffix.size(), suffix.size(), suffix) != 0)
+    if (json_path.size() < suffix.size() ||
+        json_path.compare(json_path.size() - suffix.size(), suffix.size(), suffix) != 0)
         return {nullptr, json_path + ": not a .json path"};
     const std::string base = json_path.substr(0, json_path.size() - suffix.size());
     const std::string atlas_path = base + ".atlas";

@@ -14,12 +14,11 @@ namespace eng::skel {
 
 struct LoadResult {
     std::shared_ptr<const SkeletonData> data;  // null on failure
-    std::string error;                          // empty on success
+    std::string error;                         // empty on success
     explicit operator bool() const { return data != nullptr; }
 };
 
-LoadResult load_skeleton(std::string_view json_text, std::string_view atlas_text,
-                         std::string_view name_for_messages);
+LoadResult load_skeleton(std::string_view json_text, std::string_view atlas_text, std::string_view name_for_messages);
 
 // Access to the game's file area by relative path.
 struct FileAccess {

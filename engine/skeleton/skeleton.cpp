@@ -69,7 +69,8 @@ void Skeleton::set_to_setup_pose() {
     for (size_t i = 0; i < slots_.size(); ++i) {
         const SlotData& s = data_->slots[i];
         slot_base_[i].color = s.color;
-        slot_base_[i].attachment = s.attachment.empty() ? -1 : data_->find_attachment(static_cast<int>(i), s.attachment);
+        slot_base_[i].attachment =
+            s.attachment.empty() ? -1 : data_->find_attachment(static_cast<int>(i), s.attachment);
     }
     slots_ = slot_base_;
     std::iota(draw_order_.begin(), draw_order_.end(), 0);
@@ -106,12 +107,8 @@ void Skeleton::compute_world(const BoneData& data, BonePose& pose) const {
     pose.world_y = p.c * l.x + p.d * l.y + parent.world_y;
     Matrix m{};
     switch (data.inherit) {
-        case Inherit::normal:
-            m = multiply(p, local_matrix(l, l.rotation));
-            break;
-        case Inherit::only_translation:
-            m = local_matrix(l, l.rotation);
-            break;
+        case Inherit::normal: m = multiply(p, local_matrix(l, l.rotation)); break;
+        case Inherit::only_translation: m = local_matrix(l, l.rotation); break;
         case Inherit::no_rotation_or_reflection: {
             float parent_rotation = 0;
             const Matrix q = without_rotation(p, parent_rotation);

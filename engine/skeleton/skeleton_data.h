@@ -84,19 +84,30 @@ struct Skin {
 
 // Keyframed values of one bone or slot property, with the curve of each segment.
 enum class Property {
-    rotate, translate, translate_x, translate_y, scale, scale_x, scale_y,
-    shear, shear_x, shear_y, rgba, rgb, alpha
+    rotate,
+    translate,
+    translate_x,
+    translate_y,
+    scale,
+    scale_x,
+    scale_y,
+    shear,
+    shear_x,
+    shear_y,
+    rgba,
+    rgb,
+    alpha
 };
 enum class CurveKind : std::uint8_t { linear, stepped, bezier };
 
 struct CurveTimeline {
     Property property = Property::rotate;
-    int target = 0;                // bone index, or slot index for colour properties
-    int width = 1;                 // values per key
+    int target = 0;  // bone index, or slot index for colour properties
+    int width = 1;   // values per key
     std::vector<float> times;
-    std::vector<float> values;     // width values per key
-    std::vector<CurveKind> curves; // per segment (key i to i + 1)
-    std::vector<float> bezier;     // per segment and value: cx1, cy1, cx2, cy2 (absolute time, value)
+    std::vector<float> values;      // width values per key
+    std::vector<CurveKind> curves;  // per segment (key i to i + 1)
+    std::vector<float> bezier;      // per segment and value: cx1, cy1, cx2, cy2 (absolute time, value)
 };
 
 struct AttachmentTimeline {

@@ -24,7 +24,8 @@ void Skeleton::world_vertices(int slot, const Attachment& attachment, std::vecto
         float wx = 0, wy = 0;
         for (int k = 0; k < count; ++k, ++influence) {
             const BonePose& b = bones_[static_cast<size_t>(v.bones[cursor++])];
-            const float x = v.weights[influence * 3], y = v.weights[influence * 3 + 1], w = v.weights[influence * 3 + 2];
+            const float x = v.weights[influence * 3], y = v.weights[influence * 3 + 1],
+                        w = v.weights[influence * 3 + 2];
             wx += (b.a * x + b.b * y + b.world_x) * w;
             wy += (b.c * x + b.d * y + b.world_y) * w;
         }

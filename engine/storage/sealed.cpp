@@ -43,8 +43,8 @@ std::string seal(const Key& key, std::string_view name, std::string_view plain) 
     randombytes_buf(nonce, nonce_size);
     const std::string ad = associated_data(name);
     unsigned long long cipher_size = 0;
-    crypto_aead_xchacha20poly1305_ietf_encrypt(nonce + nonce_size, &cipher_size, bytes(plain), plain.size(),
-                                               bytes(ad), ad.size(), nullptr, nonce, key.data());
+    crypto_aead_xchacha20poly1305_ietf_encrypt(nonce + nonce_size, &cipher_size, bytes(plain), plain.size(), bytes(ad),
+                                               ad.size(), nullptr, nonce, key.data());
     return out;
 }
 
@@ -58,9 +58,9 @@ std::optional<std::string> unseal(const Key& key, std::string_view name, std::st
     const std::string ad = associated_data(name);
     std::string plain(cipher.size() - tag_size, '\0');
     unsigned long long plain_size = 0;
-    if (crypto_aead_xchacha20poly1305_ietf_decrypt(reinterpret_cast<unsigned char*>(plain.data()), &plain_size,
-                                                   nullptr, bytes(cipher), cipher.size(), bytes(ad), ad.size(),
-                                                   nonce, key.data()) != 0) {
+    if (crypto_aead_xchacha20poly1305_ietf_decrypt(reinterpret_cast<unsigned char*>(plain.data()), &plain_size, nullptr,
+                                                   bytes(cipher), cipher.size(), bytes(ad), ad.size(), nonce,
+                                                   key.data()) != 0) {
         return std::nullopt;
     }
     return plain;

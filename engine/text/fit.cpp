@@ -2,8 +2,7 @@
 
 namespace eng::text {
 
-double fit_size(std::string_view utf8, const TextStyle& style, int box_w, int box_h,
-                std::string_view language) {
+double fit_size(std::string_view utf8, const TextStyle& style, int box_w, int box_h, std::string_view language) {
     TextStyle trial = style;
     for (trial.size_px = style.size_px; trial.size_px > min_size_px; trial.size_px -= 1) {
         const Layout layout = measure(utf8, trial, box_w, language);

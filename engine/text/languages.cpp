@@ -6,12 +6,9 @@ namespace eng::text {
 namespace {
 
 constexpr std::array kLanguages{
-    LanguageFonts{"en", false, "Noto Sans CJK SC"},
-    LanguageFonts{"ar", true, "Noto Sans CJK SC"},
-    LanguageFonts{"fa", true, "Noto Sans CJK SC"},
-    LanguageFonts{"he", true, "Noto Sans CJK SC"},
-    LanguageFonts{"ja", false, "Noto Sans CJK JP"},
-    LanguageFonts{"ko", false, "Noto Sans CJK KR"},
+    LanguageFonts{"en", false, "Noto Sans CJK SC"}, LanguageFonts{"ar", true, "Noto Sans CJK SC"},
+    LanguageFonts{"fa", true, "Noto Sans CJK SC"},  LanguageFonts{"he", true, "Noto Sans CJK SC"},
+    LanguageFonts{"ja", false, "Noto Sans CJK JP"}, LanguageFonts{"ko", false, "Noto Sans CJK KR"},
     LanguageFonts{"zh", false, "Noto Sans CJK SC"},
 };
 

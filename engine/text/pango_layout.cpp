@@ -35,9 +35,8 @@ private:
         pango_context_set_language(context.get(), pango_language_from_string(code.c_str()));
         // The base direction decides paragraphs without a letter of their own
         // (digits, punctuation); others take the direction of their first letter.
-        pango_context_set_base_dir(context.get(), language_fonts(language).right_to_left
-                                                      ? PANGO_DIRECTION_RTL
-                                                      : PANGO_DIRECTION_LTR);
+        pango_context_set_base_dir(context.get(),
+                                   language_fonts(language).right_to_left ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
         cairo_font_options_t* options = cairo_font_options_create();
         cairo_font_options_set_antialias(options, smooth ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
         // Unhinted metrics keep widths proportional to the size, so that
@@ -70,8 +69,7 @@ PangoAlignment pango_alignment(Align align, bool right_to_left) {
 
 }  // namespace
 
-LayoutPtr make_layout(std::string_view utf8, const TextStyle& style, int max_width_px,
-                      std::string_view language) {
+LayoutPtr make_layout(std::string_view utf8, const TextStyle& style, int max_width_px, std::string_view language) {
     LayoutPtr layout(pango_layout_new(thread_fonts().context(language, style.flags & flag::smooth)));
 
     const LanguageFonts& fonts = language_fonts(language);

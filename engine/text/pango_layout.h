@@ -18,7 +18,6 @@ using LayoutPtr = std::unique_ptr<PangoLayout, GObjectUnref>;
 // The text laid out in the style, wrapped at max_width_px (<= 0: no limit), in
 // the language's fonts and base direction. The layout uses a Pango context
 // owned by the calling thread and must stay on it.
-LayoutPtr make_layout(std::string_view utf8, const TextStyle& style, int max_width_px,
-                      std::string_view language);
+LayoutPtr make_layout(std::string_view utf8, const TextStyle& style, int max_width_px, std::string_view language);
 
 }  // namespace eng::text

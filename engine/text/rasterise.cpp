@@ -31,8 +31,7 @@ ImageBox image_box(PangoLayout* layout) {
         right = std::max(right, ink.x + ink.width);
         bottom = std::max(bottom, ink.y + ink.height);
     }
-    return {left - padding_px, top - padding_px, right - left + 2 * padding_px,
-            bottom - top + 2 * padding_px};
+    return {left - padding_px, top - padding_px, right - left + 2 * padding_px, bottom - top + 2 * padding_px};
 }
 
 Layout describe(PangoLayout* layout, const ImageBox& box) {
@@ -83,23 +82,20 @@ Image transparent_pixel() {
 
 }  // namespace
 
-Layout measure(std::string_view utf8, const TextStyle& style, int max_width_px,
-               std::string_view language) {
+Layout measure(std::string_view utf8, const TextStyle& style, int max_width_px, std::string_view language) {
     if (utf8.empty()) return {};
     const LayoutPtr layout = make_layout(utf8, style, max_width_px, language);
     return describe(layout.get(), image_box(layout.get()));
 }
 
-Image render(std::string_view utf8, const TextStyle& style, int max_width_px,
-             std::string_view language) {
+Image render(std::string_view utf8, const TextStyle& style, int max_width_px, std::string_view language) {
     if (utf8.empty()) return transparent_pixel();
     const LayoutPtr layout = make_layout(utf8, style, max_width_px, language);
     const ImageBox box = image_box(layout.get());
 
     if (const int unknown = pango_layout_get_unknown_glyphs_count(layout.get()); unknown > 0) {
-        log::line("text: no font has " + std::to_string(unknown) + " character(s) of \"" +
-                  std::string(utf8) + "\" (language " + std::string(language) +
-                  "), drawn as code boxes");
+        log::line("text: no font has " + std::to_string(unknown) + " character(s) of \"" + std::string(utf8) +
+                  "\" (language " + std::string(language) + "), drawn as code boxes");
     }
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);
@@ -111,8 +107,7 @@ Image render(std::string_view utf8, const TextStyle& style, int max_width_px,
     }
     cairo_t* cr = cairo_create(surface);
     const std::uint32_t bgr = style.colour_bgr;
-    cairo_set_source_rgb(cr, (bgr & 0xFF) / 255.0, ((bgr >> 8) & 0xFF) / 255.0,
-                         ((bgr >> 16) & 0xFF) / 255.0);
+    cairo_set_source_rgb(cr, (bgr & 0xFF) / 255.0, ((bgr >> 8) & 0xFF) / 255.0, ((bgr >> 16) & 0xFF) / 255.0);
     if (!(style.flags & flag::smooth)) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_move_to(cr, -box.x, -box.y);
     pango_cairo_show_layout(cr, layout.get());

@@ -24,10 +24,10 @@ inline constexpr int underline = 16;
 // The styles in use: ordinary texts and labels, links, and the two lighter
 // labels of the year picker.
 namespace style_id {
-inline constexpr int regular = flag::smooth;                                // 4
-inline constexpr int italic = flag::smooth | flag::italic;                  // 5
-inline constexpr int label = flag::smooth | flag::bold;                     // 6
-inline constexpr int link = flag::smooth | flag::bold | flag::underline;    // 22
+inline constexpr int regular = flag::smooth;                              // 4
+inline constexpr int italic = flag::smooth | flag::italic;                // 5
+inline constexpr int label = flag::smooth | flag::bold;                   // 6
+inline constexpr int link = flag::smooth | flag::bold | flag::underline;  // 22
 }  // namespace style_id
 
 // Where the lines of a text that has several sit against each other. Start and
@@ -35,8 +35,8 @@ inline constexpr int link = flag::smooth | flag::bold | flag::underline;    // 2
 enum class Align { centre, start, end };
 
 struct TextStyle {
-    double size_px = 16;             // the font's em size in pixels
-    int flags = style_id::label;     // flag:: bits
+    double size_px = 16;          // the font's em size in pixels
+    int flags = style_id::label;  // flag:: bits
     // Blue-green-red, as the game writes its colours: 16777215 is white,
     // 14651441 is RGB (49, 144, 223).
     std::uint32_t colour_bgr = 16777215;
@@ -50,10 +50,10 @@ inline constexpr double min_size_px = 4;
 inline constexpr int padding_px = 2;
 
 struct Layout {
-    int width = 1;    // of the image that render() makes, padding included
+    int width = 1;  // of the image that render() makes, padding included
     int height = 1;
-    int lines = 0;    // 0 for an empty text
-    int baseline = 0; // y of the first line's baseline within the image
+    int lines = 0;           // 0 for an empty text
+    int baseline = 0;        // y of the first line's baseline within the image
     int unknown_glyphs = 0;  // characters that no installed font has
 };
 
@@ -63,23 +63,20 @@ struct Layout {
 // lower-case code ("en", "ar", "zh"...): it picks the fonts for its script and
 // the base direction (right to left for ar, fa, he); unknown codes count as
 // English.
-Layout measure(std::string_view utf8, const TextStyle& style, int max_width_px,
-               std::string_view language);
+Layout measure(std::string_view utf8, const TextStyle& style, int max_width_px, std::string_view language);
 
 // The text in straight RGBA, measure()'s width x height; an empty text gives a
 // 1x1 transparent image, and so does a text too large for an image (over
 // 32767 px a side), with a debug line. Characters no font has are drawn as
 // boxes showing their code, with one debug line per call.
-Image render(std::string_view utf8, const TextStyle& style, int max_width_px,
-             std::string_view language);
+Image render(std::string_view utf8, const TextStyle& style, int max_width_px, std::string_view language);
 
 // The largest size, from style.size_px down in steps of 1 px to min_size_px,
 // at which the text, wrapped at the box width, fits within box_w x box_h. The
 // text is the image less its padding (ink included), so the image itself may
 // be up to 2 * padding_px larger than the box. A text that fits nowhere gets
 // min_size_px.
-double fit_size(std::string_view utf8, const TextStyle& style, int box_w, int box_h,
-                std::string_view language);
+double fit_size(std::string_view utf8, const TextStyle& style, int box_w, int box_h, std::string_view language);
 
 struct FittedText {
     Image image;

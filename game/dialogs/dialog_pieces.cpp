@@ -12,8 +12,8 @@ namespace {
 constexpr double button_snap = 10;  // a dragged button lines up with buttons this close
 constexpr double centre_snap = 15;  // a dragged text or picture snaps to the middle this close
 constexpr double guide_bottom = 512;
-constexpr int guide_colour = 255;    // red
-constexpr int edit_tint = 32768;     // green
+constexpr int guide_colour = 255;  // red
+constexpr int edit_tint = 32768;   // green
 constexpr int label_tint = 14651441;
 
 void grab(mtObj& o, DialogPiece& p) {

@@ -15,9 +15,9 @@ public:
     virtual ~DialogPiece() = default;
     virtual LayoutKind layout() const = 0;
 
-    int ind = 0;            // the layout slot
-    bool dev_mode = false;  // the layout editor's mode
-    bool md = false;        // held
+    int ind = 0;                // the layout slot
+    bool dev_mode = false;      // the layout editor's mode
+    bool md = false;            // held
     double md_x = 0, md_y = 0;  // the grab offset
 };
 

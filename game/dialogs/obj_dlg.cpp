@@ -114,9 +114,7 @@ obj_dlg& open_dialog(Game& game, std::string_view kind) {
 void close_dialogs(Game& game) {
     eng::Runtime& rt = game.rt;
     std::vector<eng::InstanceId> doomed;
-    rt.each<obj_dlg>([&](const obj_dlg& d) {
-        doomed.insert(doomed.end(), {d.scr, d.ist, d.id()});
-    });
+    rt.each<obj_dlg>([&](const obj_dlg& d) { doomed.insert(doomed.end(), {d.scr, d.ist, d.id()}); });
     const auto add = [&](const eng::Instance& i) { doomed.push_back(i.id()); };
     rt.each<obj_dlg_btn>(add);
     rt.each<obj_dlg_text>(add);

@@ -15,7 +15,7 @@ namespace game {
 class obj_dlg : public mtObj, public BackKeyHolder {
     ENG_OBJECT(obj_dlg, mtObj)
 public:
-    std::string name;                // the kind; "" at creation
+    std::string name;                  // the kind; "" at creation
     eng::InstanceId scr = eng::noone;  // the screen locker
     eng::InstanceId ist = eng::noone;  // the close button
     // Cleared while a network notice is on show; alarm 2 sets it again.

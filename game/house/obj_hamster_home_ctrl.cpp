@@ -54,7 +54,8 @@ void obj_hamster_home_ctrl::show_hint() {
     });
     const auto& pool = unvisited.empty() ? all : unvisited;
     if (pool.empty()) return;
-    const obj_hamster_room_btn& target = *pool[static_cast<std::size_t>(runtime().random().irandom(static_cast<int>(pool.size()) - 1))];
+    const obj_hamster_room_btn& target =
+        *pool[static_cast<std::size_t>(runtime().random().irandom(static_cast<int>(pool.size()) - 1))];
     auto& hand = runtime().create<obj_gym_prompt>(target.x, target.y, -50);
     // Below the middle of the screen the hand points up from underneath.
     if (target.y > runtime().room_def(runtime().room()).height / 2) hand.image_yscale = -1;

@@ -22,7 +22,8 @@ void obj_hamster_camera::on_create() {
     sign_ = loadSprite(gm, house::path(house::sign_still_file), house::sign_name);
     room_bg_ = loadSprite(gm, house::path(house::room_bg_file), house::room_bg_name);
     for (std::size_t i = 0; i < covers_.size(); ++i)
-        if (const house::Opening* o = house::find_opening(constants().room_cord_arr[i].room ? constants().room_cord_arr[i].room : ""))
+        if (const house::Opening* o =
+                house::find_opening(constants().room_cord_arr[i].room ? constants().room_cord_arr[i].room : ""))
             covers_[i] = loadSprite(gm, house::path(o->cover), o->cover_name);
     own_cover_ = loadSprite(gm, house::path(constants().own_cover), constants().own_cover_name);
 }
@@ -168,7 +169,8 @@ void obj_hamster_camera::arrive() {
 void obj_hamster_camera::on_draw() {
     eng::Graphics& gfx = runtime().graphics();
     const CameraConstants& s = constants();
-    if (bg_cover_alpha > 0) gfx.draw_sprite({.sprite = own_cover_, .x = x + s.own_cover_dx, .y = y, .alpha = bg_cover_alpha});
+    if (bg_cover_alpha > 0)
+        gfx.draw_sprite({.sprite = own_cover_, .x = x + s.own_cover_dx, .y = y, .alpha = bg_cover_alpha});
     const eng::View& v = runtime().view();
     if (s.black_bars && black_lines_height > 0) {
         gfx.fill_rect(v.x, v.y, v.x + v.width, v.y + black_lines_height, 0, 1);

@@ -13,12 +13,12 @@
 namespace game {
 
 struct CameraConstants {
-    double zoom;                          // Z: the room's opening is the room shrunk by Z
-    double anchor_x, anchor_y;            // the house-screen point the room's corner comes from
+    double zoom;                // Z: the room's opening is the room shrunk by Z
+    double anchor_x, anchor_y;  // the house-screen point the room's corner comes from
     double house_origin_x, house_origin_y;
-    const char* own_cover;                // file in the house folder
+    const char* own_cover;  // file in the house folder
     const char* own_cover_name;
-    double own_cover_dx;                  // from the camera's position
+    double own_cover_dx;  // from the camera's position
     struct Opening {
         const char* room;  // whose cover; null for the coming-soon opening
         double dx, dy, shrink;

@@ -10,13 +10,13 @@ namespace game {
 class mtObj : public Object {
     ENG_OBJECT(mtObj, Object)
 public:
-    bool mt_enable = true;   // false: skipped by the dispatcher altogether
-    bool mt_global = false;  // also gets the global events of every touch
-    int mt_devId_p = -1;     // the device tracked since the press, -1 for none
-    int mt_globalDevId = -1; // the device of the latest global press
+    bool mt_enable = true;    // false: skipped by the dispatcher altogether
+    bool mt_global = false;   // also gets the global events of every touch
+    int mt_devId_p = -1;      // the device tracked since the press, -1 for none
+    int mt_globalDevId = -1;  // the device of the latest global press
     double mt_mouse_x = 0, mt_mouse_y = 0;
     double mt_mouse_xprev = 0, mt_mouse_yprev = 0;
-    bool mt_over = false;    // the tracked touch is inside
+    bool mt_over = false;             // the tracked touch is inside
     int mask_index = eng::no_sprite;  // the collision mask; none: the sprite
 
     virtual void on_pressed() {}

@@ -37,7 +37,8 @@ void obj_bg::on_step() {
 }
 
 void obj_bg::on_room_start() {
-    if (const char* name = background_name(runtime().room_name())) sprite_index = loadSprite(game(), background_file, name);
+    if (const char* name = background_name(runtime().room_name()))
+        sprite_index = loadSprite(game(), background_file, name);
 }
 
 // The house screen draws its own picture. A releasing room change has freed

@@ -9,9 +9,9 @@ namespace game {
 class obj_btn : public obj_btn_base {
     ENG_OBJECT(obj_btn, obj_btn_base)
 public:
-    bool btn_frozen = false;  // a press is being animated; further presses are ignored
-    int spr = eng::no_sprite; // a label that button types draw on the button
-    int col = 14651441;       // the label colour (red 49, green 144, blue 223)
+    bool btn_frozen = false;   // a press is being animated; further presses are ignored
+    int spr = eng::no_sprite;  // a label that button types draw on the button
+    int col = 14651441;        // the label colour (red 49, green 144, blue 223)
 
     void on_pressed() override;
     void on_destroy() override;

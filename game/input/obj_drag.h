@@ -8,7 +8,7 @@ namespace game {
 class obj_drag : public mtObj {
     ENG_OBJECT(obj_drag, mtObj)
 public:
-    bool md = false;        // being dragged
+    bool md = false;            // being dragged
     double md_x = 0, md_y = 0;  // own position minus the touch's at the press
 
     void on_pressed() override {

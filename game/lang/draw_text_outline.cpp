@@ -14,8 +14,8 @@ namespace {
 // graphics make no images, the -1 is kept too, so nothing is rendered again.
 int outline_sprite(Game& game, LangState& state, std::string_view text) {
     eng::Graphics& gfx = game.rt.graphics();
-    if (auto it = state.outline_texts.find(text); it != state.outline_texts.end() &&
-                                                         (it->second < 0 || gfx.sprite_exists(it->second)))
+    if (auto it = state.outline_texts.find(text);
+        it != state.outline_texts.end() && (it->second < 0 || gfx.sprite_exists(it->second)))
         return it->second;
     std::string lines(text);
     std::replace(lines.begin(), lines.end(), '#', '\n');

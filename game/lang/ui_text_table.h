@@ -5,12 +5,12 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 11> ui_text_keys{
-    "exit",    "leave_feedback", "like_game", "no_internet",    "ok",          "other_games",
-    "rate_it", "rate_us",        "yes",       "privacy_policy", "terms_of_use"};
+inline constexpr std::array<std::string_view, 11> ui_text_keys{"exit", "leave_feedback", "like_game",   "no_internet",
+                                                               "ok",   "other_games",    "rate_it",     "rate_us",
+                                                               "yes",  "privacy_policy", "terms_of_use"};
 
 struct LanguageTexts {
-    std::string_view code;  // two lower-case letters
+    std::string_view code;                                    // two lower-case letters
     std::array<std::string_view, ui_text_keys.size()> texts;  // in the order of ui_text_keys
 };
 

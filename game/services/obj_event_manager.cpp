@@ -27,9 +27,7 @@ void obj_event_manager::on_alarm(int n) {
     alarm[0] = heartbeat;
 }
 
-std::string obj_event_manager::minutes() const {
-    return std::to_string(static_cast<long>(std::round(time / 60)));
-}
+std::string obj_event_manager::minutes() const { return std::to_string(static_cast<long>(std::round(time / 60))); }
 
 void obj_event_manager::on_room_start() {
     if (std::exchange(created_in, eng::no_room) == runtime().room()) return;

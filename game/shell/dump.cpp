@@ -10,8 +10,7 @@ namespace {
 std::string datetime_text(eng::DateTime t) {
     const auto c = t.civil();
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute,
-                  c.second);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute, c.second);
     return buf;
 }
 
@@ -42,13 +41,23 @@ nlohmann::json dump_state(const Game& game) {
     const eng::Runtime& rt = game.rt;
     const Globals& g = game.g;
     nlohmann::json globals{
-        {"game_width", g.game_width},   {"game_height", g.game_height},   {"view_x", g.view_x},
-        {"view_y", g.view_y},           {"display_w", g.display_w},       {"display_h", g.display_h},
-        {"music", g.music},             {"sound", g.sound},               {"current_mod", g.current_mod},
-        {"run_count", g.run_count},     {"room_pre", room_json(rt, g.room_pre)},
-        {"is_zooming", g.is_zooming},   {"sound_manager", g.sound_manager},
-        {"auto_lang", g.auto_lang},     {"update_lang", g.update_lang},
-        {"show_age_window", g.show_age_window}, {"remote_init", g.remote_init},
+        {"game_width", g.game_width},
+        {"game_height", g.game_height},
+        {"view_x", g.view_x},
+        {"view_y", g.view_y},
+        {"display_w", g.display_w},
+        {"display_h", g.display_h},
+        {"music", g.music},
+        {"sound", g.sound},
+        {"current_mod", g.current_mod},
+        {"run_count", g.run_count},
+        {"room_pre", room_json(rt, g.room_pre)},
+        {"is_zooming", g.is_zooming},
+        {"sound_manager", g.sound_manager},
+        {"auto_lang", g.auto_lang},
+        {"update_lang", g.update_lang},
+        {"show_age_window", g.show_age_window},
+        {"remote_init", g.remote_init},
     };
     nlohmann::json instances = nlohmann::json::array();
     for (const eng::Instance* inst : rt.all_instances()) {
@@ -65,14 +74,9 @@ nlohmann::json dump_state(const Game& game) {
         });
     }
     return {
-        {"room", room_json(rt, rt.room())},
-        {"step", rt.step_number()},
-        {"globals", globals},
-        {"setting", to_json(g.setting)},
-        {"metrica", to_json(g.metrica)},
-        {"visiting", to_json(g.visiting)},
-        {"updMap", to_json(g.updMap)},
-        {"instances", instances},
+        {"room", room_json(rt, rt.room())}, {"step", rt.step_number()},      {"globals", globals},
+        {"setting", to_json(g.setting)},    {"metrica", to_json(g.metrica)}, {"visiting", to_json(g.visiting)},
+        {"updMap", to_json(g.updMap)},      {"instances", instances},
     };
 }
 

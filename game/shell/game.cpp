@@ -8,8 +8,9 @@ Game::Game(eng::Runtime& runtime, eng::storage::FileArea& file_area, RunConfig c
       store(file_area),
       services(config.services),
       renderer(config.renderer),
-      mixer(config.mixer ? *config.mixer : *(own_mixer_ = std::make_unique<eng::audio::Mixer>(
-                                                eng::audio::MixerOptions{eng::audio::Backend::test}))),
+      mixer(config.mixer ? *config.mixer
+                         : *(own_mixer_ = std::make_unique<eng::audio::Mixer>(
+                                 eng::audio::MixerOptions{eng::audio::Backend::test}))),
       project_directory(std::move(config.project_directory)),
       rooms(register_rooms(runtime)) {
     rt.set_context(this);

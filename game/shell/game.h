@@ -70,7 +70,6 @@ public:
     Rooms rooms;
     // A failed write of the data folder is logged once per run.
     bool write_failure_logged = false;
-
 };
 
 // Finds files of the game's file area on disk, for the sprite loaders.

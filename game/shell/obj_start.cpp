@@ -22,8 +22,8 @@ constexpr int services_timer = 1;
 constexpr int leave_timer = 0;
 // Stands in for the logo's end when there is no logo to play.
 constexpr int logo_missing_timer = 2;
-constexpr int short_wait = 10;                              // frames
-constexpr int long_wait = 3 * eng::Runtime::game_speed;     // first Android start
+constexpr int short_wait = 10;                           // frames
+constexpr int long_wait = 3 * eng::Runtime::game_speed;  // first Android start
 constexpr const char* logo_sprite = "spr_logo";
 
 bool pack_not_ready(const std::string& answer) {

@@ -20,8 +20,10 @@ Game& game_of(eng::Runtime& rt) { return *static_cast<Game*>(rt.context()); }
 // The logo screen: the view fitted like every other room's, so the logo at
 // the centre of the reference frame is visible on any screen.
 eng::RoomDef rm_start() {
-    return {"rm_start", false, ref_width, ref_height, {{&obj_start::object_type(), 512, 287.5, 0}},
-            [](eng::Runtime& rt) { setup_view(rt, game_of(rt).g); }};
+    return {
+        "rm_start", false, ref_width, ref_height, {{&obj_start::object_type(), 512, 287.5, 0}}, [](eng::Runtime& rt) {
+            setup_view(rt, game_of(rt).g);
+        }};
 }
 
 // The release room of every room change. It draws nothing and keeps the

@@ -77,8 +77,7 @@ std::string parse_args(const Syntax& syn, const std::vector<std::string>& words,
             if (words[1] != "room") return "only 'expect room NAME' can be expected";
             cmd.text = words[2];
             break;
-        default:
-            break;
+        default: break;
     }
     return {};
 }

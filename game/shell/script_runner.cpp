@@ -40,11 +40,21 @@ void ScriptRunner::run(const ScriptCommand& cmd) {
             if (input_.down) input_.down(0, cmd.x, cmd.y);
             tap_release_ = 0;
             break;
-        case Kind::down: if (input_.down) input_.down(cmd.count, cmd.x, cmd.y); break;
-        case Kind::move: if (input_.move) input_.move(cmd.count, cmd.x, cmd.y); break;
-        case Kind::up: if (input_.up) input_.up(cmd.count); break;
-        case Kind::back: if (input_.back) input_.back(); break;
-        case Kind::key: if (input_.key) input_.key(cmd.text); break;
+        case Kind::down:
+            if (input_.down) input_.down(cmd.count, cmd.x, cmd.y);
+            break;
+        case Kind::move:
+            if (input_.move) input_.move(cmd.count, cmd.x, cmd.y);
+            break;
+        case Kind::up:
+            if (input_.up) input_.up(cmd.count);
+            break;
+        case Kind::back:
+            if (input_.back) input_.back();
+            break;
+        case Kind::key:
+            if (input_.key) input_.key(cmd.text);
+            break;
         case Kind::screenshot:
             if (!write_screenshot(cmd.text)) {
                 failed_ = true;

@@ -15,11 +15,10 @@ const eng::ValueMap& setting_defaults() {
 }
 
 const eng::ValueMap& metrica_defaults() {
-    static const eng::ValueMap m{{"first_enter_pc", false},   {"first_enter_lang", false},
-                                 {"first_press_lang", false}, {"first_success_lang", false},
-                                 {"first_enter_menu", false}, {"first_action_menu", false},
-                                 {"first_spent_menu", false}, {"first_no_inet", false},
-                                 {"first_auto", false}};
+    static const eng::ValueMap m{
+        {"first_enter_pc", false},     {"first_enter_lang", false}, {"first_press_lang", false},
+        {"first_success_lang", false}, {"first_enter_menu", false}, {"first_action_menu", false},
+        {"first_spent_menu", false},   {"first_no_inet", false},    {"first_auto", false}};
     return m;
 }
 

@@ -41,13 +41,13 @@ struct Table {
     std::vector<Sound> sounds = {};
 };
 
-Table shell_assets();    // start-up and the stand-ins of the sprite loader
-Table input_assets();    // buttons, the screen locker, the background
-Table house_assets();    // house screen, room cameras, hint hand
-Table audio_assets();    // the sound manager's music and the built-in sounds
-Table dialog_assets();   // dialog windows
-Table grownup_assets();  // parental gate
-Table kitchen_assets();  // the kitchen's scene, foods, hamster, sounds and voice lines
+Table shell_assets();          // start-up and the stand-ins of the sprite loader
+Table input_assets();          // buttons, the screen locker, the background
+Table house_assets();          // house screen, room cameras, hint hand
+Table audio_assets();          // the sound manager's music and the built-in sounds
+Table dialog_assets();         // dialog windows
+Table grownup_assets();        // parental gate
+Table kitchen_assets();        // the kitchen's scene, foods, hamster, sounds and voice lines
 Table room_backdrop_assets();  // the backdrops of the gym, the garage and the attic
 
 std::vector<Table> all_tables();

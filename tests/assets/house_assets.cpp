@@ -17,10 +17,10 @@ Table house_assets() {
                      {.path = "burrow_land/home/coming_soon.png", .clear_edges = true},
                      {.path = "builtin/spr_new.png", .clear_edges = true},
                      {.path = "builtin/spr_btnParental.png", .clear_edges = true}},
-        .skeletons = {{.path = "burrow_land/home/coming_soon_anim.json",
-                       .animations = {{"idle", 140 / 30.0}, {"action", 0.5}}},
-                      {.path = "burrow_land/prompt/anim_help_hand.json",
-                       .animations = {{"action_0", 0.2}, {"action_2_0", 0.2}, {"action_2_1", 0.2}, {"action_2_2", 0.2}}}},
+        .skeletons =
+            {{.path = "burrow_land/home/coming_soon_anim.json", .animations = {{"idle", 140 / 30.0}, {"action", 0.5}}},
+             {.path = "burrow_land/prompt/anim_help_hand.json",
+              .animations = {{"action_0", 0.2}, {"action_2_0", 0.2}, {"action_2_1", 0.2}, {"action_2_2", 0.2}}}},
         .sounds = {{"misc/sound/pylka_i_molotok2.ogg", Playback::once, 1.0}},
     };
 }

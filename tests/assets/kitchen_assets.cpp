@@ -56,30 +56,33 @@ std::vector<Picture> food_pictures() {
     return all;
 }
 
-constexpr const char* kFurnitureSounds[] = {
-    "snd_kitchen_fridge", "snd_kitchen_box_1", "snd_kitchen_drawer", "snd_kitchen_frying_pan",
-    "snd_kitchen_door", "snd_kitchen_oven_doors", "snd_kitchen_kettle", "snd_kitchen_oven",
-    "snd_kitchen_pot", "snd_kitchen_shutters", "snd_kitchen_trash_can", "snd_kitchen_box_open",
-    "snd_kitchen_leaves", "snd_kitchen_pizza_box", "snd_kitchen_box"};
+constexpr const char* kFurnitureSounds[] = {"snd_kitchen_fridge",     "snd_kitchen_box_1",     "snd_kitchen_drawer",
+                                            "snd_kitchen_frying_pan", "snd_kitchen_door",      "snd_kitchen_oven_doors",
+                                            "snd_kitchen_kettle",     "snd_kitchen_oven",      "snd_kitchen_pot",
+                                            "snd_kitchen_shutters",   "snd_kitchen_trash_can", "snd_kitchen_box_open",
+                                            "snd_kitchen_leaves",     "snd_kitchen_pizza_box", "snd_kitchen_box"};
 
 constexpr const char* kVoiceLines[] = {
-    "hk_welcome_1", "hk_welcome_2", "hk_inspiration_1", "hk_inspiration_2",
-    "g9_burger", "g9_sausage", "g9_milkshake", "g9_onion", "g9_cucumber", "g9_maize", "g9_pepper",
-    "g9_sushi", "g9_tomato", "g9_tea", "g9_fish", "g9_milk", "g9_eggs", "g9_pizza", "g9_jelly",
-    "g9_cake", "g9_steak", "g9_icecream", "g9_lemon", "g9_cheese",
-    "g9_tasty", "g9_tasty_2", "g9_tasty_3", "g9_nottasty", "g9_spoild"};
+    "hk_welcome_1", "hk_welcome_2", "hk_inspiration_1", "hk_inspiration_2", "g9_burger", "g9_sausage",
+    "g9_milkshake", "g9_onion",     "g9_cucumber",      "g9_maize",         "g9_pepper", "g9_sushi",
+    "g9_tomato",    "g9_tea",       "g9_fish",          "g9_milk",          "g9_eggs",   "g9_pizza",
+    "g9_jelly",     "g9_cake",      "g9_steak",         "g9_icecream",      "g9_lemon",  "g9_cheese",
+    "g9_tasty",     "g9_tasty_2",   "g9_tasty_3",       "g9_nottasty",      "g9_spoild"};
 
 std::vector<Sound> kitchen_sounds() {
     const std::string effects = std::string(kFolder) + "sound/";
     std::vector<Sound> all = {{kept(effects + "hamster_bg.ogg"), Playback::loop, 10.0}};
     for (const char* base : kFurnitureSounds)
-        for (const char* end : {"_open", "_close"}) all.push_back({kept(effects + base + end + ".ogg"), Playback::once, 0.15});
+        for (const char* end : {"_open", "_close"})
+            all.push_back({kept(effects + base + end + ".ogg"), Playback::once, 0.15});
     for (int idle = 0; idle < 3; ++idle)
-        all.push_back({kept(effects + "hamster_eating_ham_idle_" + std::to_string(idle) + ".ogg"), Playback::once, 0.1});
+        all.push_back(
+            {kept(effects + "hamster_eating_ham_idle_" + std::to_string(idle) + ".ogg"), Playback::once, 0.1});
     for (int food = 0; food < kFoods; ++food)
         all.push_back({kept(effects + "hamster_eating_ham_" + std::to_string(food) + ".ogg"), Playback::once, 1.0});
     // English lines sit in "sound/", below any voice pack's "sound/<code>/".
-    for (const char* line : kVoiceLines) all.push_back({kept(std::string("sound/") + line + ".ogg"), Playback::once, 0.3});
+    for (const char* line : kVoiceLines)
+        all.push_back({kept(std::string("sound/") + line + ".ogg"), Playback::once, 0.3});
     return all;
 }
 

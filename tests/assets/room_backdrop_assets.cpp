@@ -10,7 +10,8 @@ namespace asset_check {
 Table room_backdrop_assets() {
     return {
         .pictures = {{.path = "burrow_land/gym/sport_bg.png", .width = 1440, .height = 800}},
-        .skeletons = {{.path = "burrow_land/garage/bg_garage/bg_garage_0.json", .animations = {{"close_idle", 2 / 30.0}}},
+        .skeletons = {{.path = "burrow_land/garage/bg_garage/bg_garage_0.json",
+                       .animations = {{"close_idle", 2 / 30.0}}},
                       {.path = "burrow_land/attic/hamster_cherdak_bg/hamster_cherdak_bg_11.json",
                        .animations = {{"close_idle", 2 / 30.0}}}},
     };

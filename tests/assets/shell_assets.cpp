@@ -7,8 +7,9 @@ namespace asset_check {
 
 Table shell_assets() {
     return {
-        .pictures = {{.path = "builtin/spr_logo_strip30.png", .width = 256, .height = 256, .frames = 30, .clear_edges = true},
-                     {.path = "builtin/spr_gear.png", .clear_edges = true}},
+        .pictures =
+            {{.path = "builtin/spr_logo_strip30.png", .width = 256, .height = 256, .frames = 30, .clear_edges = true},
+             {.path = "builtin/spr_gear.png", .clear_edges = true}},
         .skeletons = {{.path = "builtin/skeleton_fake.json"}},
         .sounds = {{"builtin/snd_logo.ogg", Playback::once, 0.5}},
     };

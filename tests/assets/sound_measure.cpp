@@ -48,9 +48,7 @@ double join_click(const std::vector<float>& loop) {
     if (n < 2 * kAround + 2) return 0;
     // The second difference at sample i, the loop read round and round: large
     // where the waveform turns sharply, as at a jump.
-    auto corner = [&](std::size_t i) {
-        return std::fabs(loop[(i + 1) % n] - 2 * loop[i] + loop[(i + n - 1) % n]);
-    };
+    auto corner = [&](std::size_t i) { return std::fabs(loop[(i + 1) % n] - 2 * loop[i] + loop[(i + n - 1) % n]); };
     // The two corners that straddle the join against the ordinary corners next to it.
     std::vector<float> near;
     for (std::size_t k = 1; k <= kAround; ++k) near.push_back(corner(k)), near.push_back(corner(n - 1 - k));

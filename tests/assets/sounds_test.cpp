@@ -59,7 +59,8 @@ TEST(SoundMeasures, AToneHeldAtFullScaleClipsAndOneJustBelowDoesNot) {
     for (float& s : clipped) s = std::clamp(s, -1.0f, 1.0f);
     EXPECT_GE(longest_full_scale_run(clipped), kClippedRun);
     EXPECT_LT(longest_full_scale_run(tone(4410, 0.95f)), kClippedRun);
-    EXPECT_LT(longest_full_scale_run(tone(4410, 1.0f)), kClippedRun);  // a crest that touches full scale is not clipping
+    EXPECT_LT(longest_full_scale_run(tone(4410, 1.0f)),
+              kClippedRun);  // a crest that touches full scale is not clipping
 }
 
 TEST(SoundMeasures, PeakIsTheLoudestMagnitude) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/gfx/png.h"
 #include "tests/scenario/support/scenario.h"
@@ -29,7 +29,8 @@ std::string write_script(const TempDir& dir, const std::string& text) {
 
 TEST(Cli, PrintPathsGivesOneJsonObject) {
     TempDir data;
-    const scenario::Run r = burrowland(data, "--print-paths --data-dir " + data.path().string() + " --assets /somewhere/assets");
+    const scenario::Run r =
+        burrowland(data, "--print-paths --data-dir " + data.path().string() + " --assets /somewhere/assets");
     ASSERT_EQ(r.exit_code, 0) << r.output;
     const auto j = nlohmann::json::parse(r.output);
     EXPECT_EQ(j["data"], data.path().string());
@@ -38,8 +39,8 @@ TEST(Cli, PrintPathsGivesOneJsonObject) {
 }
 
 TEST(Cli, BadCommandLinesExitWithTwo) {
-    for (const char* args : {"--no-such-flag", "--window 12", "--window 0x100", "--os windows", "--frames -1",
-                             "--device-lang english"}) {
+    for (const char* args :
+         {"--no-such-flag", "--window 12", "--window 0x100", "--os windows", "--frames -1", "--device-lang english"}) {
         TempDir dir;
         const scenario::Run r = burrowland(dir, args);
         EXPECT_EQ(r.exit_code, 2) << args << ": " << r.output;
@@ -51,7 +52,8 @@ TEST(Cli, ScriptPlaysTheStartAndDumpsTheState) {
     TempDir data;
     const fs::path dump = data.path() / "state.json";
     const std::string script = write_script(data, "wait 13\nexpect room rm_menu\ndump " + dump.string() + "\n");
-    const scenario::Run r = burrowland(data, "--headless --device-lang en --data-dir " + data.path().string() + " --script " + script);
+    const scenario::Run r =
+        burrowland(data, "--headless --device-lang en --data-dir " + data.path().string() + " --script " + script);
     ASSERT_EQ(r.exit_code, 0) << r.output;
     const auto j = nlohmann::json::parse(std::ifstream(dump));
     EXPECT_EQ(j["room"], "rm_menu");
@@ -73,7 +75,8 @@ TEST(Cli, ScriptPlaysTheStartAndDumpsTheState) {
 TEST(Cli, ExpectRoomFailureNamesTheLine) {
     TempDir data;
     const std::string script = write_script(data, "wait 1\n# fine so far\nexpect room rm_langSel\nwait 5\n");
-    const scenario::Run r = burrowland(data, "--headless --device-lang en --data-dir " + data.path().string() + " --script " + script);
+    const scenario::Run r =
+        burrowland(data, "--headless --device-lang en --data-dir " + data.path().string() + " --script " + script);
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.output.find("line 3"), std::string::npos) << r.output;
 }
@@ -91,7 +94,8 @@ TEST(Cli, ScreenshotIsAPictureOfTheWindow) {
     TempDir data;
     const fs::path shot = data.path() / "shot.png";
     const std::string script = write_script(data, "wait 1\nscreenshot " + shot.string() + "\n");
-    const scenario::Run r = burrowland(data, "--headless --window 640x480 --data-dir " + data.path().string() + " --script " + script);
+    const scenario::Run r =
+        burrowland(data, "--headless --window 640x480 --data-dir " + data.path().string() + " --script " + script);
     ASSERT_EQ(r.exit_code, 0) << r.output;
     const auto img = eng::gfx::read_png(shot.string());
     ASSERT_TRUE(img);
@@ -101,7 +105,8 @@ TEST(Cli, ScreenshotIsAPictureOfTheWindow) {
 
 TEST(Cli, FramesEndTheRun) {
     TempDir data;
-    const scenario::Run r = burrowland(data, "--headless --frames 2 --device-lang de --data-dir " + data.path().string());
+    const scenario::Run r =
+        burrowland(data, "--headless --frames 2 --device-lang de --data-dir " + data.path().string());
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_TRUE(fs::exists(data.path() / "setting.json"));
 }

@@ -33,9 +33,9 @@ namespace testing_support {
         }
     }
     if (differing == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << differing << " channel values differ from " << reference
-                                         << " (worst by " << worst << ", first at pixel " << first % actual.width
-                                         << "," << first / actual.width << ")";
+    return ::testing::AssertionFailure() << differing << " channel values differ from " << reference << " (worst by "
+                                         << worst << ", first at pixel " << first % actual.width << ","
+                                         << first / actual.width << ")";
 }
 
 }  // namespace testing_support

@@ -11,7 +11,7 @@
 namespace assetgen {
 
 struct Job {
-    std::string name;                  // for error messages
+    std::string name;  // for error messages
     std::function<OutFiles()> make;
 };
 

@@ -35,10 +35,12 @@ Canvas kitchen_preview() {
     };
     // Foods behind their pieces first, as the game's depths have it.
     for (int i : kOpen)
-        if (kSlots[std::size_t(i)].food >= 0 && kSlots[std::size_t(i)].need_already_create) draw_food(kSlots[std::size_t(i)].food);
+        if (kSlots[std::size_t(i)].food >= 0 && kSlots[std::size_t(i)].need_already_create)
+            draw_food(kSlots[std::size_t(i)].food);
     room.draw(art::kitchen_skeleton().render_pose(room.width(), room.height(), kOriginX, kOriginY, poses), 0, 0);
     for (int i : kOpen)
-        if (kSlots[std::size_t(i)].food >= 0 && !kSlots[std::size_t(i)].need_already_create) draw_food(kSlots[std::size_t(i)].food);
+        if (kSlots[std::size_t(i)].food >= 0 && !kSlots[std::size_t(i)].need_already_create)
+            draw_food(kSlots[std::size_t(i)].food);
     // The hamster stands 140 units below the skeleton's origin and 4 to its left, at half size.
     const Canvas hamster = art::eating_hamster().render_pose(800, 800, 400, 500, {{"ham_idle_0", 0.0}});
     room.draw(hamster, kOriginX - 4 - 200, kOriginY + 140 - 250, 0.5);

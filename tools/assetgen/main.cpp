@@ -23,7 +23,8 @@ struct Options {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: assetgen [OUTPUT_DIR] [--contact-sheet FILE] [--house-preview FILE] [--kitchen-preview FILE] [--threads N]\n");
+                 "usage: assetgen [OUTPUT_DIR] [--contact-sheet FILE] [--house-preview FILE] [--kitchen-preview FILE] "
+                 "[--threads N]\n");
     return 2;
 }
 
@@ -31,12 +32,18 @@ bool parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool has_value = i + 1 < argc;
-        if (arg == "--contact-sheet" && has_value) options.contact_sheet = argv[++i];
-        else if (arg == "--house-preview" && has_value) options.house_preview = argv[++i];
-        else if (arg == "--kitchen-preview" && has_value) options.kitchen_preview = argv[++i];
-        else if (arg == "--threads" && has_value) options.threads = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
-        else if (!arg.empty() && arg[0] != '-' && options.output_dir.empty()) options.output_dir = arg;
-        else return false;
+        if (arg == "--contact-sheet" && has_value)
+            options.contact_sheet = argv[++i];
+        else if (arg == "--house-preview" && has_value)
+            options.house_preview = argv[++i];
+        else if (arg == "--kitchen-preview" && has_value)
+            options.kitchen_preview = argv[++i];
+        else if (arg == "--threads" && has_value)
+            options.threads = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+        else if (!arg.empty() && arg[0] != '-' && options.output_dir.empty())
+            options.output_dir = arg;
+        else
+            return false;
     }
     return !(options.output_dir.empty() && options.contact_sheet.empty() && options.house_preview.empty() &&
              options.kitchen_preview.empty());

@@ -8,7 +8,7 @@
 namespace assetgen {
 
 struct OutFile {
-    std::string path;   // relative to the asset folder, with '/' separators
+    std::string path;  // relative to the asset folder, with '/' separators
     std::string bytes;
 };
 

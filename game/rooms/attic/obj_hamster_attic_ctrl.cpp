@@ -7,7 +7,8 @@ namespace game {
 
 void obj_hamster_attic_ctrl::on_create() {
     setup_view(runtime(), g());
-    sprite_index = loadSprite(game(), sprite_folder + "hamster_cherdak_bg/hamster_cherdak_bg_11.json", "hamster_cherdak_bg11");
+    sprite_index =
+        loadSprite(game(), sprite_folder + "hamster_cherdak_bg/hamster_cherdak_bg_11.json", "hamster_cherdak_bg11");
     skeleton_animation_set("close_idle");
     frame_room<obj_hamster_attic_camera>(-9999999);
 }

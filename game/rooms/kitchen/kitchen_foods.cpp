@@ -14,13 +14,13 @@ struct Food {
 };
 
 constexpr std::array<Food, 20> foods{{
-    {"g9_burger", Taste::tasty},      {"g9_sausage", Taste::tasty},   {"g9_milkshake", Taste::tasty},
-    {"g9_onion", Taste::not_tasty},   {"g9_cucumber", Taste::tasty},  {"g9_maize", Taste::tasty},
-    {"g9_pepper", Taste::not_tasty},  {"g9_sushi", Taste::tasty},     {"g9_tomato", Taste::tasty},
-    {"g9_tea", Taste::tasty},         {"g9_fish", Taste::spoiled},    {"g9_milk", Taste::tasty},
-    {"g9_eggs", Taste::tasty},        {"g9_pizza", Taste::tasty},     {"g9_jelly", Taste::tasty},
-    {"g9_cake", Taste::tasty},        {"g9_steak", Taste::tasty},     {"g9_icecream", Taste::tasty},
-    {"g9_lemon", Taste::not_tasty},   {"g9_cheese", Taste::spoiled},
+    {"g9_burger", Taste::tasty},     {"g9_sausage", Taste::tasty},  {"g9_milkshake", Taste::tasty},
+    {"g9_onion", Taste::not_tasty},  {"g9_cucumber", Taste::tasty}, {"g9_maize", Taste::tasty},
+    {"g9_pepper", Taste::not_tasty}, {"g9_sushi", Taste::tasty},    {"g9_tomato", Taste::tasty},
+    {"g9_tea", Taste::tasty},        {"g9_fish", Taste::spoiled},   {"g9_milk", Taste::tasty},
+    {"g9_eggs", Taste::tasty},       {"g9_pizza", Taste::tasty},    {"g9_jelly", Taste::tasty},
+    {"g9_cake", Taste::tasty},       {"g9_steak", Taste::tasty},    {"g9_icecream", Taste::tasty},
+    {"g9_lemon", Taste::not_tasty},  {"g9_cheese", Taste::spoiled},
 }};
 
 constexpr std::array<const char*, 3> tasty_lines{"g9_tasty", "g9_tasty_2", "g9_tasty_3"};

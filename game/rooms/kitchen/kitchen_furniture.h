@@ -14,10 +14,10 @@ inline constexpr int slot_count = 29;
 inline constexpr int food_count = 20;
 inline constexpr int no_food = -1;
 
-inline constexpr int slot_window = 14;      // opens only on every third tap
-inline constexpr int slot_flowerpot = 19;   // shakes; every third shake drops the pepper
-inline constexpr int slot_cupboard = 26;    // holds the boxes 18 and 25
-inline constexpr int food_pepper = 6;       // the flowerpot's food
+inline constexpr int slot_window = 14;     // opens only on every third tap
+inline constexpr int slot_flowerpot = 19;  // shakes; every third shake drops the pepper
+inline constexpr int slot_cupboard = 26;   // holds the boxes 18 and 25
+inline constexpr int food_pepper = 6;      // the flowerpot's food
 inline constexpr int taps_per_hidden_piece = 3;
 
 struct FurnitureSlot {

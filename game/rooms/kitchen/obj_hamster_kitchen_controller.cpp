@@ -17,7 +17,8 @@ void obj_hamster_kitchen_controller::on_create() {
     frame_room<obj_hamster_kitchen_mn_camera>(-9999999999.0);
     if (auto* c = runtime().get<obj_hamster_camera>(camera)) c->hamster = hamster;
     obj_music_new& sounds = sound_manager(game());
-    if (sounds.play_file_snd("hamster_bg", false, true) != eng::audio::kNoSound) sounds.set_sound_gain("hamster_bg", 0.25f);
+    if (sounds.play_file_snd("hamster_bg", false, true) != eng::audio::kNoSound)
+        sounds.set_sound_gain("hamster_bg", 0.25f);
     sounds.play_file_snd("hk_welcome_1", true);
 }
 

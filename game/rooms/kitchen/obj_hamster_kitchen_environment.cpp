@@ -33,8 +33,8 @@ constexpr double touch_margin = 10;  // room units around a food at full scale
 
 void obj_hamster_kitchen_environment::on_create() {
     mt_global = true;
-    sprite_index = loadSprite(game(), std::string(kitchen::sprite_folder) + "hamster_kitchen.json",
-                              "spr_kitchen_environment");
+    sprite_index =
+        loadSprite(game(), std::string(kitchen::sprite_folder) + "hamster_kitchen.json", "spr_kitchen_environment");
     for (int i = 0; i < count_track; ++i) skeleton_animation_set(track_animation(i, "_close_idle"), i, true);
     food_masks_.fill(eng::no_sprite);
     timer_for_prompt = prompt_delay;
@@ -69,8 +69,7 @@ void obj_hamster_kitchen_environment::on_global_pressed() {
         count_click_window = static_cast<int>(round_clamp(count_click_window + 1, 1, max_count_click_hiden_obst));
     } else if (slot == kitchen::slot_flowerpot &&
                skeleton_animation_get(slot) == track_animation(slot, "_close_idle")) {
-        count_click_flowerpot =
-            static_cast<int>(round_clamp(count_click_flowerpot + 1, 1, max_count_click_hiden_obst));
+        count_click_flowerpot = static_cast<int>(round_clamp(count_click_flowerpot + 1, 1, max_count_click_hiden_obst));
     }
     if (slot != -1 && contains(skeleton_animation_get(slot), "close_idle") &&
         (slot != kitchen::slot_window || count_click_window == max_count_click_hiden_obst))
@@ -162,9 +161,9 @@ void obj_hamster_kitchen_environment::opening_finished(int track) {
     const kitchen::FurnitureSlot& s = furniture_slots[static_cast<std::size_t>(track)];
     is_block_touch = false;
     // The flowerpot's opening is its shake: it comes back to rest closed.
-    skeleton_animation_set(track == kitchen::slot_flowerpot ? track_animation(track, "_close_idle")
-                                                            : track_animation(track, "_open_idle"),
-                           track, true);
+    skeleton_animation_set(
+        track == kitchen::slot_flowerpot ? track_animation(track, "_close_idle") : track_animation(track, "_open_idle"),
+        track, true);
     obj_hamster_kitchen_hamster* hamster = runtime().first<obj_hamster_kitchen_hamster>();
     if (hamster && contains(hamster->skeleton_animation_get(), "ham_idle_"))
         hamster->skeleton_animation_set("ham_idle_1", 0, false);
@@ -172,8 +171,8 @@ void obj_hamster_kitchen_environment::opening_finished(int track) {
     const bool pepper_due = count_click_flowerpot == max_count_click_hiden_obst;
     if (s.food != kitchen::no_food) {
         obj_music_new& sounds = sound_manager(game());
-        const bool speaking = sounds._is_playing(switch_food(s.food)) ||
-                              (hamster && sounds._is_playing(hamster->inspiration_line()));
+        const bool speaking =
+            sounds._is_playing(switch_food(s.food)) || (hamster && sounds._is_playing(hamster->inspiration_line()));
         if (!speaking) {
             sounds._stop({"hk_welcome_1"}, true);
             if (track != kitchen::slot_flowerpot || pepper_due) sounds.play_file_snd("hk_welcome_2", true);

@@ -22,7 +22,8 @@ constexpr double rest_target_x = 512, rest_target_y = 288;
 
 void obj_hamster_kitchen_hamster::on_create() {
     runtime().random().randomize(eng::Clock::ticks_us());
-    sprite_index = loadSprite(game(), std::string(kitchen::sprite_folder) + "hamster_eating.json", "spr_hamster_eating");
+    sprite_index =
+        loadSprite(game(), std::string(kitchen::sprite_folder) + "hamster_eating.json", "spr_hamster_eating");
     skeleton_animation_set("ham_idle_0", 0, true);
     image_xscale = image_yscale = 0.5;
 }

@@ -97,7 +97,8 @@ TEST_F(ManualMixerTest, OverlappingInstancesAddUp) {
     mixer.set_stream_gain(tone, 0.5f, 0);
     const PlayId a = mixer.play(tone, 10, true);
     const PlayId b = mixer.play(tone, 10, true);
-    ASSERT_TRUE(fixture::wait_for([&] { return mixer.buffered_seconds(a) > 0.02 && mixer.buffered_seconds(b) > 0.02; }));
+    ASSERT_TRUE(
+        fixture::wait_for([&] { return mixer.buffered_seconds(a) > 0.02 && mixer.buffered_seconds(b) > 0.02; }));
     // Both started at the same mixed frame, so they are in phase.
     const auto levels = measure(mix_buffered(mixer, a, 0.02), mixer.device_rate());
     EXPECT_GT(levels.left_rms, kSineRms * 0.8);

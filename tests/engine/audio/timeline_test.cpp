@@ -30,8 +30,8 @@ TEST_P(TimelineDuration, PlaysForTheFilesLengthInSteps) {
     const Duration d = GetParam();
     fixture::TempDir dir;
     Mixer mixer{MixerOptions{.backend = Backend::test}};
-    const StreamId stream = mixer.open_stream(dir.add("s.ogg", sine(d.seconds, d.rate, d.channels, 441, 0.5f),
-                                                      d.channels, d.rate));
+    const StreamId stream =
+        mixer.open_stream(dir.add("s.ogg", sine(d.seconds, d.rate, d.channels, 441, 0.5f), d.channels, d.rate));
     ASSERT_NE(stream, kNoSound);
     EXPECT_DOUBLE_EQ(mixer.length_seconds(stream), d.seconds);
     const PlayId play = mixer.play(stream, 10, false);

@@ -24,8 +24,8 @@ TEST(TraceTest, WritesOneJsonLinePerEvent) {
     const auto trace = dir.path() / "audio.jsonl";
     ASSERT_TRUE(mixer.set_trace_file(trace.string()));
     const StreamId music = mixer.open_stream(dir.add("music.ogg", fixture::sine(1.0, 44100, 2, 441, 0.5f), 2, 44100));
-    const StreamId click = mixer.open_stream(dir.add("x.ogg", fixture::sine(0.1, 44100, 1, 441, 0.5f), 1, 44100),
-                                             "snd_click");
+    const StreamId click =
+        mixer.open_stream(dir.add("x.ogg", fixture::sine(0.1, 44100, 1, 441, 0.5f), 1, 44100), "snd_click");
     mixer.set_stream_gain(music, 0.6f, 250);
     const PlayId loop = mixer.play(music, 1, true);
     mixer.advance_steps(3);
@@ -42,12 +42,17 @@ TEST(TraceTest, WritesOneJsonLinePerEvent) {
 
     const auto events = read_lines(trace);
     ASSERT_EQ(events.size(), 10U);
-    const std::vector<std::string> kinds = {"gain", "play", "play", "gain", "stop", "play",
-                                            "pause", "resume", "end", "stop"};
+    const std::vector<std::string> kinds = {"gain", "play",  "play",   "gain", "stop",
+                                            "play", "pause", "resume", "end",  "stop"};
     for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(events[i]["ev"], kinds[i]) << i;
 
-    EXPECT_EQ(events[0], (nlohmann::json{{"t", 0}, {"ev", "gain"}, {"name", "music"}, {"id", music},
-                                         {"of", "stream"}, {"gain", 0.6f}, {"fade_ms", 250}}));
+    EXPECT_EQ(events[0], (nlohmann::json{{"t", 0},
+                                         {"ev", "gain"},
+                                         {"name", "music"},
+                                         {"id", music},
+                                         {"of", "stream"},
+                                         {"gain", 0.6f},
+                                         {"fade_ms", 250}}));
     EXPECT_EQ(events[1]["id"], loop);
     EXPECT_EQ(events[1]["stream"], music);
     EXPECT_EQ(events[1]["loop"], true);

@@ -82,8 +82,7 @@ TEST(Runtime, RoomChangeTakesEffectAtEndOfFrame) {
     Runtime rt;
     bool created = false;
     rt.add_room({"rm_a", false, 1024, 575, {{&obj_probe::object_type(), 10, 20, 5}}, {}});
-    rt.add_room({"rm_b", false, 1024, 575, {{&obj_child::object_type(), 1, 2, 0}},
-                 [&](Runtime& r) {
+    rt.add_room({"rm_b", false, 1024, 575, {{&obj_child::object_type(), 1, 2, 0}}, [&](Runtime& r) {
                      created = true;
                      EXPECT_EQ(r.count<obj_child>(), 1);  // placed instances exist before the creation code
                  }});

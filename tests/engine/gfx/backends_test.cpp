@@ -37,9 +37,13 @@ void fan_of_sprites(Renderer& r, int sprite) {
     for (int i = 0; i < 12; ++i) {
         const float a = static_cast<float>(i) * 31.0f;
         r.draw_sprite(sprite, 0,
-                      {.x = 10 + static_cast<float>(i % 4) * 24.3f, .y = 12 + static_cast<float>(i / 4) * 20.6f,
-                       .xscale = 1.0f + static_cast<float>(i % 3) * 0.45f, .yscale = i % 2 ? -1.3f : 1.2f,
-                       .angle = a, .bgr = i % 5 ? 16777215 : 14651441, .alpha = i % 4 ? 1.0f : 0.6f});
+                      {.x = 10 + static_cast<float>(i % 4) * 24.3f,
+                       .y = 12 + static_cast<float>(i / 4) * 20.6f,
+                       .xscale = 1.0f + static_cast<float>(i % 3) * 0.45f,
+                       .yscale = i % 2 ? -1.3f : 1.2f,
+                       .angle = a,
+                       .bgr = i % 5 ? 16777215 : 14651441,
+                       .alpha = i % 4 ? 1.0f : 0.6f});
     }
 }
 
@@ -49,8 +53,8 @@ void blend_modes(Renderer& r, int) {
     for (int m = 0; m < 4; ++m) {
         const float x = 4 + static_cast<float>(m) * 23, y = 6;
         // Colours differ per vertex: gouraud tints.
-        const float v[] = {x,      y,      0, 0, 1, 0.2f, 0.2f, 1,    x + 20, y,  1, 0, 0.2f, 1, 0.2f, 1,
-                           x + 20, y + 50, 1, 1, 0.2f, 0.2f, 1, 0.5f, x, y + 50, 0, 1, 1,    1, 1,    0.8f};
+        const float v[] = {x,      y,      0, 0, 1,    0.2f, 0.2f, 1,    x + 20, y,      1, 0, 0.2f, 1, 0.2f, 1,
+                           x + 20, y + 50, 1, 1, 0.2f, 0.2f, 1,    0.5f, x,      y + 50, 0, 1, 1,    1, 1,    0.8f};
         const int quad[] = {0, 1, 2, 0, 2, 3};
         r.draw_geometry(page, v, 4, quad, 6, modes[m]);
     }

@@ -53,7 +53,8 @@ TEST_F(Drawing, ViewMapsRoomUnitsOntoTheWholeSurface) {
 }
 
 TEST_F(Drawing, RotatedTintedTranslucentSprite) {
-    r->draw_sprite(sprite, 0, {.x = 32, .y = 24, .xscale = 2, .yscale = 2, .angle = 30, .bgr = kLabelBlue, .alpha = 0.5f});
+    r->draw_sprite(sprite, 0,
+                   {.x = 32, .y = 24, .xscale = 2, .yscale = 2, .angle = 30, .bgr = kLabelBlue, .alpha = 0.5f});
     EXPECT_TRUE(matches_reference(r->read_surface_pixels(), "rotated_tinted_alpha"));
 }
 
@@ -77,7 +78,7 @@ TEST_F(Drawing, TwoFrameStripAndFrameWrapping) {
     EXPECT_EQ(r->sprite_frames(id), 2);
     r->draw_sprite(id, 0, {.x = 4, .y = 4});
     r->draw_sprite(id, 1, {.x = 28, .y = 4});
-    r->draw_sprite(id, 3, {.x = 4, .y = 24});   // wraps to frame 1
+    r->draw_sprite(id, 3, {.x = 4, .y = 24});    // wraps to frame 1
     r->draw_sprite(id, -2, {.x = 28, .y = 24});  // wraps to frame 0
     const Image img = r->read_surface_pixels();
     EXPECT_EQ(at(img, 4, 4), 0x808080FFu);
@@ -100,9 +101,9 @@ TEST_F(Drawing, NegativeScalesFlipAboutTheOrigin) {
 }
 
 TEST_F(Drawing, FilledRectanglesAndLines) {
-    r->fill_rect(4, 4, 30, 20, 255);  // red
+    r->fill_rect(4, 4, 30, 20, 255);               // red
     r->fill_rect(20, 12, 50, 40, 16711680, 0.5f);  // translucent blue
-    r->draw_line(2, 44, 60, 30, 3, 65280);  // green
+    r->draw_line(2, 44, 60, 30, 3, 65280);         // green
     r->draw_line(40, 2, 40, 46, 1, 16777215, 1);
     const Image img = r->read_surface_pixels();
     EXPECT_EQ(at(img, 4, 4), 0xFF0000FFu);
@@ -117,9 +118,9 @@ TEST_F(Drawing, BlendingOffCopiesAlpha) {
     r->draw_sprite(sprite, 0, {.x = 40, .y = 30});
     r->set_blend(true);
     const Image img = r->read_surface_pixels();
-    EXPECT_EQ(at(img, 5, 5) & 0xFF, 0xFFu);             // blended: stays opaque
-    EXPECT_EQ(at(img, 5, 30), 0xFF000040u);             // copied: red with alpha 0.25
-    EXPECT_EQ(at(img, 32, 24) & 0xFF, 0u);              // the sprite's transparent border is copied too
+    EXPECT_EQ(at(img, 5, 5) & 0xFF, 0xFFu);  // blended: stays opaque
+    EXPECT_EQ(at(img, 5, 30), 0xFF000040u);  // copied: red with alpha 0.25
+    EXPECT_EQ(at(img, 32, 24) & 0xFF, 0u);   // the sprite's transparent border is copied too
     EXPECT_EQ(at(img, 33, 25), 0xFF0000FFu);
 }
 
@@ -127,8 +128,8 @@ TEST_F(Drawing, GeometryWithVertexColoursAndBlendModes) {
     const int page = r->create_from_image(solid(4, 4, 0xFFFFFFFF));
     // Two quads: a white one tinted red, and an additive green one overlapping it.
     const float v[] = {
-        8,  8,  0, 0, 1, 0, 0, 1,  40, 8,  1, 0, 1, 0, 0, 1,  40, 40, 1, 1, 1, 0, 0, 1,  8,  40, 0, 1, 1, 0, 0, 1,
-        24, 24, 0, 0, 0, 1, 0, 1,  56, 24, 1, 0, 0, 1, 0, 1,  56, 44, 1, 1, 0, 1, 0, 1,  24, 44, 0, 1, 0, 1, 0, 1,
+        8,  8,  0, 0, 1, 0, 0, 1, 40, 8,  1, 0, 1, 0, 0, 1, 40, 40, 1, 1, 1, 0, 0, 1, 8,  40, 0, 1, 1, 0, 0, 1,
+        24, 24, 0, 0, 0, 1, 0, 1, 56, 24, 1, 0, 0, 1, 0, 1, 56, 44, 1, 1, 0, 1, 0, 1, 24, 44, 0, 1, 0, 1, 0, 1,
     };
     const int quad[] = {0, 1, 2, 0, 2, 3};
     const int second[] = {4, 5, 6, 4, 6, 7};

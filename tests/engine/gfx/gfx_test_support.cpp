@@ -72,17 +72,17 @@ Image quadrant_sprite() {
         if (std::abs(int{actual.rgba[i]} - int{expected->rgba[i]}) > tolerance) {
             write_png(actual, dump);
             const size_t px = i / 4;
-            return ::testing::AssertionFailure() << "pixel (" << px % actual.width << ", " << px / actual.width
-                                                 << ") channel " << i % 4 << " is " << int{actual.rgba[i]}
-                                                 << ", reference " << int{expected->rgba[i]} << "; see " << dump;
+            return ::testing::AssertionFailure()
+                   << "pixel (" << px % actual.width << ", " << px / actual.width << ") channel " << i % 4 << " is "
+                   << int{actual.rgba[i]} << ", reference " << int{expected->rgba[i]} << "; see " << dump;
         }
     }
     return ::testing::AssertionSuccess();
 }
 
 std::string temp_dir() {
-    const auto dir = std::filesystem::path(env("BURROW_BINARY_DIR").empty() ? "/tmp" : env("BURROW_BINARY_DIR")) /
-                     "gfx_test_output";
+    const auto dir =
+        std::filesystem::path(env("BURROW_BINARY_DIR").empty() ? "/tmp" : env("BURROW_BINARY_DIR")) / "gfx_test_output";
     std::filesystem::create_directories(dir);
     return dir.string();
 }

@@ -40,8 +40,10 @@ TEST(Raster, PixelCentresDecideCoverage) {
         for (int i = 0; i < 8; ++i) {
             const bool inside = i >= c.first && i <= c.last;
             const int mid = std::max(c.first, 0);
-            EXPECT_EQ(at(img, i, mid) == 0xFFFFFFFFu, inside && c.first <= c.last) << c.from << ".." << c.to << " column " << i;
-            EXPECT_EQ(at(img, mid, i) == 0xFFFFFFFFu, inside && c.first <= c.last) << c.from << ".." << c.to << " row " << i;
+            EXPECT_EQ(at(img, i, mid) == 0xFFFFFFFFu, inside && c.first <= c.last)
+                << c.from << ".." << c.to << " column " << i;
+            EXPECT_EQ(at(img, mid, i) == 0xFFFFFFFFu, inside && c.first <= c.last)
+                << c.from << ".." << c.to << " row " << i;
         }
     }
 }
@@ -73,8 +75,10 @@ TEST(Raster, SharedEdgesNeitherOverlapNorGap) {
         for (int i = 0; i < kCells; ++i) {
             const int a = j * (kCells + 1) + i, b = a + 1, c = a + kCells + 2, d = a + kCells + 1;
             // Alternate the diagonal so that edges meet at every orientation.
-            if ((i + j) % 2) idx.insert(idx.end(), {a, b, c, a, c, d});
-            else idx.insert(idx.end(), {a, b, d, b, c, d});
+            if ((i + j) % 2)
+                idx.insert(idx.end(), {a, b, c, a, c, d});
+            else
+                idx.insert(idx.end(), {a, b, d, b, c, d});
         }
     }
     r->begin_frame();
@@ -169,8 +173,8 @@ TEST(Raster, BlendEquations) {
         std::uint32_t expected;  // 0xRRGGBBAA
     };
     const Case cases[] = {
-        {Blend::normal, 1, 0xA06030FFu},   {Blend::normal, 0.5f, 0xA06030C0u}, {Blend::additive, 1, 0xE08040FFu},
-        {Blend::additive, 0.5f, 0xE0804080u}, {Blend::multiply, 1, 0xA04018FFu}, {Blend::screen, 1, 0xE0A058FFu},
+        {Blend::normal, 1, 0xA06030FFu},      {Blend::normal, 0.5f, 0xA06030C0u}, {Blend::additive, 1, 0xE08040FFu},
+        {Blend::additive, 0.5f, 0xE0804080u}, {Blend::multiply, 1, 0xA04018FFu},  {Blend::screen, 1, 0xE0A058FFu},
     };
     auto r = headless(4, 4);
     ASSERT_NE(r, nullptr);

@@ -84,7 +84,7 @@ TEST(SpriteMask, BoundingBoxIsTheUnionOverFrames) {
     auto r = headless(16, 16);
     ASSERT_NE(r, nullptr);
     Image strip = solid(20, 8, 0x00000000);
-    put(strip, 2, 1, 0xFFFFFF01);   // frame 0: barely visible still counts
+    put(strip, 2, 1, 0xFFFFFF01);  // frame 0: barely visible still counts
     put(strip, 3, 6, 0xFFFFFFFF);
     put(strip, 10 + 7, 3, 0xFFFFFFFF);  // frame 1
     const int id = r->create_from_image(strip, 2);
@@ -116,13 +116,13 @@ TEST(SpriteMask, HitTestsUseTheBoxUnlessAPreciseMaskIsAsked) {
         bool box, precise;
     };
     const Case cases[] = {
-        {0, 0, 0, true, false},          // centre: inside the box, in the hole
-        {0, -5, -5, true, true},         // top-left pixel
-        {0, 4.9f, 4.9f, true, true},     // bottom-right pixel
-        {0, 5, 0, false, false},         // just right of the frame
-        {0, -5.1f, 0, false, false},     // just left of it
-        {1, 0, 0, true, true},           // frame 1 has no hole
-        {2, 0, 0, true, false},          // frame numbers wrap
+        {0, 0, 0, true, false},       // centre: inside the box, in the hole
+        {0, -5, -5, true, true},      // top-left pixel
+        {0, 4.9f, 4.9f, true, true},  // bottom-right pixel
+        {0, 5, 0, false, false},      // just right of the frame
+        {0, -5.1f, 0, false, false},  // just left of it
+        {1, 0, 0, true, true},        // frame 1 has no hole
+        {2, 0, 0, true, false},       // frame numbers wrap
         {-1, 0, 0, true, true},
     };
     for (const Case& c : cases) {

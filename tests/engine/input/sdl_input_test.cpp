@@ -61,7 +61,7 @@ TEST(SdlInput, MouseIsDeviceZero) {
 
 TEST(SdlInput, FingersTakeTheLowestFreeDevice) {
     Fed f;
-    f(finger(SDL_FINGERDOWN, 71, 0.5f, 0.5f));  // device 0
+    f(finger(SDL_FINGERDOWN, 71, 0.5f, 0.5f));   // device 0
     f(mouse_button(SDL_MOUSEBUTTONDOWN, 1, 1));  // device 0 is held by a finger: ignored
     f(finger(SDL_FINGERDOWN, 72, 0.25f, 0.0f));  // device 1
     f(finger(SDL_FINGERUP, 71, 0.5f, 0.5f));

@@ -16,12 +16,9 @@ TEST(WindowMapping, PixelsMapThroughTheViewAndTheMargins) {
     };
     const Case cases[] = {
         {"the reference frame, no margins", {0, 0, 1024, 575, 1024, 575}, {1024, 575}, {100, 50}, {100, 50}},
-        {"a wide view with margins left and right", {-208, 0, 1440, 575, 1440, 575}, {2000, 575}, {280, 0},
-         {-208, 0}},
-        {"a view drawn at twice its size", {10, 20, 512, 287.5, 1024, 575}, {1024, 575}, {1024, 575},
-         {522, 307.5}},
-        {"a tall window: margins above and below", {0, -50, 1024, 675, 1024, 675}, {1024, 775}, {512, 50},
-         {512, -50}},
+        {"a wide view with margins left and right", {-208, 0, 1440, 575, 1440, 575}, {2000, 575}, {280, 0}, {-208, 0}},
+        {"a view drawn at twice its size", {10, 20, 512, 287.5, 1024, 575}, {1024, 575}, {1024, 575}, {522, 307.5}},
+        {"a tall window: margins above and below", {0, -50, 1024, 675, 1024, 675}, {1024, 775}, {512, 50}, {512, -50}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -39,7 +39,12 @@ TEST(Curves, BezierSolvesForTimeFirst) {
 }
 
 TEST(Curves, LinearSteppedAndBezierTimelines) {
-    struct Case { const char* what; double time; std::function<float(const Posed&)> read; float want; };
+    struct Case {
+        const char* what;
+        double time;
+        std::function<float(const Posed&)> read;
+        float want;
+    };
     const Case cases[] = {
         {"linear rotate midway", 0.5, [](const Posed& p) { return p.bone("body").rotation; }, 90 + 45},
         {"linear rotate at end", 1.0, [](const Posed& p) { return p.bone("body").rotation; }, 90 + 90},
@@ -56,7 +61,11 @@ TEST(Curves, LinearSteppedAndBezierTimelines) {
 
 TEST(Timelines, EachPropertyAtItsMidpoint) {
     Posed p("props", 0.5);
-    struct Case { const char* what; float got; float want; };
+    struct Case {
+        const char* what;
+        float got;
+        float want;
+    };
     const Case cases[] = {
         {"translatex adds to setup x", p.bone("tip").x, 5 + 2},
         {"translatey", p.bone("tip").y, 4},

@@ -50,7 +50,9 @@ TEST(Atlas, RotatedStrippedRegionMapsImageCornersOntoThePage) {
     const AtlasPage& page = atlas.pages[0];
     // The packed part spans s 0.1..0.5 and t 0..0.8 of the 20 x 20 original; on the
     // page it lies turned counter-clockwise in x 32..48, y 0..8.
-    struct Case { float s, t, u, v; };
+    struct Case {
+        float s, t, u, v;
+    };
     const Case cases[] = {
         {0.1f, 0.0f, 0.5f, 0.25f},   // packed top-left: page bottom-left
         {0.5f, 0.0f, 0.5f, 0.0f},    // packed top-right: page top-left
@@ -68,7 +70,10 @@ TEST(Atlas, RotatedStrippedRegionMapsImageCornersOntoThePage) {
 }
 
 TEST(Atlas, BadTextIsAnError) {
-    struct Case { const char* name; const char* text; };
+    struct Case {
+        const char* name;
+        const char* text;
+    };
     const Case cases[] = {
         {"truncated inside bounds", "p.png\nsize: 64, 32\nbody\n  bounds: 0, 0, 3"},
         {"region without bounds", "p.png\nsize: 64, 32\nbody\n  rotate: false\n"},

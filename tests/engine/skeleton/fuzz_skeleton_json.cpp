@@ -7,13 +7,15 @@
 #include "engine/skeleton/loader.h"
 
 namespace {
-constexpr std::string_view atlas = "parts.png\nsize: 64, 32\nbody\n bounds: 0, 0, 32, 16\nhead\n bounds: 32, 0, 8, 16\n"
-                                   " offsets: 2, 4, 20, 20\n rotate: 90\n";
+constexpr std::string_view atlas =
+    "parts.png\nsize: 64, 32\nbody\n bounds: 0, 0, 32, 16\nhead\n bounds: 32, 0, 8, 16\n"
+    " offsets: 2, 4, 20, 20\n rotate: 90\n";
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     using namespace eng::skel;
-    const LoadResult result = load_skeleton(std::string_view(reinterpret_cast<const char*>(bytes), size), atlas, "fuzz");
+    const LoadResult result =
+        load_skeleton(std::string_view(reinterpret_cast<const char*>(bytes), size), atlas, "fuzz");
     if (!result) return 0;
     // A skeleton that loads must also pose and draw.
     Skeleton skeleton(result.data);

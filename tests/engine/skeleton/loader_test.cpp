@@ -33,7 +33,11 @@ TEST(Loader, ReadsTheFixture) {
 TEST(Loader, BadInputIsAnErrorWithoutLogLines) {
     const std::string json = test::fixture_text("parts.json");
     const std::string atlas = test::fixture_text("parts.atlas");
-    struct Case { const char* name; std::string json; std::string atlas; };
+    struct Case {
+        const char* name;
+        std::string json;
+        std::string atlas;
+    };
     const Case cases[] = {
         {"not JSON", "{\"bones\": [", atlas},
         {"empty", "", atlas},
@@ -46,10 +50,10 @@ TEST(Loader, BadInputIsAnErrorWithoutLogLines) {
         {"skin names a missing slot", replaced(json, "\"head_slot\": {\"head\"", "\"neck_slot\": {\"head\""), atlas},
         {"missing region", replaced(json, "\"path\": \"body\", \"width\"", "\"path\": \"tail\", \"width\""), atlas},
         {"setup attachment missing", replaced(json, "\"attachment\": \"hitbox\"", "\"attachment\": \"gone\""), atlas},
-        {"animation names a missing bone", replaced(json, "\"tip\": {\n          \"translatex\"",
-                                                   "\"toe\": {\n          \"translatex\""), atlas},
-        {"animation names a missing slot", replaced(json, "\"head_slot\": {\n          \"rgba\"",
-                                                   "\"neck_slot\": {\n          \"rgba\""), atlas},
+        {"animation names a missing bone",
+         replaced(json, "\"tip\": {\n          \"translatex\"", "\"toe\": {\n          \"translatex\""), atlas},
+        {"animation names a missing slot",
+         replaced(json, "\"head_slot\": {\n          \"rgba\"", "\"neck_slot\": {\n          \"rgba\""), atlas},
         {"bad colour", replaced(json, "ff000080", "red"), atlas},
         {"bad curve length", replaced(json, "0.6666667, 1]", "0.6666667]"), atlas},
         {"keys out of order", replaced(json, "{\"time\": 1, \"value\": 90}", "{\"time\": -1, \"value\": 90}"), atlas},
@@ -71,7 +75,8 @@ TEST(Loader, BadInputIsAnErrorWithoutLogLines) {
 }
 
 TEST(Loader, OlderAtlasFormGivesTheSameUvs) {
-    const LoadResult old_form = load_skeleton(test::fixture_text("parts.json"), test::fixture_text("parts_old.atlas"), "x");
+    const LoadResult old_form =
+        load_skeleton(test::fixture_text("parts.json"), test::fixture_text("parts_old.atlas"), "x");
     ASSERT_TRUE(old_form) << old_form.error;
     const auto data = test::fixture_data();
     for (size_t i = 0; i < data->attachments.size(); ++i)

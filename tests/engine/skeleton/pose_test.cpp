@@ -7,7 +7,9 @@
 namespace eng::skel {
 namespace {
 
-struct World { float a, b, c, d, x, y; };
+struct World {
+    float a, b, c, d, x, y;
+};
 
 void expect_world(const Skeleton& s, const char* bone, const World& w) {
     const BonePose& p = s.bone(s.find_bone(bone));
@@ -31,7 +33,10 @@ TEST(Pose, InheritModes) {
     const std::string json_head =
         R"({"bones": [{"name": "root", "rotation": 90, "scaleX": 2, "scaleY": 2},
                       {"name": "child", "parent": "root", "x": 1, "rotation": 0, "transform": ")";
-    struct Case { const char* mode; World world; };
+    struct Case {
+        const char* mode;
+        World world;
+    };
     const Case cases[] = {
         {"normal", {0, -2, 2, 0, 0, 2}},
         {"onlyTranslation", {1, 0, 0, 1, 0, 2}},
@@ -80,9 +85,9 @@ TEST(Pose, DrawListInDrawOrderWithGameSpaceVertices) {
         for (int k = 0; k < 4; ++k) EXPECT_NEAR(first.vertices[v * 8 + k], body[v][k], 1e-4f) << v << "," << k;
         EXPECT_FLOAT_EQ(first.vertices[v * 8 + 7], 1.0f);
     }
-    EXPECT_FLOAT_EQ(first.vertices[4 * 8 + 4], 1.0f);                // head: slot colour red ...
+    EXPECT_FLOAT_EQ(first.vertices[4 * 8 + 4], 1.0f);  // head: slot colour red ...
     EXPECT_FLOAT_EQ(first.vertices[4 * 8 + 5], 0.0f);
-    EXPECT_FLOAT_EQ(first.vertices[4 * 8 + 7], 128.0f / 255.0f);     // ... half transparent
+    EXPECT_FLOAT_EQ(first.vertices[4 * 8 + 7], 128.0f / 255.0f);  // ... half transparent
     EXPECT_EQ(first.indices, (std::vector<int>{0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4}));
 
     const DrawBatch& mesh = list.batches[1];
@@ -161,7 +166,7 @@ TEST(Pose, SmallerRegionAttachmentIsDrawnSmaller) {
     s.clear_slot_attachment("head_slot");
     s.clear_slot_attachment("mesh_slot");
     const Bounds b = s.world_bounds();
-    EXPECT_NEAR(b.right - b.left, 8, 1e-4f);   // 8 high along the turned body bone
+    EXPECT_NEAR(b.right - b.left, 8, 1e-4f);  // 8 high along the turned body bone
     EXPECT_NEAR(b.bottom - b.top, 16, 1e-4f);
 }
 

@@ -33,9 +33,7 @@ TEST(MapText, TypesStayApart) {
     EXPECT_EQ(back->datetime("d"), DateTime{1});
 }
 
-TEST(MapText, EmptyMapRoundTrips) {
-    EXPECT_EQ(map_from_text(*map_to_text(ValueMap{})), ValueMap{});
-}
+TEST(MapText, EmptyMapRoundTrips) { EXPECT_EQ(map_from_text(*map_to_text(ValueMap{})), ValueMap{}); }
 
 TEST(MapText, TextThatIsNotAMapIsRefused) {
     const char* refused[] = {

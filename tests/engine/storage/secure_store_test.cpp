@@ -61,15 +61,20 @@ TEST_F(SecureStoreTest, EachWriteUsesAFreshNonce) {
     EXPECT_NE(first.substr(header_size, nonce_size), bytes_of("setting.json").substr(header_size, nonce_size));
 }
 
-TEST_F(SecureStoreTest, MissingFileIsAbsent) {
-    EXPECT_EQ(SecureStore(area()).load_map("visiting.json"), std::nullopt);
-}
+TEST_F(SecureStoreTest, MissingFileIsAbsent) { EXPECT_EQ(SecureStore(area()).load_map("visiting.json"), std::nullopt); }
 
 TEST_F(SecureStoreTest, AFlippedByteAnywhereMakesTheFileAbsent) {
     ASSERT_TRUE(SecureStore(area()).save_map("setting.json", settings));
     const std::string good = bytes_of("setting.json");
-    const std::size_t offsets[] = {0, 3, 4, header_size, header_size + nonce_size - 1, header_size + nonce_size,
-                                   good.size() / 2, good.size() - tag_size - 1, good.size() - tag_size,
+    const std::size_t offsets[] = {0,
+                                   3,
+                                   4,
+                                   header_size,
+                                   header_size + nonce_size - 1,
+                                   header_size + nonce_size,
+                                   good.size() / 2,
+                                   good.size() - tag_size - 1,
+                                   good.size() - tag_size,
                                    good.size() - 1};
     for (std::size_t offset : offsets) {
         SCOPED_TRACE(offset);
@@ -87,8 +92,13 @@ TEST_F(SecureStoreTest, AFlippedByteAnywhereMakesTheFileAbsent) {
 TEST_F(SecureStoreTest, ATruncatedFileIsAbsent) {
     ASSERT_TRUE(SecureStore(area()).save_map("setting.json", settings));
     const std::string good = bytes_of("setting.json");
-    const std::size_t lengths[] = {0, 1, header_size, header_size + nonce_size, header_size + nonce_size + tag_size,
-                                   good.size() / 2, good.size() - 1};
+    const std::size_t lengths[] = {0,
+                                   1,
+                                   header_size,
+                                   header_size + nonce_size,
+                                   header_size + nonce_size + tag_size,
+                                   good.size() / 2,
+                                   good.size() - 1};
     for (std::size_t length : lengths) {
         SCOPED_TRACE(length);
         put("setting.json", good.substr(0, length));

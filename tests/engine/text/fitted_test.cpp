@@ -40,11 +40,9 @@ TEST_P(FittedBoxes, RendersTheLargestSizeThatFitsTheBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Game, FittedBoxes,
-    ::testing::Values(Box{"OK", 26, 190, 50, false},
-                      Box{"Other games", 22, 110, 20, true},
+    ::testing::Values(Box{"OK", 26, 190, 50, false}, Box{"Other games", 22, 110, 20, true},
                       Box{"Oops. No internet connection!", 28, 500, 40, false},
-                      Box{"Oops. No internet connection! Please check the settings of your device.", 28,
-                          500, 40, true},
+                      Box{"Oops. No internet connection! Please check the settings of your device.", 28, 500, 40, true},
                       Box{"Did you like our game?\nRate it!", 32, 500, 150, false},
                       Box{"Did you like our game?\nRate it!", 32, 300, 90, true}));
 

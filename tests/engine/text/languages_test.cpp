@@ -16,9 +16,7 @@ struct Phrase {
     const char* text;
 };
 
-std::ostream& operator<<(std::ostream& out, const Phrase& p) {
-    return out << p.language << " \"" << p.text << '"';
-}
+std::ostream& operator<<(std::ostream& out, const Phrase& p) { return out << p.language << " \"" << p.text << '"'; }
 
 // "Did you like our game?" in each language.
 const Phrase kPhrases[] = {
@@ -70,9 +68,7 @@ struct Direction {
     bool first_character_on_the_right;
 };
 
-std::ostream& operator<<(std::ostream& out, const Direction& d) {
-    return out << d.language << " \"" << d.text << '"';
-}
+std::ostream& operator<<(std::ostream& out, const Direction& d) { return out << d.language << " \"" << d.text << '"'; }
 
 class ReadingDirection : public ::testing::TestWithParam<Direction> {};
 
@@ -92,14 +88,12 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ReadingDirection,
                                            Direction{"fa", "آیا بازی ما را دوست داشتید؟", true},
                                            Direction{"he", "האם אהבת את המשחק שלנו?", true},
                                            // Digits alone take the language's base direction.
-                                           Direction{"ar", "2024 - 2025", true},
-                                           Direction{"en", "2024 - 2025", false},
+                                           Direction{"ar", "2024 - 2025", true}, Direction{"en", "2024 - 2025", false},
                                            Direction{"en", "Did you like our game?", false},
                                            // Latin words keep their direction in an Arabic build.
                                            Direction{"ar", "Retry download", false}),
                          [](const auto& info) {
-                             return std::string(info.param.language) + "_" +
-                                    std::to_string(info.index);
+                             return std::string(info.param.language) + "_" + std::to_string(info.index);
                          });
 
 TEST(Thai, StacksVowelAndToneMarksOverTheirConsonant) {

@@ -54,14 +54,13 @@ TEST_P(Wrapping, KeepsEveryLineWithinTheMaximumWidth) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Widths, Wrapping,
-    ::testing::Values(Wrap{kQuit, 0, 1, 1},                 // no limit: one line
-                      Wrap{kQuit, -50, 1, 1},               // a negative limit is no limit
-                      Wrap{kQuit, 1000, 1, 1},              // wide enough
-                      Wrap{kQuit, 400, 2, 3},
-                      Wrap{kQuit, 150, 4, 8},
-                      Wrap{"Unterhaltungsspielesammlung", 150, 2, 6}));  // one long word breaks inside
+INSTANTIATE_TEST_SUITE_P(Widths, Wrapping,
+                         ::testing::Values(Wrap{kQuit, 0, 1, 1},     // no limit: one line
+                                           Wrap{kQuit, -50, 1, 1},   // a negative limit is no limit
+                                           Wrap{kQuit, 1000, 1, 1},  // wide enough
+                                           Wrap{kQuit, 400, 2, 3}, Wrap{kQuit, 150, 4, 8},
+                                           Wrap{"Unterhaltungsspielesammlung", 150, 2,
+                                                6}));  // one long word breaks inside
 
 TEST(Render, SizesTheImageToTheLayout) {
     const TextStyle style{.size_px = 36};
@@ -129,16 +128,15 @@ TEST_P(Alignments, PlaceTheShortLineAtTheStartMiddleOrEndOfTheReadingDirection) 
 constexpr const char* kEnglishLines = "Did you like our game?\nOK";
 constexpr const char* kArabicLines = "هل أعجبتك لعبتنا؟\nحسنًا";
 
-INSTANTIATE_TEST_SUITE_P(
-    Directions, Alignments,
-    ::testing::Values(Alignment{"en", kEnglishLines, Align::start, Alignment::left},
-                      Alignment{"en", kEnglishLines, Align::centre, Alignment::middle},
-                      Alignment{"en", kEnglishLines, Align::end, Alignment::right},
-                      Alignment{"ar", kArabicLines, Align::start, Alignment::right},
-                      Alignment{"ar", kArabicLines, Align::centre, Alignment::middle},
-                      Alignment{"ar", kArabicLines, Align::end, Alignment::left},
-                      // English words in an Arabic build still start at the left.
-                      Alignment{"ar", kEnglishLines, Align::start, Alignment::left}));
+INSTANTIATE_TEST_SUITE_P(Directions, Alignments,
+                         ::testing::Values(Alignment{"en", kEnglishLines, Align::start, Alignment::left},
+                                           Alignment{"en", kEnglishLines, Align::centre, Alignment::middle},
+                                           Alignment{"en", kEnglishLines, Align::end, Alignment::right},
+                                           Alignment{"ar", kArabicLines, Align::start, Alignment::right},
+                                           Alignment{"ar", kArabicLines, Align::centre, Alignment::middle},
+                                           Alignment{"ar", kArabicLines, Align::end, Alignment::left},
+                                           // English words in an Arabic build still start at the left.
+                                           Alignment{"ar", kEnglishLines, Align::start, Alignment::left}));
 
 TEST(Styles, GameStylesAllLookDifferent) {
     std::vector<Image> images;
@@ -203,8 +201,7 @@ TEST_P(Colours, ColourTheOpaquePixelsInBlueGreenRedOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, Colours,
-                         ::testing::Values(Colour{16777215, 255, 255, 255},
-                                           Colour{14651441, 49, 144, 223},
+                         ::testing::Values(Colour{16777215, 255, 255, 255}, Colour{14651441, 49, 144, 223},
                                            Colour{0x0000FF, 255, 0, 0}));
 
 TEST(Threads, AnotherThreadRendersTheSamePixels) {

@@ -56,12 +56,12 @@ TEST_P(VoicePack, IsSearchedBetweenTheRoomsAndTheCommonSounds) {
 
 INSTANTIATE_TEST_SUITE_P(
     FolderSearch, VoicePack,
-    ::testing::Values(
-        VoicePackCase{"only_in_the_pack", {"sound/fr/"}, "fr", length_for(0)},
-        VoicePackCase{"another_language_s_pack", {"sound/fr/"}, "de", 0},
-        VoicePackCase{"room_folder_over_pack", {"burrow_land/kitchen/sound/", "sound/fr/"}, "fr", length_for(0)},
-        VoicePackCase{"pack_over_common", {"sound/", "sound/fr/"}, "fr", length_for(1)},
-        VoicePackCase{"common_without_pack", {"sound/", "sound/fr/"}, "de", length_for(0)}),
+    ::testing::Values(VoicePackCase{"only_in_the_pack", {"sound/fr/"}, "fr", length_for(0)},
+                      VoicePackCase{"another_language_s_pack", {"sound/fr/"}, "de", 0},
+                      VoicePackCase{
+                          "room_folder_over_pack", {"burrow_land/kitchen/sound/", "sound/fr/"}, "fr", length_for(0)},
+                      VoicePackCase{"pack_over_common", {"sound/", "sound/fr/"}, "fr", length_for(1)},
+                      VoicePackCase{"common_without_pack", {"sound/", "sound/fr/"}, "de", length_for(0)}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(FolderSearch, AnOpenNameIsNotSearchedAgain) {

@@ -77,17 +77,17 @@ TEST_P(Switches, GateEveryLoadEvenOfAnOpenStream) {
     EXPECT_EQ(a.playing("snd_x"), c.plays ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SoundManager, Switches,
-    ::testing::Values(SwitchCase{"sound_off_effect", 0, 1, false, false, false, false, false},
-                      SwitchCase{"sound_off_voice", 0, 1, true, false, false, false, false},
-                      SwitchCase{"sound_off_loop", 0, 1, false, true, false, false, false},
-                      SwitchCase{"music_off_room_loop_plays", 1, 0, false, true, false, false, true},
-                      SwitchCase{"music_off_voice_plays", 1, 0, true, false, false, false, true},
-                      SwitchCase{"music_flag_follows_music", 0, 1, false, true, true, false, true},
-                      SwitchCase{"music_flag_music_off", 1, 0, false, true, true, false, false},
-                      SwitchCase{"ignore_switches", 0, 0, false, false, false, true, true}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(SoundManager, Switches,
+                         ::testing::Values(SwitchCase{"sound_off_effect", 0, 1, false, false, false, false, false},
+                                           SwitchCase{"sound_off_voice", 0, 1, true, false, false, false, false},
+                                           SwitchCase{"sound_off_loop", 0, 1, false, true, false, false, false},
+                                           SwitchCase{"music_off_room_loop_plays", 1, 0, false, true, false, false,
+                                                      true},
+                                           SwitchCase{"music_off_voice_plays", 1, 0, true, false, false, false, true},
+                                           SwitchCase{"music_flag_follows_music", 0, 1, false, true, true, false, true},
+                                           SwitchCase{"music_flag_music_off", 1, 0, false, true, true, false, false},
+                                           SwitchCase{"ignore_switches", 0, 0, false, false, false, true, true}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(SoundManager, RoomEndKeepsTheClickAndDropsEverythingElse) {
     AudioGame a;

@@ -18,8 +18,9 @@ TEST(LayoutTable, ReadsSlotsAndSkipsCommentsAndBlankLines) {
 }
 
 TEST(LayoutTable, MalformedLinesAreSkippedWithOneLineEach) {
-    for (const char* bad : {"\t\"0\"\t373", "\t0\t373\t375", "\t\"x\"\t1\t2", "\t\"-1\"\t1\t2", "\t\"0\"\t1\t2\tmore",
-                            "\t\"0\"\tnan\t2", "\t\"0\"\t1\tinf", "\"0\"\t1\t2", "\t\"99999999999\"\t1\t2", "\t\"0\"\t1e999\t2"}) {
+    for (const char* bad :
+         {"\t\"0\"\t373", "\t0\t373\t375", "\t\"x\"\t1\t2", "\t\"-1\"\t1\t2", "\t\"0\"\t1\t2\tmore", "\t\"0\"\tnan\t2",
+          "\t\"0\"\t1\tinf", "\"0\"\t1\t2", "\t\"99999999999\"\t1\t2", "\t\"0\"\t1e999\t2"}) {
         SCOPED_TRACE(bad);
         eng::log::Capture capture;
         const auto t = game::parse_layout_table(std::string("\t\"1\"\t5\t6\n") + bad + "\n", "get_btn_pos.txt");

@@ -69,7 +69,7 @@ TEST_P(CameraPictureTest, FirstFrameAndLastFrameInTheRoomAreTheHouseScreen) {
     h.steps(1);
     EXPECT_LT(share_differing(house, screenshot(h, "camera_first_" + tag), skip), 0.02);
 
-    h.steps(40);  // the zoom and the cover's growth are over
+    h.steps(40);                     // the zoom and the cover's growth are over
     camera(h).hamster = eng::noone;  // an idle hamster: the camera leaves at once
     h.back();
     eng::Image last;

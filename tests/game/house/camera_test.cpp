@@ -131,7 +131,7 @@ TEST_F(SmallMoveTest, KitchenBlocksTouchOnEveryFrameOfAMoveAndFreesItBackAtTheBa
     h.steps(59);
     EXPECT_NEAR(h.rt().view().x, 200, 1e-6);
     EXPECT_NEAR(h.rt().view().width, 1024 * (1 - 0.48), 1e-6);  // the goal lies right: the view shrinks
-    h.steps(1);  // arrived away from the base view: touch stays blocked
+    h.steps(1);                                                 // arrived away from the base view: touch stays blocked
     EXPECT_FALSE(cam.is_zooming_camera);
     EXPECT_TRUE(env.is_block_touch);
     EXPECT_FALSE(h.g().is_zooming);

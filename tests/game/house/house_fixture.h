@@ -21,7 +21,8 @@ inline fs::path generated_assets() { return fs::path(std::getenv("BURROW_BINARY_
 
 inline void write_plain_png(const fs::path& file, int w, int h, std::array<std::uint8_t, 3> rgb) {
     eng::Image img{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w * h * 4), 255)};
-    for (std::size_t i = 0; i < img.rgba.size(); i += 4) img.rgba[i] = rgb[0], img.rgba[i + 1] = rgb[1], img.rgba[i + 2] = rgb[2];
+    for (std::size_t i = 0; i < img.rgba.size(); i += 4)
+        img.rgba[i] = rgb[0], img.rgba[i + 1] = rgb[1], img.rgba[i + 2] = rgb[2];
     fs::create_directories(file.parent_path());
     eng::gfx::write_png(img, file.string());
 }

@@ -56,12 +56,12 @@ TEST_P(HintTest, EveryEightSecondsAHandPointsAtARoomUnvisitedOnesFirst) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Visits, HintTest,
-    ::testing::Values(HintCase{{}, {"attic", "kitchen", "gym", "garage"}},
-                      HintCase{{"attic", "kitchen", "gym"}, {"garage"}},
-                      HintCase{{"kitchen", "gym", "garage"}, {"attic"}},
-                      HintCase{{"attic", "kitchen", "gym", "garage"}, {"attic", "kitchen", "gym", "garage"}}));
+INSTANTIATE_TEST_SUITE_P(Visits, HintTest,
+                         ::testing::Values(HintCase{{}, {"attic", "kitchen", "gym", "garage"}},
+                                           HintCase{{"attic", "kitchen", "gym"}, {"garage"}},
+                                           HintCase{{"kitchen", "gym", "garage"}, {"attic"}},
+                                           HintCase{{"attic", "kitchen", "gym", "garage"},
+                                                    {"attic", "kitchen", "gym", "garage"}}));
 
 // The share of pixels that differ between two pictures inside a window rectangle.
 double differing(const eng::Image& a, const eng::Image& b, int x0, int y0, int x1, int y1) {

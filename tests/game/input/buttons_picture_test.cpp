@@ -25,9 +25,9 @@ int brightness(const std::array<int, 3>& p) { return p[0] + p[1] + p[2]; }
 TEST(ButtonsPicture, ButtonsAndTheModalBackdrop) {
     Harness h{drawn()};
     const fs::path art = fs::path(std::getenv("BURROW_BINARY_DIR")) / "assets";
-    for (const char* file : {"builtin/spr_btnBack.png", "builtin/spr_btn_close.png", "builtin/spr_btnSound_strip2.png",
-                             "builtin/spr_btnMusic_strip2.png", "builtin/spr_mask_scr.png",
-                             "background/bg_parental.png"}) {
+    for (const char* file :
+         {"builtin/spr_btnBack.png", "builtin/spr_btn_close.png", "builtin/spr_btnSound_strip2.png",
+          "builtin/spr_btnMusic_strip2.png", "builtin/spr_mask_scr.png", "background/bg_parental.png"}) {
         fs::create_directories((h.assets() / file).parent_path());
         fs::copy_file(art / file, h.assets() / file);
     }

@@ -99,8 +99,8 @@ TEST_F(TouchDispatch, GlobalListenersHearEveryTouchBeforeThePress) {
     EXPECT_DOUBLE_EQ(g.mt_mouse_x, 240);  // follows the finger of its latest global press
     h.up(1);
     h.steps(1);
-    EXPECT_THAT(log, ElementsAre("g:global_pressed", "a:pressed", "g:global_released", "a:released",
-                                 "a:global_released"));
+    EXPECT_THAT(log,
+                ElementsAre("g:global_pressed", "a:pressed", "g:global_released", "a:released", "a:global_released"));
 }
 
 TEST_F(TouchDispatch, ATrackingListenerHearsItsReleaseTwice) {
@@ -108,8 +108,8 @@ TEST_F(TouchDispatch, ATrackingListenerHearsItsReleaseTwice) {
     g.mt_global = true;
     h.tap(200, 200);
     h.steps(1);
-    EXPECT_THAT(log, ElementsAre("g:global_pressed", "g:pressed", "g:global_released", "g:released",
-                                 "g:global_released"));
+    EXPECT_THAT(log,
+                ElementsAre("g:global_pressed", "g:pressed", "g:global_released", "g:released", "g:global_released"));
 }
 
 TEST_F(TouchDispatch, DisabledInstancesAreSkippedAltogether) {

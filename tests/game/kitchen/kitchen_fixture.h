@@ -14,9 +14,9 @@
 #include "game/rooms/kitchen/kitchen_furniture.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_drag_item.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_drag_prompt.h"
-#include "game/rooms/kitchen/obj_hamster_kitchen_prompt.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_environment.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_hamster.h"
+#include "game/rooms/kitchen/obj_hamster_kitchen_prompt.h"
 #include "tests/game/support/harness.h"
 
 namespace kitchen_testing {
@@ -61,8 +61,10 @@ protected:
         ASSERT_TRUE(h.g().is_zooming);
         for (int i = 0; i < 200 && (h.g().is_zooming || env().is_block_touch); ++i) {
             step();
-            if (env().is_block_touch) unblocked_at = -1;
-            else if (unblocked_at < 0) unblocked_at = h.rt().step_number();
+            if (env().is_block_touch)
+                unblocked_at = -1;
+            else if (unblocked_at < 0)
+                unblocked_at = h.rt().step_number();
         }
         ASSERT_FALSE(h.g().is_zooming);
         ASSERT_FALSE(env().is_block_touch);
@@ -81,7 +83,8 @@ protected:
         return std::any_of(heard.begin(), heard.end(), [&](const Heard& s) { return s.name == name; });
     }
     int times_heard(const std::string& name) const {
-        return static_cast<int>(std::count_if(heard.begin(), heard.end(), [&](const Heard& s) { return s.name == name; }));
+        return static_cast<int>(
+            std::count_if(heard.begin(), heard.end(), [&](const Heard& s) { return s.name == name; }));
     }
     std::int64_t step_heard(const std::string& name) const {
         for (const Heard& s : heard)

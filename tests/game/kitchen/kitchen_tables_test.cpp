@@ -58,10 +58,9 @@ TEST_P(FoodLines, NameAndVerdict) {
 INSTANTIATE_TEST_SUITE_P(Foods, FoodLines,
                          ::testing::Values(TasteCase{0, "g9_burger", tasty}, TasteCase{3, "g9_onion", {"g9_nottasty"}},
                                            TasteCase{6, "g9_pepper", {"g9_nottasty"}},
-                                           TasteCase{10, "g9_fish", {"g9_spoild"}},
-                                           TasteCase{17, "g9_icecream", tasty},
+                                           TasteCase{10, "g9_fish", {"g9_spoild"}}, TasteCase{17, "g9_icecream", tasty},
                                            TasteCase{18, "g9_lemon", {"g9_nottasty"}},
-                                           TasteCase{19, "g9_cheese", {"g9_spoild"}},
-                                           TasteCase{-1, "", {""}}, TasteCase{20, "", {""}}));
+                                           TasteCase{19, "g9_cheese", {"g9_spoild"}}, TasteCase{-1, "", {""}},
+                                           TasteCase{20, "", {""}}));
 
 }  // namespace

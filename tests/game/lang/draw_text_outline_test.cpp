@@ -50,9 +50,10 @@ struct RecordedGame {
     eng::audio::Mixer mixer{eng::audio::MixerOptions{eng::audio::Backend::test}};
     eng::Runtime rt{&gfx};
     eng::storage::FileArea files{data.path(), assets.path()};
-    game::Game game{rt, files,
-                    game::RunConfig{{eng::platform::Os::desktop, &device, &remote_assets, &consent, &asset_copy},
-                                    nullptr, &mixer, "/src"}};
+    game::Game game{
+        rt, files,
+        game::RunConfig{
+            {eng::platform::Os::desktop, &device, &remote_assets, &consent, &asset_copy}, nullptr, &mixer, "/src"}};
 };
 
 TEST(DrawTextOutline, FourOutlineCopiesAtTheDiagonalsThenTheText) {

@@ -12,7 +12,9 @@ namespace {
 
 using namespace lang_test;
 
-bool is_used(int index) { return std::find(std::begin(used_entries), std::end(used_entries), index) != std::end(used_entries); }
+bool is_used(int index) {
+    return std::find(std::begin(used_entries), std::end(used_entries), index) != std::end(used_entries);
+}
 
 TEST(SprText, BuiltAtStartUpAsCentredSpritesWithNoneForUnusedNumbers) {
     LangGame lg("en");

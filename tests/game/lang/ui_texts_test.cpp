@@ -29,13 +29,17 @@ TEST(UiTextTable, EveryKeyHasATextInEveryLanguage) {
 
 TEST(UiTextTable, EnglishTexts) {
     const LanguageTexts& en = ui_texts_of("en");
-    const std::pair<const char*, const char*> expected[] = {
-        {"exit", "Are you sure you want to quit?"}, {"leave_feedback", "Leave feedback"},
-        {"like_game", "Did you like our game?"},    {"no_internet", "Oops. No internet connection!"},
-        {"ok", "OK"},                               {"other_games", "Other games"},
-        {"rate_it", "Rate it!"},                    {"rate_us", "Rate us"},
-        {"yes", "Yes"},                             {"privacy_policy", "Privacy policy"},
-        {"terms_of_use", "Terms of use"}};
+    const std::pair<const char*, const char*> expected[] = {{"exit", "Are you sure you want to quit?"},
+                                                            {"leave_feedback", "Leave feedback"},
+                                                            {"like_game", "Did you like our game?"},
+                                                            {"no_internet", "Oops. No internet connection!"},
+                                                            {"ok", "OK"},
+                                                            {"other_games", "Other games"},
+                                                            {"rate_it", "Rate it!"},
+                                                            {"rate_us", "Rate us"},
+                                                            {"yes", "Yes"},
+                                                            {"privacy_policy", "Privacy policy"},
+                                                            {"terms_of_use", "Terms of use"}};
     UiTexts texts;
     ums_scr_loc_text(texts, "en");
     for (const auto& [key, text] : expected) EXPECT_EQ(ui_text(texts, key), text) << key;
@@ -83,7 +87,7 @@ TEST(SprTextStrings, StartLanguageButtonsStayEnglishAndOthersFollowTheLanguage) 
         EXPECT_EQ(spr_text_string(texts, 17), "Retry download") << language.code;
         EXPECT_EQ(spr_text_string(texts, 18), "Start en language") << language.code;
         EXPECT_EQ(spr_text_string(texts, 19), "Select another language") << language.code;
-        const std::pair<int, const char*> keyed[] = {{3, "other_games"}, {6, "rate_us"}, {7, "ok"},
+        const std::pair<int, const char*> keyed[] = {{3, "other_games"}, {6, "rate_us"},         {7, "ok"},
                                                      {8, "no_internet"}, {10, "leave_feedback"}, {12, "yes"},
                                                      {14, "exit"},       {20, "no_internet"}};
         for (const auto& [index, key] : keyed) EXPECT_EQ(spr_text_string(texts, index), ui_text(texts, key));

@@ -64,8 +64,8 @@ TEST(ScreenGeometry, AlignUiMovesToTheNearestEdges) {
         int mode;
         double want_x, want_y;
     };
-    for (const Case& c : {Case{48, 500, 0, -78.89, 500}, Case{976, 20, 0, 1102.89, 20}, Case{512, 287.5, 0, 385.11, 287.5},
-                          Case{48, 500, -1, 48, 500}}) {
+    for (const Case& c : {Case{48, 500, 0, -78.89, 500}, Case{976, 20, 0, 1102.89, 20},
+                          Case{512, 287.5, 0, 385.11, 287.5}, Case{48, 500, -1, 48, 500}}) {
         auto& inst = rt.create<eng::Instance>(c.x, c.y);
         align_ui(inst, g, c.mode);
         EXPECT_NEAR(inst.x, c.want_x, 0.01);

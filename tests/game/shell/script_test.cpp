@@ -30,10 +30,9 @@ TEST(Script, ReportsTheFirstBadLine) {
         const char* text;
         int line;
     };
-    for (const Case& c : {Case{"wait 1\njump 3\n", 2}, Case{"wait -1\n", 1}, Case{"wait\n", 1},
-                          Case{"tap 1\n", 1}, Case{"tap a b\n", 1}, Case{"down 5 1 1\n", 1},
-                          Case{"key space\n", 1}, Case{"expect sound x\n", 1}, Case{"back now\n", 1},
-                          Case{"wait 2\n\n# fine\nup\n", 4}}) {
+    for (const Case& c : {Case{"wait 1\njump 3\n", 2}, Case{"wait -1\n", 1}, Case{"wait\n", 1}, Case{"tap 1\n", 1},
+                          Case{"tap a b\n", 1}, Case{"down 5 1 1\n", 1}, Case{"key space\n", 1},
+                          Case{"expect sound x\n", 1}, Case{"back now\n", 1}, Case{"wait 2\n\n# fine\nup\n", 4}}) {
         game::ScriptError error;
         EXPECT_FALSE(game::parse_script(c.text, error)) << c.text;
         EXPECT_EQ(error.line, c.line) << c.text;

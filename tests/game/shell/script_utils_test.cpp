@@ -36,9 +36,10 @@ TEST(ScriptUtils, NumberHelpers) {
     struct Case {
         double got, want;
     };
-    for (auto [got, want] : {Case{lecf(10, 20, 25), 1}, Case{lecf(10, 20, 5), 0}, Case{lecf(10, 20, 15), 0.5},
-                             Case{round_clamp(0, 1, 3), 3}, Case{round_clamp(4, 1, 3), 1}, Case{round_clamp(2, 1, 3), 2},
-                             Case{wrap(7, 5), 1}, Case{wrap(-1, 5), 4}, Case{wrap(-6, 5), 5}, Case{wrap(0, 5), 0}}) {
+    for (auto [got, want] :
+         {Case{lecf(10, 20, 25), 1}, Case{lecf(10, 20, 5), 0}, Case{lecf(10, 20, 15), 0.5},
+          Case{round_clamp(0, 1, 3), 3}, Case{round_clamp(4, 1, 3), 1}, Case{round_clamp(2, 1, 3), 2},
+          Case{wrap(7, 5), 1}, Case{wrap(-1, 5), 4}, Case{wrap(-6, 5), 5}, Case{wrap(0, 5), 0}}) {
         EXPECT_DOUBLE_EQ(got, want);
     }
 }
@@ -56,13 +57,13 @@ TEST(ScriptUtils, SafeReal) {
         double want;
     };
     const Case cases[] = {
-        {std::monostate{}, 0},          {7.0, 7},
-        {std::string(""), 0},           {std::string("1 000"), 1000},
-        {std::string("12abc"), 12},     {std::string("--5"), -5},
-        {std::string("e5"), 5},         {std::string("1e5"), 100000},
-        {std::string("1e-5"), 100000},  {std::string("$ 3.25"), 3.25},
-        {std::string("-"), 0},          {std::string("3.5.6"), 3.5},
-        {std::string("abc"), 0},        {std::string("+4"), 4},
+        {std::monostate{}, 0},         {7.0, 7},
+        {std::string(""), 0},          {std::string("1 000"), 1000},
+        {std::string("12abc"), 12},    {std::string("--5"), -5},
+        {std::string("e5"), 5},        {std::string("1e5"), 100000},
+        {std::string("1e-5"), 100000}, {std::string("$ 3.25"), 3.25},
+        {std::string("-"), 0},         {std::string("3.5.6"), 3.5},
+        {std::string("abc"), 0},       {std::string("+4"), 4},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(safe_real(c.in), c.want)

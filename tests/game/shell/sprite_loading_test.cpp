@@ -120,7 +120,7 @@ TEST(DrawMask, FillsTheBoundingBoxAtFortyPercent) {
         void on_draw() override { game::draw_mask(*this); }
     };
     auto& inst = l.h.rt().create<obj_masked>(100, 60, -500000);  // in front of the house
-    inst.sprite_index = l.load("pics/a.png", "spr_a");  // 10 x 6, centred
+    inst.sprite_index = l.load("pics/a.png", "spr_a");           // 10 x 6, centred
     inst.image_xscale = 2;
     l.h.steps(11);  // past the cross-fade into the house
     const eng::Image shot = l.h.game().renderer->read_window_pixels();

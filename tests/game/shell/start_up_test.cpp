@@ -12,7 +12,7 @@ using namespace testing_support;
 using eng::platform::Os;
 
 constexpr const char* long_lived[] = {"obj_age_input_controller", "obj_services", "obj_mtPool", "obj_bg",
-                                      "obj_event_manager", "obj_music_new"};
+                                      "obj_event_manager",        "obj_music_new"};
 
 // The instances that live for the whole run, without the notices about art
 // that the test's own asset folder lacks.
@@ -97,8 +97,7 @@ TEST(StartUp, FirstRoomFollowsLanguageAndVoicePack) {
         const bool asked = c.stored_lang != "" && c.stored_lang != "en";
         EXPECT_EQ(h.remote_assets.asked.size(), asked ? 1u : 0u) << label;
         eng::storage::FileArea area(data.path(), data.path() / "none");
-        EXPECT_EQ(eng::storage::SecureStore(area).load_map(game::files::setting)->text("lang"), c.lang_after)
-            << label;
+        EXPECT_EQ(eng::storage::SecureStore(area).load_map(game::files::setting)->text("lang"), c.lang_after) << label;
     }
 }
 

@@ -56,7 +56,9 @@ public:
         files_ = std::make_unique<eng::storage::FileArea>(data_, assets_.path());
         game_ = std::make_unique<game::Game>(
             *rt_, *files_,
-            game::RunConfig{{options_.os, &device, &remote_assets, &consent, &asset_copy, &analytics}, renderer_.get(), &mixer_,
+            game::RunConfig{{options_.os, &device, &remote_assets, &consent, &asset_copy, &analytics},
+                            renderer_.get(),
+                            &mixer_,
                             "/src"});
         game_->start();
         return *game_;

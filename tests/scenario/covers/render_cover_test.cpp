@@ -14,8 +14,10 @@ namespace fs = std::filesystem;
 using testing_support::TempDir;
 
 std::vector<std::string> cover_args(const TempDir& dir, const std::string& room, const fs::path& out) {
-    return {"--assets", (fs::path(std::getenv("BURROW_BINARY_DIR")) / "assets").string(), "--data-dir",
-            (dir / "data").string(), "--render-cover", room, out.string()};
+    return {"--assets",       (fs::path(std::getenv("BURROW_BINARY_DIR")) / "assets").string(),
+            "--data-dir",     (dir / "data").string(),
+            "--render-cover", room,
+            out.string()};
 }
 
 TEST(RenderCover, WritesTheRoomAtTheReferenceFrame) {

@@ -13,8 +13,9 @@ using testing_support::TempDir;
 TEST(QuitDialogScenario, YesEndsTheGameWithTheSettingsOnDisk) {
     TempDir dir;
     // "Yes" stands at the quit dialog's button slot; the dump after it is never reached.
-    const auto run = scenario::play(dir.path(), "wait 30\nexpect room rm_menu\nback\nwait 3\ntap 508 354.5\nwait 30\ndump " +
-                                                    (dir.path() / "after.json").string() + "\n");
+    const auto run =
+        scenario::play(dir.path(), "wait 30\nexpect room rm_menu\nback\nwait 3\ntap 508 354.5\nwait 30\ndump " +
+                                       (dir.path() / "after.json").string() + "\n");
     ASSERT_EQ(run.exit_code, 0) << run.output;
     EXPECT_FALSE(fs::exists(dir.path() / "after.json")) << run.output;
     EXPECT_TRUE(fs::exists(dir.path() / "data" / "setting.json"));
@@ -22,9 +23,10 @@ TEST(QuitDialogScenario, YesEndsTheGameWithTheSettingsOnDisk) {
 
 TEST(QuitDialogScenario, BackKeyTwiceLeavesTheGameRunning) {
     TempDir dir;
-    const auto run = scenario::play(dir.path(), "wait 30\nback\nwait 3\nback\nwait 3\ntap 508 354.5\nwait 12\n"
-                                                "expect room rm_menu\ndump " +
-                                                    (dir.path() / "after.json").string() + "\n");
+    const auto run = scenario::play(dir.path(),
+                                    "wait 30\nback\nwait 3\nback\nwait 3\ntap 508 354.5\nwait 12\n"
+                                    "expect room rm_menu\ndump " +
+                                        (dir.path() / "after.json").string() + "\n");
     ASSERT_EQ(run.exit_code, 0) << run.output;
     EXPECT_TRUE(fs::exists(dir.path() / "after.json")) << run.output;
 }

@@ -51,9 +51,10 @@ TEST(KitchenScenario, AWholeMealWithItsScreenshots) {
     const fs::path shots = dir.path();
     std::string script = "tap 362 359\nwait 36\nscreenshot " + (shots / "lies.png").string() +
                          "\ndown 0 359 361\nwait 2\nmove 0 450 380\nwait 2\nmove 0 562 397\nwait 2\n"
-                         "screenshot " + (shots / "held.png").string() +
-                         "\nup 0\nwait 40\nscreenshot " + (shots / "eating.png").string() +
-                         "\nwait 150\nscreenshot " + (shots / "back.png").string() + "\n";
+                         "screenshot " +
+                         (shots / "held.png").string() + "\nup 0\nwait 40\nscreenshot " +
+                         (shots / "eating.png").string() + "\nwait 150\nscreenshot " + (shots / "back.png").string() +
+                         "\n";
     const auto heard = play(script, dir.path());
     const std::vector<std::string> expected{"snd_kitchen_drawer_open", "hk_welcome_2", "g9_burger",
                                             "hamster_eating_ham_0"};

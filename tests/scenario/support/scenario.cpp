@@ -44,11 +44,16 @@ Run play(const fs::path& dir, const std::string& script, const std::vector<std::
     std::ofstream(file) << script;
     const char* build = std::getenv("BURROW_BINARY_DIR");
     std::vector<std::string> args{"--headless",
-                                  "--device-lang", "en",
-                                  "--data-dir", (dir / "data").string(),
-                                  "--assets", (fs::path(build ? build : ".") / "assets").string(),
-                                  "--audio-trace", (dir / "trace.jsonl").string(),
-                                  "--script", file.string()};
+                                  "--device-lang",
+                                  "en",
+                                  "--data-dir",
+                                  (dir / "data").string(),
+                                  "--assets",
+                                  (fs::path(build ? build : ".") / "assets").string(),
+                                  "--audio-trace",
+                                  (dir / "trace.jsonl").string(),
+                                  "--script",
+                                  file.string()};
     args.insert(args.end(), extra.begin(), extra.end());
     Run run = run_game(dir, args);
     run.trace = dir / "trace.jsonl";

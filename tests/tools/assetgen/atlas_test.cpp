@@ -40,7 +40,8 @@ TEST_P(AtlasPacking, RegionsFitThePageAndNeverOverlap) {
         EXPECT_LE(a.y + a.height, page.height);
         for (std::size_t j = i + 1; j < page.regions.size(); ++j) {
             const auto& b = page.regions[j];
-            const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+            const bool apart =
+                a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
             EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
         }
     }

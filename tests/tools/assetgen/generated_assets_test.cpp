@@ -29,7 +29,8 @@ const std::string& bytes_of(const std::string& path) {
 
 std::uint8_t alpha_at(const Canvas& c, int x, int y) {
     cairo_surface_flush(c.surface());
-    const unsigned char* row = cairo_image_surface_get_data(c.surface()) + y * cairo_image_surface_get_stride(c.surface());
+    const unsigned char* row =
+        cairo_image_surface_get_data(c.surface()) + y * cairo_image_surface_get_stride(c.surface());
     return row[x * 4 + 3];  // ARGB32 in native byte order: alpha is the high byte
 }
 

@@ -36,7 +36,8 @@ struct Affine {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     Affine then_local(double x, double y, double degrees) const {
         const double r = degrees * M_PI / 180, cs = std::cos(r), sn = std::sin(r);
-        return {a * cs + c * sn, b * cs + d * sn, -a * sn + c * cs, -b * sn + d * cs, a * x + c * y + tx, b * x + d * y + ty};
+        return {a * cs + c * sn,  b * cs + d * sn,    -a * sn + c * cs,
+                -b * sn + d * cs, a * x + c * y + tx, b * x + d * y + ty};
     }
     std::pair<double, double> apply(double x, double y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }
 };
@@ -46,7 +47,8 @@ std::map<std::string, Affine> bone_worlds(const json& skeleton) {
     std::map<std::string, Affine> world;
     for (const json& bone : skeleton["bones"]) {
         const Affine parent = bone.contains("parent") ? world.at(bone["parent"]) : Affine{};
-        world[bone["name"]] = parent.then_local(bone.value("x", 0.0), bone.value("y", 0.0), bone.value("rotation", 0.0));
+        world[bone["name"]] =
+            parent.then_local(bone.value("x", 0.0), bone.value("y", 0.0), bone.value("rotation", 0.0));
     }
     return world;
 }
@@ -63,7 +65,9 @@ std::map<std::string, std::vector<Bounds>> attachment_bounds(const json& skeleto
     std::map<std::string, std::vector<Bounds>> out;
     for (const auto& [slot, attachments] : skeleton["skins"][0]["attachments"].items())
         for (const auto& [name, region] : attachments.items()) {
-            const Affine at = world.at(bone_of.at(slot)).then_local(region.value("x", 0.0), region.value("y", 0.0), region.value("rotation", 0.0));
+            const Affine at =
+                world.at(bone_of.at(slot))
+                    .then_local(region.value("x", 0.0), region.value("y", 0.0), region.value("rotation", 0.0));
             const double hw = region["width"].get<double>() / 2, hh = region["height"].get<double>() / 2;
             Bounds b;
             for (const auto& [cx, cy] : {std::pair{-hw, -hh}, {hw, -hh}, {-hw, hh}, {hw, hh}}) {
@@ -103,9 +107,9 @@ TEST(KitchenLayout, AgreesWithTheGamesTables) {
         EXPECT_EQ(art.line, game::switch_food(food)) << "food " << food;
         const std::string verdict = game::switch_food_tasty(food, random);
         switch (art.taste) {
-        case layout::Taste::tasty: EXPECT_EQ(verdict.rfind("g9_tasty", 0), 0u) << "food " << food; break;
-        case layout::Taste::not_tasty: EXPECT_EQ(verdict, "g9_nottasty") << "food " << food; break;
-        case layout::Taste::spoiled: EXPECT_EQ(verdict, "g9_spoild") << "food " << food; break;
+            case layout::Taste::tasty: EXPECT_EQ(verdict.rfind("g9_tasty", 0), 0u) << "food " << food; break;
+            case layout::Taste::not_tasty: EXPECT_EQ(verdict, "g9_nottasty") << "food " << food; break;
+            case layout::Taste::spoiled: EXPECT_EQ(verdict, "g9_spoild") << "food " << food; break;
         }
     }
 }
@@ -153,8 +157,10 @@ TEST(KitchenSkeleton, EachTrackAnimatesOnlyItsOwnPieceAndVisiblyOpens) {
         for (const auto& [bone, timelines] : shut.items())
             for (const auto& [kind, keys] : timelines.items())
                 for (const json& key : open[bone][kind])
-                    differs = differs || key.value("x", key.value("value", 0.0)) != keys[0].value("x", keys[0].value("value", 0.0)) ||
-                              key.value("y", 0.0) != keys[0].value("y", 0.0);
+                    differs =
+                        differs ||
+                        key.value("x", key.value("value", 0.0)) != keys[0].value("x", keys[0].value("value", 0.0)) ||
+                        key.value("y", 0.0) != keys[0].value("y", 0.0);
         EXPECT_TRUE(differs) << "piece " << i << " does not move when it opens";
     }
 }
@@ -169,11 +175,15 @@ TEST(EatingHamster, PupilsStayInsideTheEyesAndLookTowardsTheFood) {
         return world.at(bone).apply(0, 0);
     };
     const auto eyes = attachment_bounds(hamster());
-    for (const auto& [bone, eye, pupil] : {std::tuple{"hamster36", "eye_l", "pupil_l"}, {"hamster39", "eye_r", "pupil_r"}}) {
+    for (const auto& [bone, eye, pupil] :
+         {std::tuple{"hamster36", "eye_l", "pupil_l"}, {"hamster39", "eye_r", "pupil_r"}}) {
         const Bounds white = eyes.at(eye).front(), dot = eyes.at(pupil).front();
         const double radius = (dot.x1 - dot.x0) / 2;
         std::map<std::string, std::pair<double, double>> seen;
-        for (const auto& [name, x, y] : {std::tuple{"top left", 28.6, 22.0}, {"top right", 28.6, 4.0}, {"bottom left", 3.6, 22.0}, {"bottom right", 3.6, 4.0}}) {
+        for (const auto& [name, x, y] : {std::tuple{"top left", 28.6, 22.0},
+                                         {"top right", 28.6, 4.0},
+                                         {"bottom left", 3.6, 22.0},
+                                         {"bottom right", 3.6, 4.0}}) {
             for (json& b : moved["bones"]) {
                 if (b["name"] == bone) b["x"] = x, b["y"] = y;
             }
@@ -184,8 +194,10 @@ TEST(EatingHamster, PupilsStayInsideTheEyesAndLookTowardsTheFood) {
             EXPECT_GE(py - radius, white.y0 - 1) << bone << " " << name;
             EXPECT_LE(py + radius, white.y1 + 1) << bone << " " << name;
         }
-        EXPECT_LT(seen["top left"].first, seen["top right"].first - 10) << bone << ": the food on the left is looked at on the left";
-        EXPECT_GT(seen["top left"].second, seen["bottom left"].second + 10) << bone << ": the food above is looked at above";
+        EXPECT_LT(seen["top left"].first, seen["top right"].first - 10)
+            << bone << ": the food on the left is looked at on the left";
+        EXPECT_GT(seen["top left"].second, seen["bottom left"].second + 10)
+            << bone << ": the food above is looked at above";
     }
 }
 

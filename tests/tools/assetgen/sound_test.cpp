@@ -94,8 +94,6 @@ TEST(Speech, SpeaksTrimmedAndPeakNormalised) {
     EXPECT_TRUE(std::any_of(line.samples.end() - edge, line.samples.end(), loud));
 }
 
-TEST(Speech, SameTextGivesSameSamples) {
-    EXPECT_EQ(speak("Yummy!").samples, speak("Yummy!").samples);
-}
+TEST(Speech, SameTextGivesSameSamples) { EXPECT_EQ(speak("Yummy!").samples, speak("Yummy!").samples); }
 
 }  // namespace

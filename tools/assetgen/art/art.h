@@ -7,14 +7,14 @@
 
 namespace assetgen::art {
 
-void add_house_jobs(std::vector<Job>& jobs);        // burrow_land/home/
-void add_coming_soon_jobs(std::vector<Job>& jobs);  // the sign, still and animated
-void add_hand_jobs(std::vector<Job>& jobs);         // burrow_land/prompt/
-void add_builtin_jobs(std::vector<Job>& jobs);      // builtin/: placeholders, badge, mask, logo
-void add_button_jobs(std::vector<Job>& jobs);       // builtin/ buttons and menu/spr_btn_small.png
-void add_dialog_jobs(std::vector<Job>& jobs);       // UI/ and background/
-void add_sound_jobs(std::vector<Job>& jobs);        // effects, tunes and built-in sounds
-void add_kitchen_jobs(std::vector<Job>& jobs);      // burrow_land/kitchen/: backdrop, skeletons, foods
+void add_house_jobs(std::vector<Job>& jobs);          // burrow_land/home/
+void add_coming_soon_jobs(std::vector<Job>& jobs);    // the sign, still and animated
+void add_hand_jobs(std::vector<Job>& jobs);           // burrow_land/prompt/
+void add_builtin_jobs(std::vector<Job>& jobs);        // builtin/: placeholders, badge, mask, logo
+void add_button_jobs(std::vector<Job>& jobs);         // builtin/ buttons and menu/spr_btn_small.png
+void add_dialog_jobs(std::vector<Job>& jobs);         // UI/ and background/
+void add_sound_jobs(std::vector<Job>& jobs);          // effects, tunes and built-in sounds
+void add_kitchen_jobs(std::vector<Job>& jobs);        // burrow_land/kitchen/: backdrop, skeletons, foods
 void add_kitchen_sound_jobs(std::vector<Job>& jobs);  // the kitchen's effects and its English voice lines
 void add_room_backdrop_jobs(std::vector<Job>& jobs);  // the gym's, the garage's and the attic's backdrops
 

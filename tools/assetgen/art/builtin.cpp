@@ -136,7 +136,8 @@ void logo_frame(cairo_t* cr, double x0, int frame) {
     paint_flat(cr, shade(palette::earth_deep, -0.3), 3);
     // The hamster pops up with a little overshoot, then settles.
     const double rise = std::min(1.0, t / 0.35);
-    const double bounce = rise < 1 ? std::sin(rise * M_PI / 2) * 1.12 : 1.0 + 0.12 * std::cos((t - 0.35) * 9) * std::exp(-(t - 0.35) * 6);
+    const double bounce =
+        rise < 1 ? std::sin(rise * M_PI / 2) * 1.12 : 1.0 + 0.12 * std::cos((t - 0.35) * 9) * std::exp(-(t - 0.35) * 6);
     const double head_y = hole_y + 40 - bounce * 115;
     cairo_save(cr);
     cairo_rectangle(cr, x0, 0, kLogoSize, hole_y);

@@ -59,7 +59,8 @@ Canvas no_connection() {
     cairo_fill(cr);
     // The cloud: its outline first, the puffs filled over the inner half of it.
     constexpr double kX = 80, kY = 48, kSize = 76;
-    const double puffs[][3] = {{-0.55, 0.1, 0.32}, {-0.2, -0.12, 0.42}, {0.25, -0.05, 0.38}, {0.58, 0.12, 0.28}, {0.0, 0.15, 0.34}};
+    const double puffs[][3] = {
+        {-0.55, 0.1, 0.32}, {-0.2, -0.12, 0.42}, {0.25, -0.05, 0.38}, {0.58, 0.12, 0.28}, {0.0, 0.15, 0.34}};
     for (const auto& p : puffs) circle(cr, kX + p[0] * kSize, kY + p[1] * kSize, p[2] * kSize);
     set_colour(cr, shade(palette::sky, -0.35));
     cairo_set_line_width(cr, 5);
@@ -113,7 +114,8 @@ Canvas parental_background() {
     paint_soft(cr, palette::grass, 0);
     grass_band(cr, -20, kWidth + 20, kGround, 20);
     const Rgb petals[] = {palette::rose, palette::butter, palette::lilac, palette::white};
-    for (int i = 0; i < 14; ++i) flower(cr, 60 + i * 100 + (i % 3) * 17, kGround + 60 + (i % 2) * 50, 34, petals[i % 4]);
+    for (int i = 0; i < 14; ++i)
+        flower(cr, 60 + i * 100 + (i % 3) * 17, kGround + 60 + (i % 2) * 50, 34, petals[i % 4]);
     return c;
 }
 

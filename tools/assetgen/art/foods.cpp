@@ -373,9 +373,9 @@ void cheese(cairo_t* cr) {
     }
 }
 
-constexpr std::array<Recipe, 20> kRecipes{burger,  sausage, milkshake, onion, cucumber, maize, pepper,
-                                          sushi,   tomato,  tea,       fish,  milk,     eggs,  pizza,
-                                          jelly,   cake,    steak,     icecream, lemon, cheese};
+constexpr std::array<Recipe, 20> kRecipes{burger, sausage, milkshake, onion,    cucumber, maize, pepper,
+                                          sushi,  tomato,  tea,       fish,     milk,     eggs,  pizza,
+                                          jelly,  cake,    steak,     icecream, lemon,    cheese};
 
 }  // namespace
 

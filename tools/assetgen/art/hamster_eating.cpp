@@ -191,15 +191,18 @@ spine::Skeleton build() {
     s.add_attachment("mouth", {"yuck", picture(64, 40, draw_yuck), 0, -4, 0});
     for (const char* side : {"_l", "_r"}) {
         const std::string socket = std::string("socket") + side;
-        s.add_slot("eye" + std::string(side), socket, {"eye" + std::string(side), picture(54, 62, draw_eye_white), kPupilRestX, kPupilRestY, -90});
+        s.add_slot("eye" + std::string(side), socket,
+                   {"eye" + std::string(side), picture(54, 62, draw_eye_white), kPupilRestX, kPupilRestY, -90});
     }
     s.add_slot("pupil_l", "hamster36", {"pupil_l", picture(28, 28, draw_pupil), 0, 0, -90});
     s.add_slot("pupil_r", "hamster39", {"pupil_r", picture(28, 28, draw_pupil), 0, 0, -90});
     for (const char* side : {"_l", "_r"}) {
         const std::string lid = std::string("lid") + side, socket = std::string("socket") + side;
         s.add_slot(lid, socket, {lid, picture(58, 66, draw_lid), kPupilRestX, kPupilRestY, -90}, false);
-        s.add_attachment(lid, {"happy" + std::string(side), picture(58, 66, draw_happy), kPupilRestX, kPupilRestY, -90});
-        s.add_attachment(lid, {"squint" + std::string(side), picture(58, 66, draw_squint), kPupilRestX, kPupilRestY, -90});
+        s.add_attachment(lid,
+                         {"happy" + std::string(side), picture(58, 66, draw_happy), kPupilRestX, kPupilRestY, -90});
+        s.add_attachment(lid,
+                         {"squint" + std::string(side), picture(58, 66, draw_squint), kPupilRestX, kPupilRestY, -90});
     }
     s.add_slot("food", "food", {"food_0", food_picture(0, 84), 0, 0, 0}, false);
     for (int food = 1; food < kitchen::kFoodCount; ++food)
@@ -233,8 +236,7 @@ void breathe(spine::Animation& a, double length, double depth) {
 }
 
 void paws_up(spine::Animation& a, double at, double until) {
-    for (const char* paw : {"paw_l", "paw_r"})
-        a.bones[paw].translate = {{0, 0, 0}, {at, 24, 0}, {until, 24, 0}};
+    for (const char* paw : {"paw_l", "paw_r"}) a.bones[paw].translate = {{0, 0, 0}, {at, 24, 0}, {until, 24, 0}};
 }
 
 void idle_animations(spine::Skeleton& s) {
@@ -246,7 +248,8 @@ void idle_animations(spine::Skeleton& s) {
 
     spine::Animation& react = s.animation("ham_idle_1");
     react.bones["body"].translate = {{0, 0, 0}, {0.25, 0, 36}, {0.5, 0, 0}, {0.7, 0, 14}, {0.9, 0, 0}, {1.2, 0, 0}};
-    react.bones["body"].scale = {{0, 1, 1}, {0.1, 0.92, 1.06}, {0.25, 1.05, 0.96}, {0.5, 0.94, 1.05}, {0.7, 1, 1}, {1.2, 1, 1}};
+    react.bones["body"].scale = {{0, 1, 1},         {0.1, 0.92, 1.06}, {0.25, 1.05, 0.96},
+                                 {0.5, 0.94, 1.05}, {0.7, 1, 1},       {1.2, 1, 1}};
     eyes(react, 0.15, "happy");
     eyes(react, 1.0, nullptr);
     react.slots["mouth"].attachment = {{0, "smile"}, {0.15, "mouth_open"}, {1.0, "smile"}};
@@ -298,24 +301,31 @@ void eating_animation(spine::Skeleton& s, int food) {
     a.bones["paw_l"].translate.push_back({chew_end + 0.3, 0, 0});
     a.bones["paw_r"].translate.push_back({chew_end + 0.3, 0, 0});
     for (const char* cheek : {"cheek_l", "cheek_r"})
-        a.bones[cheek].scale = {{0, 1, 1}, {chew_end * 0.8, 1.4, 1.3}, {chew_end + 0.3, 1.45, 1.35}, {kEatSeconds - 0.3, 1, 1}, {kEatSeconds, 1, 1}};
+        a.bones[cheek].scale = {{0, 1, 1},
+                                {chew_end * 0.8, 1.4, 1.3},
+                                {chew_end + 0.3, 1.45, 1.35},
+                                {kEatSeconds - 0.3, 1, 1},
+                                {kEatSeconds, 1, 1}};
 
     // The verdict, shown as the hamster says it.
     const double v = chew_end + 0.15;
     if (taste == kitchen::Taste::tasty) {
         eyes(a, v, "happy");
         a.slots["mouth"].attachment.push_back({v, "smile"});
-        a.bones["body"].translate = {{0, 0, 0}, {v, 0, 0}, {v + 0.25, 0, 30}, {v + 0.5, 0, 0}, {v + 0.75, 0, 14}, {kEatSeconds, 0, 0}};
+        a.bones["body"].translate = {{0, 0, 0},       {v, 0, 0},         {v + 0.25, 0, 30},
+                                     {v + 0.5, 0, 0}, {v + 0.75, 0, 14}, {kEatSeconds, 0, 0}};
         a.bones["head"].rotate.push_back({v + 0.4, 6});
         a.bones["head"].rotate.push_back({kEatSeconds, 0});
     } else {
         eyes(a, v, "squint");
         a.slots["mouth"].attachment.push_back({v, "yuck"});
         // A shiver from head to toe.
-        for (int i = 0; i < 6; ++i) a.bones["head"].rotate.push_back({v + 0.1 + i * 0.12, i % 2 ? 5.0 : -5.0, 0, Ease::linear});
+        for (int i = 0; i < 6; ++i)
+            a.bones["head"].rotate.push_back({v + 0.1 + i * 0.12, i % 2 ? 5.0 : -5.0, 0, Ease::linear});
         a.bones["head"].rotate.push_back({kEatSeconds, 0});
         if (taste == kitchen::Taste::spoiled)
-            a.slots["head"].rgba = {{0, kWhite}, {v, kWhite}, {v + 0.3, kQueasy}, {kEatSeconds - 0.2, kQueasy}, {kEatSeconds, kWhite}};
+            a.slots["head"].rgba = {
+                {0, kWhite}, {v, kWhite}, {v + 0.3, kQueasy}, {kEatSeconds - 0.2, kQueasy}, {kEatSeconds, kWhite}};
     }
     eyes(a, kEatSeconds - 0.05, nullptr);
     a.slots["mouth"].attachment.push_back({kEatSeconds - 0.05, "smile"});

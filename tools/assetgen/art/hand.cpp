@@ -12,9 +12,8 @@ namespace assetgen::art {
 
 namespace {
 
-
-constexpr double kTilt = 25;           // degrees: the finger points up and to the left
-constexpr double kPressed = 0.86;      // the hand's scale while pressing
+constexpr double kTilt = 25;       // degrees: the finger points up and to the left
+constexpr double kPressed = 0.86;  // the hand's scale while pressing
 constexpr std::uint32_t kShown = 0xffffffff, kHidden = 0xffffff00;
 
 Canvas glove() {

@@ -18,8 +18,8 @@ using house::kHouseWidth;
 using house::kOpenings;
 using house::Rect;
 
-constexpr double kGround = 405;       // the grass line of the outdoor world
-constexpr double kInset = 7;          // the frame overlaps each cover's edge by this much
+constexpr double kGround = 405;  // the grass line of the outdoor world
+constexpr double kInset = 7;     // the frame overlaps each cover's edge by this much
 constexpr double kCorner = 14;
 
 Rect hole(const house::Opening& o) {
@@ -51,9 +51,10 @@ void earth(cairo_t* cr) {
 }
 
 void roots(cairo_t* cr) {
-    const double strands[][8] = {
-        {150, 420, 170, 480, 120, 520, 140, 580}, {330, 415, 300, 470, 350, 500, 320, 560},
-        {1180, 418, 1210, 470, 1160, 510, 1190, 570}, {1320, 420, 1300, 460, 1340, 500, 1310, 540}};
+    const double strands[][8] = {{150, 420, 170, 480, 120, 520, 140, 580},
+                                 {330, 415, 300, 470, 350, 500, 320, 560},
+                                 {1180, 418, 1210, 470, 1160, 510, 1190, 570},
+                                 {1320, 420, 1300, 460, 1340, 500, 1310, 540}};
     for (const auto& s : strands) {
         cairo_move_to(cr, s[0], s[1]);
         cairo_curve_to(cr, s[2], s[3], s[4], s[5], s[6], s[7]);

@@ -21,23 +21,29 @@ struct RoomColours {
 };
 
 struct Opening {
-    const char* name;       // the room's name, or "" for the coming-soon opening
-    double dx, dy;          // offset of the opening's centre from the house centre
-    double shrink;          // cover size / opening size
-    const char* cover;      // cover file in the house folder, or nullptr
+    const char* name;   // the room's name, or "" for the coming-soon opening
+    double dx, dy;      // offset of the opening's centre from the house centre
+    double shrink;      // cover size / opening size
+    const char* cover;  // cover file in the house folder, or nullptr
     RoomColours colours;
 };
 
 inline constexpr double kComingSoonShrink = 4.48;  // the same size as the gym's opening above it
 
 inline constexpr std::array<Opening, 5> kOpenings{{
-    {"attic", 23, -84, 3.59, "attic_bg_cover.png",
-     {palette::rose, palette::lilac, palette::wood, palette::berry}},
-    {"kitchen", -143, 81, 4.5, "kitchen_bg_cover.png",
+    {"attic", 23, -84, 3.59, "attic_bg_cover.png", {palette::rose, palette::lilac, palette::wood, palette::berry}},
+    {"kitchen",
+     -143,
+     81,
+     4.5,
+     "kitchen_bg_cover.png",
      {palette::butter, palette::cream, palette::wood, palette::coral}},
-    {"gym", 188, 81, 4.48, "gym_bg_cover.png",
-     {palette::mint, palette::sky_pale, palette::honey, palette::teal}},
-    {"garage", -143, 214, 4.5, "garage_bg_cover.png",
+    {"gym", 188, 81, 4.48, "gym_bg_cover.png", {palette::mint, palette::sky_pale, palette::honey, palette::teal}},
+    {"garage",
+     -143,
+     214,
+     4.5,
+     "garage_bg_cover.png",
      {palette::sky, palette::sky_pale, palette::stone, palette::apricot}},
     {"", 188, 217, kComingSoonShrink, nullptr, {}},
 }};

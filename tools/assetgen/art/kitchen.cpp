@@ -30,43 +30,42 @@ void body(cairo_t* cr, double left, double top, double right, double bottom, Rgb
 void inside(cairo_t* cr, const kitchen::Slot& s) {
     const double x = kOriginX + s.left, y = kOriginY + s.top, w = s.right - s.left, h = s.bottom - s.top;
     switch (s.look) {
-    case Look::fridge:
-        rounded_rect(cr, x + 2, y + 2, w - 4, h - 4, 8);
-        paint_soft(cr, palette::white, 2);
-        for (double shelf = y + h * 0.45; shelf < y + h; shelf += h * 0.45) {
-            rounded_rect(cr, x + 6, shelf, w - 12, 5, 2);
-            paint_flat(cr, palette::sky, 1);
-        }
-        break;
-    case Look::cupboard:
-    case Look::oven:
-        rounded_rect(cr, x + 2, y + 2, w - 4, h - 4, 6);
-        paint_soft(cr, s.look == Look::oven ? shade(palette::ink, 0.15) : palette::wood_dark, 2);
-        rounded_rect(cr, x + 5, y + h * 0.62, w - 10, 4, 2);
-        paint_flat(cr, s.look == Look::oven ? palette::stone : palette::wood, 0);
-        break;
-    case Look::window:
-        rounded_rect(cr, x - 8, y - 8, w + 16, h + 16, 14);
-        paint_soft(cr, palette::coral, 4);
-        rounded_rect(cr, x, y, w, h, 8);
-        paint_soft(cr, palette::sky, 0);
-        cairo_save(cr);
-        rounded_rect(cr, x, y, w, h, 8);
-        cairo_clip(cr);
-        ellipse(cr, x + w * 0.3, y + h, w * 0.7, h * 0.3);
-        paint_soft(cr, palette::grass, 0);
-        ellipse(cr, x + w * 0.72, y + h * 0.3, w * 0.16, h * 0.1);
-        paint_flat(cr, palette::white);
-        cairo_restore(cr);
-        rounded_rect(cr, x - 14, y + h - 4, w + 28, 14, 5);
-        paint_soft(cr, palette::cream, 3);
-        break;
-    case Look::pizza_box:
-        rounded_rect(cr, x + 3, y + 3, w - 6, h - 6, 4);
-        paint_soft(cr, mix(palette::wood, palette::cream, 0.6), 2);
-        break;
-    default:
-        break;
+        case Look::fridge:
+            rounded_rect(cr, x + 2, y + 2, w - 4, h - 4, 8);
+            paint_soft(cr, palette::white, 2);
+            for (double shelf = y + h * 0.45; shelf < y + h; shelf += h * 0.45) {
+                rounded_rect(cr, x + 6, shelf, w - 12, 5, 2);
+                paint_flat(cr, palette::sky, 1);
+            }
+            break;
+        case Look::cupboard:
+        case Look::oven:
+            rounded_rect(cr, x + 2, y + 2, w - 4, h - 4, 6);
+            paint_soft(cr, s.look == Look::oven ? shade(palette::ink, 0.15) : palette::wood_dark, 2);
+            rounded_rect(cr, x + 5, y + h * 0.62, w - 10, 4, 2);
+            paint_flat(cr, s.look == Look::oven ? palette::stone : palette::wood, 0);
+            break;
+        case Look::window:
+            rounded_rect(cr, x - 8, y - 8, w + 16, h + 16, 14);
+            paint_soft(cr, palette::coral, 4);
+            rounded_rect(cr, x, y, w, h, 8);
+            paint_soft(cr, palette::sky, 0);
+            cairo_save(cr);
+            rounded_rect(cr, x, y, w, h, 8);
+            cairo_clip(cr);
+            ellipse(cr, x + w * 0.3, y + h, w * 0.7, h * 0.3);
+            paint_soft(cr, palette::grass, 0);
+            ellipse(cr, x + w * 0.72, y + h * 0.3, w * 0.16, h * 0.1);
+            paint_flat(cr, palette::white);
+            cairo_restore(cr);
+            rounded_rect(cr, x - 14, y + h - 4, w + 28, 14, 5);
+            paint_soft(cr, palette::cream, 3);
+            break;
+        case Look::pizza_box:
+            rounded_rect(cr, x + 3, y + 3, w - 6, h - 6, 4);
+            paint_soft(cr, mix(palette::wood, palette::cream, 0.6), 2);
+            break;
+        default: break;
     }
 }
 
@@ -84,15 +83,15 @@ Canvas kitchen_backdrop() {
             cairo_fill(cr);
         }
     // The bodies of the furniture; the doors, drawers and lids are the skeleton's.
-    body(cr, -500, -182, -371, 98, palette::coral);            // tall cupboard on the left
-    body(cr, -92, -190, 70, -78, palette::coral);              // wall cupboard over the counter
-    body(cr, 180, -190, 338, -78, palette::coral);             // wall cupboard over the oven
-    body(cr, 70, -190, 180, -180, palette::wood, 3);           // the kettle's shelf
-    body(cr, 78, -160, 172, -96, palette::stone, 18);          // cooker hood
-    body(cr, -225, 26, 336, 132, palette::wood);               // the counter's cupboard
-    body(cr, -232, 12, 342, 32, palette::cream, 6);            // the worktop
-    body(cr, 118, 8, 196, 14, palette::ink, 3);                // the hob under the pot
-    body(cr, 334, -128, 512, 134, palette::sky_pale, 16);      // the fridge
+    body(cr, -500, -182, -371, 98, palette::coral);        // tall cupboard on the left
+    body(cr, -92, -190, 70, -78, palette::coral);          // wall cupboard over the counter
+    body(cr, 180, -190, 338, -78, palette::coral);         // wall cupboard over the oven
+    body(cr, 70, -190, 180, -180, palette::wood, 3);       // the kettle's shelf
+    body(cr, 78, -160, 172, -96, palette::stone, 18);      // cooker hood
+    body(cr, -225, 26, 336, 132, palette::wood);           // the counter's cupboard
+    body(cr, -232, 12, 342, 32, palette::cream, 6);        // the worktop
+    body(cr, 118, 8, 196, 14, palette::ink, 3);            // the hob under the pot
+    body(cr, 334, -128, 512, 134, palette::sky_pale, 16);  // the fridge
     for (const kitchen::Slot& s : kitchen::kSlots)
         if (s.need_already_create) inside(cr, s);
     return canvas;

@@ -5,8 +5,8 @@
 
 namespace assetgen::art {
 
-spine::Skeleton kitchen_skeleton();   // hamster_kitchen.json: a track's worth of animations per piece
-spine::Skeleton eating_hamster();     // hamster_eating.json
-Canvas kitchen_backdrop();            // bg3.png
+spine::Skeleton kitchen_skeleton();  // hamster_kitchen.json: a track's worth of animations per piece
+spine::Skeleton eating_hamster();    // hamster_eating.json
+Canvas kitchen_backdrop();           // bg3.png
 
 }  // namespace assetgen::art

@@ -24,18 +24,18 @@ inline constexpr double kOriginY = kBackdropHeight / 2.0 - 30;
 
 // What a piece looks like, and so how it opens.
 enum class Look {
-    fridge,      // a tall door hinged on the right
-    cupboard,    // a door hinged on one side (`hinge_right`)
-    oven,        // a door hinged at the bottom, falling open
-    drawer,      // slides out towards the viewer
-    pot,         // the lid lifts off
-    pan,         // the frying pan's lid lifts off
-    kettle,      // tips to pour and its lid pops
-    bin,         // the trash can's lid tips up
-    box,         // a cardboard box whose flaps open
-    window,      // two shutters swing apart
-    flowerpot,   // shakes
-    pizza_box,   // the lid folds up
+    fridge,     // a tall door hinged on the right
+    cupboard,   // a door hinged on one side (`hinge_right`)
+    oven,       // a door hinged at the bottom, falling open
+    drawer,     // slides out towards the viewer
+    pot,        // the lid lifts off
+    pan,        // the frying pan's lid lifts off
+    kettle,     // tips to pour and its lid pops
+    bin,        // the trash can's lid tips up
+    box,        // a cardboard box whose flaps open
+    window,     // two shutters swing apart
+    flowerpot,  // shakes
+    pizza_box,  // the lid folds up
 };
 
 struct Slot {

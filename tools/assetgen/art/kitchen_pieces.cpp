@@ -46,19 +46,24 @@ void animate(spine::Skeleton& s, int index, const Motion& m) {
     auto& open_idle = keys_of(s.animation(piece_animation(index, "_open_idle")).bones[m.bone], m.channel);
     auto& close = keys_of(s.animation(piece_animation(index, "_close")).bones[m.bone], m.channel);
     const Key rest{0, m.rest_x, m.rest_y}, wide{0, m.open_x, m.open_y};
-    auto at = [](Key k, double time) { k.time = time; return k; };
+    auto at = [](Key k, double time) {
+        k.time = time;
+        return k;
+    };
     close_idle = {rest, at(rest, kPieceRestSeconds)};
     close = {rest, at(rest, kPieceCloseSeconds)};
     if (m.shake) {
         constexpr double kShake[] = {1, -0.8, 0.6, -0.4, 0.2};
         open = {rest};
-        for (int i = 0; i < 5; ++i) open.push_back({kPieceOpenSeconds * 2 * (i + 1) / 6, m.open_x * kShake[i], m.open_y * kShake[i]});
+        for (int i = 0; i < 5; ++i)
+            open.push_back({kPieceOpenSeconds * 2 * (i + 1) / 6, m.open_x * kShake[i], m.open_y * kShake[i]});
         open.push_back(at(rest, kPieceOpenSeconds * 2));
         open_idle = close_idle;
         return;
     }
     // A little overshoot makes the opening feel springy.
-    const Key over{kPieceOpenSeconds * 0.75, m.open_x + (m.open_x - m.rest_x) * 0.08, m.open_y + (m.open_y - m.rest_y) * 0.08};
+    const Key over{kPieceOpenSeconds * 0.75, m.open_x + (m.open_x - m.rest_x) * 0.08,
+                   m.open_y + (m.open_y - m.rest_y) * 0.08};
     open = {rest, over, at(wide, kPieceOpenSeconds)};
     open_idle = {wide, at(wide, kPieceRestSeconds)};
     close = {wide, at(rest, kPieceCloseSeconds)};
@@ -70,7 +75,8 @@ void show_when_open(spine::Skeleton& s, int index, const std::string& slot) {
     s.animation(piece_animation(index, "_close_idle")).slots[slot].attachment = {{0, std::nullopt}};
     s.animation(piece_animation(index, "_open")).slots[slot].attachment = {{0, shown}};
     s.animation(piece_animation(index, "_open_idle")).slots[slot].attachment = {{0, shown}};
-    s.animation(piece_animation(index, "_close")).slots[slot].attachment = {{0, shown}, {kPieceCloseSeconds, std::nullopt}};
+    s.animation(piece_animation(index, "_close")).slots[slot].attachment = {{0, shown},
+                                                                            {kPieceCloseSeconds, std::nullopt}};
 }
 
 // ---- the pictures, each filling a w x h picture ----
@@ -151,52 +157,52 @@ Canvas vessel_body_picture(int w, int h, Look look) {
     cairo_t* cr = c.cr();
     const double top = h * 0.3;
     switch (look) {
-    case Look::pan:
-        rounded_rect(cr, w * 0.62, h * 0.6, w * 0.38 - 2, h * 0.14, 3);
-        paint_soft(cr, palette::wood_dark, 1.5);
-        rounded_rect(cr, 2, h * 0.5, w * 0.64, h * 0.48 - 2, h * 0.2);
-        paint_soft(cr, shade(palette::ink, 0.25), 2);
-        break;
-    case Look::kettle:
-        cairo_move_to(cr, w * 0.24, h * 0.6);
-        cairo_line_to(cr, 2, h * 0.3);
-        cairo_line_to(cr, w * 0.08, h * 0.28);
-        cairo_line_to(cr, w * 0.3, h * 0.5);
-        paint_soft(cr, palette::teal, 2);
-        rounded_rect(cr, w * 0.22, top, w * 0.62, h * 0.7 - 2, h * 0.25);
-        paint_soft(cr, palette::teal, 2.5);
-        cairo_arc(cr, w * 0.84, h * 0.62, h * 0.2, -M_PI / 2, M_PI / 2);
-        set_colour(cr, shade(palette::teal, -0.3));
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
-        break;
-    case Look::bin:
-        cairo_move_to(cr, w * 0.08, top);
-        cairo_line_to(cr, w * 0.92, top);
-        cairo_line_to(cr, w * 0.84, h - 2);
-        cairo_line_to(cr, w * 0.16, h - 2);
-        cairo_close_path(cr);
-        paint_soft(cr, palette::teal, 2.5);
-        for (double x : {0.35, 0.5, 0.65}) {
-            cairo_move_to(cr, w * x, top + 8);
-            cairo_line_to(cr, w * x, h - 8);
-        }
-        set_colour(cr, shade(palette::teal, -0.2));
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-        break;
-    default:  // a pot with two ears
-        for (double x : {2.0, w - 12.0}) {
-            rounded_rect(cr, x, top + h * 0.08, 10, h * 0.12, 3);
-            paint_soft(cr, palette::stone, 1.5);
-        }
-        rounded_rect(cr, w * 0.14, top, w * 0.72, h * 0.7 - 2, h * 0.16);
-        paint_soft(cr, palette::coral, 2.5);
-        cairo_move_to(cr, w * 0.2, h * 0.55);
-        cairo_line_to(cr, w * 0.8, h * 0.55);
-        set_colour(cr, palette::white, 0.6);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
+        case Look::pan:
+            rounded_rect(cr, w * 0.62, h * 0.6, w * 0.38 - 2, h * 0.14, 3);
+            paint_soft(cr, palette::wood_dark, 1.5);
+            rounded_rect(cr, 2, h * 0.5, w * 0.64, h * 0.48 - 2, h * 0.2);
+            paint_soft(cr, shade(palette::ink, 0.25), 2);
+            break;
+        case Look::kettle:
+            cairo_move_to(cr, w * 0.24, h * 0.6);
+            cairo_line_to(cr, 2, h * 0.3);
+            cairo_line_to(cr, w * 0.08, h * 0.28);
+            cairo_line_to(cr, w * 0.3, h * 0.5);
+            paint_soft(cr, palette::teal, 2);
+            rounded_rect(cr, w * 0.22, top, w * 0.62, h * 0.7 - 2, h * 0.25);
+            paint_soft(cr, palette::teal, 2.5);
+            cairo_arc(cr, w * 0.84, h * 0.62, h * 0.2, -M_PI / 2, M_PI / 2);
+            set_colour(cr, shade(palette::teal, -0.3));
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+            break;
+        case Look::bin:
+            cairo_move_to(cr, w * 0.08, top);
+            cairo_line_to(cr, w * 0.92, top);
+            cairo_line_to(cr, w * 0.84, h - 2);
+            cairo_line_to(cr, w * 0.16, h - 2);
+            cairo_close_path(cr);
+            paint_soft(cr, palette::teal, 2.5);
+            for (double x : {0.35, 0.5, 0.65}) {
+                cairo_move_to(cr, w * x, top + 8);
+                cairo_line_to(cr, w * x, h - 8);
+            }
+            set_colour(cr, shade(palette::teal, -0.2));
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+            break;
+        default:  // a pot with two ears
+            for (double x : {2.0, w - 12.0}) {
+                rounded_rect(cr, x, top + h * 0.08, 10, h * 0.12, 3);
+                paint_soft(cr, palette::stone, 1.5);
+            }
+            rounded_rect(cr, w * 0.14, top, w * 0.72, h * 0.7 - 2, h * 0.16);
+            paint_soft(cr, palette::coral, 2.5);
+            cairo_move_to(cr, w * 0.2, h * 0.55);
+            cairo_line_to(cr, w * 0.8, h * 0.55);
+            set_colour(cr, palette::white, 0.6);
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
     }
     return c;
 }
@@ -295,7 +301,8 @@ std::string name(int index, const char* part = "") { return "piece_" + std::to_s
 void hinged_door(spine::Skeleton& s, int index, const Slot& slot, const Box& b) {
     const double hinge = slot.hinge_right ? b.w / 2 : -b.w / 2;
     s.add_bone({name(index), "root", b.cx + hinge, b.cy, 0, 0});
-    s.add_slot(name(index), name(index), {name(index), door_picture(b.pw, b.ph, slot.look, slot.hinge_right), -hinge, 0, 0});
+    s.add_slot(name(index), name(index),
+               {name(index), door_picture(b.pw, b.ph, slot.look, slot.hinge_right), -hinge, 0, 0});
     animate(s, index, {name(index), Channel::scale, 1, 1, 0.14, 1.02});
 }
 
@@ -304,7 +311,8 @@ void bottom_hinged(spine::Skeleton& s, int index, const Slot& slot, const Box& b
     s.add_bone({name(index), "root", b.cx, b.cy - b.h / 2, 0, 0});
     const bool drawer = slot.look == Look::drawer;
     if (drawer) {
-        s.add_slot(name(index, "_inside"), name(index), {name(index, "_inside"), drawer_inside_picture(b.pw, b.ph), 0, b.h / 2}, false);
+        s.add_slot(name(index, "_inside"), name(index),
+                   {name(index, "_inside"), drawer_inside_picture(b.pw, b.ph), 0, b.h / 2}, false);
         show_when_open(s, index, name(index, "_inside"));
     }
     Canvas front = drawer ? drawer_front_picture(b.pw, b.ph) : oven_door_picture(b.pw, b.ph);
@@ -316,11 +324,15 @@ void lidded(spine::Skeleton& s, int index, const Slot& slot, const Box& b) {
     // The body stands on the bone at the bottom-left corner, so a kettle tips from there.
     s.add_bone({name(index), "root", b.cx - b.w / 2, b.cy - b.h / 2, 0, 0});
     s.add_bone({name(index, "_lid"), name(index), b.w / 2, b.h * 0.78, 0, 0});
-    s.add_slot(name(index, "_body"), name(index), {name(index, "_body"), vessel_body_picture(b.pw, b.ph, slot.look), b.w / 2, b.h / 2});
+    s.add_slot(name(index, "_body"), name(index),
+               {name(index, "_body"), vessel_body_picture(b.pw, b.ph, slot.look), b.w / 2, b.h / 2});
     const int lid_h = int(b.h * 0.44);
-    s.add_slot(name(index, "_lid"), name(index, "_lid"), {name(index, "_lid"), lid_picture(b.pw, lid_h, slot.look), 0, b.h * 0.22 - lid_h / 2.0});
+    s.add_slot(name(index, "_lid"), name(index, "_lid"),
+               {name(index, "_lid"), lid_picture(b.pw, lid_h, slot.look), 0, b.h * 0.22 - lid_h / 2.0});
     const bool kettle = slot.look == Look::kettle, bin = slot.look == Look::bin;
-    animate(s, index, {name(index, "_lid"), Channel::translate, 0, 0, bin ? -b.w * 0.1 : b.w * 0.12, b.h * (kettle ? 0.25 : 0.4)});
+    animate(
+        s, index,
+        {name(index, "_lid"), Channel::translate, 0, 0, bin ? -b.w * 0.1 : b.w * 0.12, b.h * (kettle ? 0.25 : 0.4)});
     animate(s, index, {name(index, "_lid"), Channel::rotate, 0, 0, bin ? 35.0 : -18.0, 0});
     if (kettle) animate(s, index, {name(index), Channel::rotate, 0, 0, 22, 0});
 }
@@ -332,7 +344,8 @@ void box(spine::Skeleton& s, int index, const Slot& slot, const Box& b) {
     s.add_bone({name(index, "_lid"), name(index), 0, b.h / 2, 0, 0});
     s.add_slot(name(index, "_base"), name(index), {name(index, "_base"), box_base_picture(b.pw, b.ph, pizza), 0, 0});
     const int lid_h = pizza ? b.ph : int(b.h * 0.34);
-    s.add_slot(name(index, "_lid"), name(index, "_lid"), {name(index, "_lid"), box_lid_picture(b.pw, lid_h, pizza), 0, -lid_h / 2.0});
+    s.add_slot(name(index, "_lid"), name(index, "_lid"),
+               {name(index, "_lid"), box_lid_picture(b.pw, lid_h, pizza), 0, -lid_h / 2.0});
     animate(s, index, {name(index, "_lid"), Channel::scale, 1, 1, 1, pizza ? -0.3 : -0.8});
 }
 
@@ -360,18 +373,18 @@ void add_kitchen_piece(spine::Skeleton& skeleton, int index) {
     const Slot& slot = kitchen::kSlots.at(std::size_t(index));
     const Box b = box_of(slot);
     switch (slot.look) {
-    case Look::fridge:
-    case Look::cupboard: hinged_door(skeleton, index, slot, b); break;
-    case Look::oven:
-    case Look::drawer: bottom_hinged(skeleton, index, slot, b); break;
-    case Look::pot:
-    case Look::pan:
-    case Look::kettle:
-    case Look::bin: lidded(skeleton, index, slot, b); break;
-    case Look::box:
-    case Look::pizza_box: box(skeleton, index, slot, b); break;
-    case Look::window: shutters(skeleton, index, b); break;
-    case Look::flowerpot: flowerpot(skeleton, index, b); break;
+        case Look::fridge:
+        case Look::cupboard: hinged_door(skeleton, index, slot, b); break;
+        case Look::oven:
+        case Look::drawer: bottom_hinged(skeleton, index, slot, b); break;
+        case Look::pot:
+        case Look::pan:
+        case Look::kettle:
+        case Look::bin: lidded(skeleton, index, slot, b); break;
+        case Look::box:
+        case Look::pizza_box: box(skeleton, index, slot, b); break;
+        case Look::window: shutters(skeleton, index, b); break;
+        case Look::flowerpot: flowerpot(skeleton, index, b); break;
     }
 }
 

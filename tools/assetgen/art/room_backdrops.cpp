@@ -158,9 +158,12 @@ void paint_room_shell(cairo_t* cr, const house::RoomColours& c, double floor_y, 
 
 void add_room_backdrop_jobs(std::vector<Job>& jobs) {
     jobs.push_back(png_job("burrow_land/gym/sport_bg.png", gym_backdrop));
-    jobs.push_back({"bg_garage_0", [] { return background_piece("burrow_land/garage/bg_garage/bg_garage_0.json", garage_backdrop()); }});
+    jobs.push_back({"bg_garage_0", [] {
+                        return background_piece("burrow_land/garage/bg_garage/bg_garage_0.json", garage_backdrop());
+                    }});
     jobs.push_back({"hamster_cherdak_bg_11", [] {
-                        return background_piece("burrow_land/attic/hamster_cherdak_bg/hamster_cherdak_bg_11.json", attic_backdrop());
+                        return background_piece("burrow_land/attic/hamster_cherdak_bg/hamster_cherdak_bg_11.json",
+                                                attic_backdrop());
                     }});
 }
 

@@ -49,7 +49,8 @@ void sun(cairo_t* cr, double cx, double cy, double radius) {
 }
 
 void cloud(cairo_t* cr, double cx, double cy, double size) {
-    const double puffs[][3] = {{-0.55, 0.1, 0.32}, {-0.2, -0.12, 0.42}, {0.25, -0.05, 0.38}, {0.58, 0.12, 0.28}, {0.0, 0.15, 0.34}};
+    const double puffs[][3] = {
+        {-0.55, 0.1, 0.32}, {-0.2, -0.12, 0.42}, {0.25, -0.05, 0.38}, {0.58, 0.12, 0.28}, {0.0, 0.15, 0.34}};
     for (const auto& p : puffs) circle(cr, cx + p[0] * size, cy + p[1] * size, p[2] * size);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     set_colour(cr, shade(palette::sky, -0.1), 0.35);
@@ -82,12 +83,15 @@ void flower(cairo_t* cr, double x, double ground, double height, Rgb petals) {
 
 void tree(cairo_t* cr, double x, double ground, double size) {
     cairo_move_to(cr, x - size * 0.12, ground);
-    cairo_curve_to(cr, x - size * 0.08, ground - size * 0.5, x - size * 0.1, ground - size * 0.8, x - size * 0.05, ground - size);
+    cairo_curve_to(cr, x - size * 0.08, ground - size * 0.5, x - size * 0.1, ground - size * 0.8, x - size * 0.05,
+                   ground - size);
     cairo_line_to(cr, x + size * 0.05, ground - size);
-    cairo_curve_to(cr, x + size * 0.1, ground - size * 0.8, x + size * 0.08, ground - size * 0.5, x + size * 0.12, ground);
+    cairo_curve_to(cr, x + size * 0.1, ground - size * 0.8, x + size * 0.08, ground - size * 0.5, x + size * 0.12,
+                   ground);
     cairo_close_path(cr);
     paint_soft(cr, palette::wood, 3);
-    const double crowns[][3] = {{0, -1.15, 0.42}, {-0.33, -0.95, 0.3}, {0.33, -0.95, 0.3}, {-0.18, -1.42, 0.28}, {0.2, -1.4, 0.3}};
+    const double crowns[][3] = {
+        {0, -1.15, 0.42}, {-0.33, -0.95, 0.3}, {0.33, -0.95, 0.3}, {-0.18, -1.42, 0.28}, {0.2, -1.4, 0.3}};
     for (const auto& c : crowns) {
         circle(cr, x + c[0] * size, ground + c[1] * size, c[2] * size);
         paint_soft(cr, palette::grass, 3);
@@ -119,12 +123,14 @@ void grass_band(cairo_t* cr, double x0, double x1, double ground, double thickne
     cairo_line_to(cr, x0, ground);
     for (int i = 0; i < waves; ++i) {
         const double a = x0 + i * step;
-        cairo_curve_to(cr, a + step * 0.3, ground - thickness * 0.35, a + step * 0.7, ground - thickness * 0.35, a + step, ground);
+        cairo_curve_to(cr, a + step * 0.3, ground - thickness * 0.35, a + step * 0.7, ground - thickness * 0.35,
+                       a + step, ground);
     }
     cairo_line_to(cr, x1, ground + thickness);
     for (int i = waves; i > 0; --i) {
         const double a = x0 + i * step;
-        cairo_curve_to(cr, a - step * 0.3, ground + thickness * 1.3, a - step * 0.7, ground + thickness * 1.3, a - step, ground + thickness);
+        cairo_curve_to(cr, a - step * 0.3, ground + thickness * 1.3, a - step * 0.7, ground + thickness * 1.3, a - step,
+                       ground + thickness);
     }
     cairo_close_path(cr);
     paint_soft(cr, palette::grass, 2.5);

@@ -9,8 +9,7 @@
 
 namespace assetgen {
 
-Canvas::Canvas(int width, int height)
-    : Canvas(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
+Canvas::Canvas(int width, int height) : Canvas(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
 
 Canvas::Canvas(cairo_surface_t* adopted) : surface_(adopted) {
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {

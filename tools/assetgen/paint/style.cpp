@@ -10,9 +10,7 @@ constexpr Rgb kDarkTone = hex(0x3b2418);
 constexpr double kOutlineShade = -0.35;
 }  // namespace
 
-Rgb mix(Rgb a, Rgb b, double t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
+Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
 Rgb shade(Rgb colour, double amount) {
     return amount >= 0 ? mix(colour, hex(0xffffff), std::min(amount, 1.0))

@@ -42,7 +42,7 @@ inline constexpr Rgb earth_deep = hex(0x7d5235);
 inline constexpr Rgb stone = hex(0xb8b2a7);
 inline constexpr Rgb fur = hex(0xf2b26b);
 inline constexpr Rgb white = hex(0xfffdf8);
-inline constexpr Rgb ink = hex(0x4a2f22);   // the darkest tone: eyes, deep shadows
+inline constexpr Rgb ink = hex(0x4a2f22);  // the darkest tone: eyes, deep shadows
 }  // namespace palette
 
 void set_colour(cairo_t* cr, Rgb colour, double alpha = 1.0);

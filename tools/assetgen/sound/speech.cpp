@@ -68,7 +68,8 @@ Pcm parse_wav(const std::string& wav) {
         if (id == "fmt ") pcm.rate = int(le32(wav, at + 12));
         if (id == "data") {
             for (std::size_t i = at + 8; i + 1 < wav.size(); i += 2) {
-                const auto sample = std::int16_t(std::uint16_t((unsigned char)wav[i]) | std::uint16_t((unsigned char)wav[i + 1]) << 8);
+                const auto sample =
+                    std::int16_t(std::uint16_t((unsigned char)wav[i]) | std::uint16_t((unsigned char)wav[i + 1]) << 8);
                 pcm.samples.push_back(sample / 32768.0f);
             }
             return pcm;
@@ -81,10 +82,9 @@ Pcm parse_wav(const std::string& wav) {
 }  // namespace
 
 Pcm speak(const std::string& text, const VoiceSettings& settings) {
-    Pcm pcm = parse_wav(run_espeak({"espeak-ng", "--stdout", "-v", settings.voice + kVariant,
-                                    "-s", std::to_string(settings.words_per_minute),
-                                    "-p", std::to_string(settings.pitch),
-                                    "--", text}));
+    Pcm pcm = parse_wav(
+        run_espeak({"espeak-ng", "--stdout", "-v", settings.voice + kVariant, "-s",
+                    std::to_string(settings.words_per_minute), "-p", std::to_string(settings.pitch), "--", text}));
     trim(pcm, kSilence);
     if (pcm.samples.empty()) throw std::runtime_error("espeak-ng spoke nothing for: " + text);
     normalise(pcm, kPeak);

@@ -10,7 +10,7 @@ namespace assetgen::sound {
 struct VoiceSettings {
     std::string voice = "en";  // an espeak-ng language voice name
     int words_per_minute = 135;
-    int pitch = 72;            // 0 to 100, espeak-ng's default is 50
+    int pitch = 72;  // 0 to 100, espeak-ng's default is 50
 };
 
 // Speaks `text` (UTF-8) with the espeak-ng program, started without a shell.

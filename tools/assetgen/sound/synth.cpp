@@ -22,6 +22,7 @@ public:
         band_ += f * high;
         return static_cast<float>(band_);
     }
+
 private:
     double damping_;
     double low_ = 0, band_ = 0;
@@ -88,7 +89,8 @@ Pcm click(double pitch) {
     for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
         const double t = double(i) / kRate;
         phase += kTwoPi * pitch * (1400 - 5000 * t) / kRate;
-        pcm.samples[i] = static_cast<float>(std::exp(-t * 90) * (0.8 * std::sin(phase) + 0.25 * noise.next() * std::exp(-t * 400)));
+        pcm.samples[i] =
+            static_cast<float>(std::exp(-t * 90) * (0.8 * std::sin(phase) + 0.25 * noise.next() * std::exp(-t * 400)));
     }
     fade_edges(pcm, 0.001);
     return pcm;
@@ -121,7 +123,9 @@ Pcm creak(double seconds, std::uint32_t seed) {
         const double saw = 2 * (phase - std::floor(phase)) - 1;
         const double grab = 0.55 + 0.45 * std::sin(kTwoPi * 9 * t + 2 * std::sin(kTwoPi * 2 * t));
         const double envelope = std::sin(M_PI * t / seconds);
-        pcm.samples[i] = static_cast<float>(envelope * grab * body.step(static_cast<float>(saw + 0.2 * noise.next()), 900 + 400 * std::sin(kTwoPi * 0.7 * t)));
+        pcm.samples[i] = static_cast<float>(
+            envelope * grab *
+            body.step(static_cast<float>(saw + 0.2 * noise.next()), 900 + 400 * std::sin(kTwoPi * 0.7 * t)));
     }
     normalise(pcm, 0.8);
     return pcm;
@@ -135,7 +139,8 @@ Pcm swish(double seconds, double low_hz, double high_hz, std::uint32_t seed) {
     for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
         const double u = double(i) / pcm.samples.size();
         const double shape = std::sin(M_PI * u);
-        pcm.samples[i] = static_cast<float>(shape * shape * band.step(noise.next(), low_hz + (high_hz - low_hz) * shape));
+        pcm.samples[i] =
+            static_cast<float>(shape * shape * band.step(noise.next(), low_hz + (high_hz - low_hz) * shape));
     }
     normalise(pcm, 0.8);
     return pcm;
@@ -176,14 +181,17 @@ Pcm squeak(double from_hz, double to_hz, double seconds) {
 Pcm marimba(double hz, double seconds, double brightness) {
     Pcm pcm = silence(seconds);
     // Partials of a tuned bar: the fundamental, about four times, about ten times.
-    struct Partial { double ratio, gain, decay; };
+    struct Partial {
+        double ratio, gain, decay;
+    };
     const Partial partials[] = {{1.0, 1.0, 5.0}, {3.93, 0.28 * brightness, 14.0}, {9.8, 0.08 * brightness, 30.0}};
     const double kLoudestSum = partials[0].gain + partials[1].gain + partials[2].gain;  // keeps the bar within [-1, 1]
     for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
         const double t = double(i) / kRate;
         double value = 0;
         for (const Partial& p : partials)
-            if (hz * p.ratio < kRate / 2.5) value += p.gain * std::exp(-t * p.decay) * std::sin(kTwoPi * hz * p.ratio * t);
+            if (hz * p.ratio < kRate / 2.5)
+                value += p.gain * std::exp(-t * p.decay) * std::sin(kTwoPi * hz * p.ratio * t);
         pcm.samples[i] = static_cast<float>(std::min(1.0, t * 1500) * value / kLoudestSum);
     }
     fade_edges(pcm, 0.004);

@@ -29,7 +29,8 @@ Pcm bass_pluck(double hz) {
     for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
         const double t = double(i) / pcm.rate;
         const double envelope = std::min(1.0, t * 300) * std::exp(-t * 6);
-        pcm.samples[i] = static_cast<float>(envelope * (std::sin(2 * M_PI * hz * t) + 0.3 * std::sin(4 * M_PI * hz * t)));
+        pcm.samples[i] =
+            static_cast<float>(envelope * (std::sin(2 * M_PI * hz * t) + 0.3 * std::sin(4 * M_PI * hz * t)));
     }
     fade_edges(pcm, 0.01);
     return pcm;

@@ -47,8 +47,7 @@ AtlasPage pack(const std::vector<std::pair<std::string, const Canvas*>>& images,
         return images[a].second->height() > images[b].second->height();
     });
     long area = 0;
-    for (const auto& image : images)
-        area += long(image.second->width() + padding) * (image.second->height() + padding);
+    for (const auto& image : images) area += long(image.second->width() + padding) * (image.second->height() + padding);
 
     // Try the narrowest square-ish page first and widen until everything fits.
     for (int width = next_power_of_two(1); width <= kMaxSide; width *= 2) {

@@ -76,7 +76,8 @@ Json colour_keys(const std::vector<ColourKey>& keys) {
         if (i + 1 < keys.size()) {
             std::vector<std::pair<double, double>> channels;
             for (int shift = 24; shift >= 0; shift -= 8)
-                channels.emplace_back(((key.rgba >> shift) & 0xff) / 255.0, ((keys[i + 1].rgba >> shift) & 0xff) / 255.0);
+                channels.emplace_back(((key.rgba >> shift) & 0xff) / 255.0,
+                                      ((keys[i + 1].rgba >> shift) & 0xff) / 255.0);
             add_curve(entry, key.ease, key.time, keys[i + 1].time, channels);
         }
         out.push_back(entry);
@@ -98,8 +99,8 @@ Json bone_json(const Bone& bone) {
 }  // namespace
 
 void Skeleton::add_bone(Bone bone) {
-    const bool parent_known = bone.parent.empty() ||
-        std::any_of(bones_.begin(), bones_.end(), [&](const Bone& b) { return b.name == bone.parent; });
+    const bool parent_known = bone.parent.empty() || std::any_of(bones_.begin(), bones_.end(),
+                                                                 [&](const Bone& b) { return b.name == bone.parent; });
     if (!parent_known) throw std::logic_error("bone " + bone.name + " before its parent");
     bones_.push_back(std::move(bone));
 }
@@ -204,7 +205,8 @@ void Skeleton::settle(const std::vector<std::string>& group) {
             if (!t.rgba.empty()) rest.rgba = {{0, 0xffffffff}};
             if (!t.attachment.empty()) {
                 const std::string& slot_name = slot;  // a lambda may not capture a structured binding (clang 14)
-                const auto found = std::find_if(slots_.begin(), slots_.end(), [&](const Slot& s) { return s.name == slot_name; });
+                const auto found =
+                    std::find_if(slots_.begin(), slots_.end(), [&](const Slot& s) { return s.name == slot_name; });
                 if (found == slots_.end()) throw std::logic_error("animation " + name + " keys no slot " + slot);
                 rest.attachment = {{0, found->setup.empty() ? std::nullopt : std::optional<std::string>(found->setup)}};
             }

@@ -17,9 +17,9 @@ namespace assetgen::spine {
 enum class Ease { linear, stepped, smooth };
 
 struct Key {
-    double time = 0;     // seconds
-    double x = 0;        // rotate: the angle; translate and scale: x
-    double y = 0;        // translate and scale: y
+    double time = 0;  // seconds
+    double x = 0;     // rotate: the angle; translate and scale: x
+    double y = 0;     // translate and scale: y
     Ease ease = Ease::smooth;
 };
 
