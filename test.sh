@@ -3,7 +3,7 @@
 # address and undefined-behaviour sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")"
-jobs=$(nproc)
+jobs=${BURROW_JOBS:-$(nproc)}
 
 scripts/setup.sh release
 (cd build/release && ctest --output-on-failure -j "$jobs")

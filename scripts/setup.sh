@@ -21,7 +21,7 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
 fi
 
-jobs=$(nproc)
+jobs=${BURROW_JOBS:-$(nproc)}
 case "$config" in
   release) dir=build/release; args=(-DCMAKE_BUILD_TYPE=Release) ;;
   debug)   dir=build/debug;   args=(-DCMAKE_BUILD_TYPE=Debug) ;;
