@@ -25,6 +25,7 @@
 #include "game/input/room_touch.h"
 #include "game/shell/game.h"
 #include "game/shell/script_runner.h"
+#include "game/start/rooms.h"
 
 namespace app {
 namespace {
@@ -113,7 +114,8 @@ int run(const Options& o, const char* argv0) {
                     {{o.os, &device, &remote_assets, &consent, &asset_copy, &analytics},
                      renderer.get(),
                      &mixer,
-                     BURROW_SOURCE_DIR});
+                     BURROW_SOURCE_DIR,
+                     &game::register_rooms});
 
     std::optional<game::ScriptRunner> runner;
     if (script) runner.emplace(game, std::move(*script), game::script_input(game));

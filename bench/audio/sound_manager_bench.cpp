@@ -12,6 +12,7 @@
 #include "engine/platform/testing.h"
 #include "engine/storage/file_area.h"
 #include "game/audio/obj_music_new.h"
+#include "game/start/rooms.h"
 #include "tests/engine/audio/ogg_fixture.h"
 
 namespace {
@@ -43,7 +44,8 @@ void BM_PlayFileSndToDeviceBuffer(benchmark::State& state) {
     game::Game gm(
         rt, files,
         game::RunConfig{
-            {eng::platform::Os::desktop, &device, &remote_assets, &consent, &asset_copy}, nullptr, &mixer, {}});
+            {eng::platform::Os::desktop, &device, &remote_assets, &consent, &asset_copy}, nullptr, &mixer, {},
+            &game::register_rooms});
     gm.start();
     game::obj_music_new& manager = game::sound_manager(gm);
 

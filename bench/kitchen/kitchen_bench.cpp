@@ -4,6 +4,7 @@
 // frame).
 #include <benchmark/benchmark.h>
 
+#include "game/house/house_openings.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_environment.h"
 #include "game/shell/room_goto_ext.h"
 #include "tests/game/support/harness.h"
@@ -29,7 +30,7 @@ std::unique_ptr<Harness> kitchen_game() {
 
 void BM_KitchenStep(benchmark::State& state) {
     auto h = kitchen_game();
-    h->rt().room_goto(h->game().rooms.rm_hamster_kitchen);
+    h->rt().room_goto(game::house::room_of(h->game(), "kitchen"));
     h->steps(60);  // past the zoom
     // Every piece on the move: each track opening or closing in turn.
     auto& env = *h->rt().first<game::obj_hamster_kitchen_environment>();
@@ -42,7 +43,7 @@ BENCHMARK(BM_KitchenStep)->Unit(benchmark::kMillisecond);
 void BM_EnterKitchen(benchmark::State& state) {
     auto h = kitchen_game();
     for (auto _ : state) {
-        game::room_goto_ext(h->game(), h->game().rooms.rm_hamster_kitchen, -1, true);
+        game::room_goto_ext(h->game(), game::house::room_of(h->game(), "kitchen"), -1, true);
         h->steps_until_room("rm_hamster_kitchen", 20);
         h->steps(1);
         state.PauseTiming();

@@ -5,10 +5,10 @@
 #include "game/dialogs/dialog_kinds.h"
 #include "game/dialogs/dialog_layouts.h"
 #include "game/dialogs/dialog_pieces.h"
-#include "game/input/bounding_box.h"
+#include "game/shell/bounding_box.h"
 #include "game/input/obj_btn_close.h"
 #include "game/input/obj_screen_locker.h"
-#include "game/lang/spr_text.h"
+#include "game/shell/text_sprites.h"
 #include "game/shell/builtin_sprites.h"
 #include "game/shell/load_sprite.h"
 

@@ -4,22 +4,16 @@
 
 namespace game::house {
 
-const Opening* find_opening(std::string_view room) {
-    for (const Opening& o : btn_cord_arr)
-        if (o.cover && room == o.name) return &o;
-    return nullptr;
-}
+eng::RoomId room_of(const Game& game, const HouseRoom& row) { return game.rooms.house[house_room_index(row)]; }
 
 eng::RoomId room_of(const Game& game, std::string_view name) {
-    if (name == "gym") return game.rooms.rm_hamster_gym;
-    if (name == "kitchen") return game.rooms.rm_hamster_kitchen;
-    if (name == "attic") return game.rooms.rm_hamster_attic;
-    if (name == "garage") return game.rooms.rm_hamster_garage;
-    return eng::no_room;
+    const HouseRoom* row = find_house_room(name);
+    return row ? room_of(game, *row) : eng::no_room;
 }
 
 bool visited(const Game& game, std::string_view name) {
-    return game.g.visiting.boolean("rm_hamster_" + std::string(name));
+    const HouseRoom* row = find_house_room(name);
+    return row && game.g.visiting.boolean(std::string(row->room));
 }
 
 }  // namespace game::house

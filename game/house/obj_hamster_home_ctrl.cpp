@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "engine/gfx/renderer.h"
+#include "game/dialogs/obj_dlg.h"
 #include "game/house/house_openings.h"
 #include "game/house/obj_gym_prompt.h"
 #include "game/house/obj_hamster_coming_soon.h"
 #include "game/house/obj_hamster_room_btn.h"
-#include "game/input/bounding_box.h"
+#include "game/shell/bounding_box.h"
+#include "game/input/obj_btn.h"
 #include "game/shell/builtin_sprites.h"
 #include "game/shell/load_sprite.h"
 
@@ -22,20 +24,18 @@ void obj_hamster_home_ctrl::on_create() {
     x = house::centre_x;
     y = house::centre_y;
     depth = -15;
+    track_back_key = true;
     sprite_index = loadSprite(game(), house::path(house::house_file), house::house_name);
     spr_room_bg = loadSprite(game(), house::path(house::room_bg_file), house::room_bg_name);
-    for (std::size_t i = 0; i < house::btn_cord_arr.size(); ++i) {
-        const house::Opening& o = house::btn_cord_arr[i];
-        if (!o.cover) {
-            runtime().create<obj_hamster_coming_soon>(x + o.dx, y + o.dy + sign_feet, -16);
-            continue;
-        }
+    for (const house::HouseRoom& r : house::house_rooms) {
         // Behind the house, which shows them through its openings.
-        auto& btn = runtime().create<obj_hamster_room_btn>(x + o.dx, y + o.dy, depth + 1 + static_cast<double>(i));
-        btn.game_name = o.name;
-        btn.sprite_index = loadSprite(game(), house::path(o.cover), o.cover_name);
-        btn.image_xscale = btn.image_yscale = 1 / o.shrink;
+        auto& btn = runtime().create<obj_hamster_room_btn>(x + r.dx, y + r.dy,
+                                                           depth + 1 + static_cast<double>(house::house_room_index(r)));
+        btn.game_name = r.name;
+        btn.sprite_index = loadSprite(game(), house::path(r.cover), std::string(r.cover_name));
+        btn.image_xscale = btn.image_yscale = 1 / r.shrink;
     }
+    runtime().create<obj_hamster_coming_soon>(x + house::coming_soon_dx, y + house::coming_soon_dy + sign_feet, -16);
     alarm[0] = hint_steps;
 }
 
@@ -66,10 +66,13 @@ void obj_hamster_home_ctrl::on_step() {
         game().renderer->set_window_size(wide_window_w, wide_window_h);
 }
 
+void obj_hamster_home_ctrl::on_back_key() {
+    if (!any_button_frozen(runtime()) && runtime().count<obj_dlg>() == 0) open_dialog(game(), "exit");
+}
+
 void obj_hamster_home_ctrl::on_draw() {
     eng::Graphics& gfx = runtime().graphics();
-    const house::Opening& soon = house::btn_cord_arr.back();
-    gfx.draw_sprite({.sprite = spr_room_bg, .x = x + soon.dx, .y = y + soon.dy});
+    gfx.draw_sprite({.sprite = spr_room_bg, .x = x + house::coming_soon_dx, .y = y + house::coming_soon_dy});
     draw_self();
     const int badge = builtin_sprite(game(), "spr_new");
     runtime().each<obj_hamster_room_btn>([&](const obj_hamster_room_btn& b) {

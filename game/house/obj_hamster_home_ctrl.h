@@ -2,12 +2,14 @@
 // The house screen's controller: the house picture with a room button in each
 // opening and the coming-soon sign in the fifth, a "new" badge on each room
 // not yet visited, and every 8 seconds a hint hand on a room, unvisited ones
-// first.
+// first. It takes the back key in front of the background's handler: while no
+// button is pressing and no dialog is open, the key opens the quit dialog.
+#include "game/input/back_key.h"
 #include "game/shell/game.h"
 
 namespace game {
 
-class obj_hamster_home_ctrl : public Object {
+class obj_hamster_home_ctrl : public Object, public BackKeyHolder {
     ENG_OBJECT(obj_hamster_home_ctrl, Object)
 public:
     static constexpr int hint_steps = 8 * eng::Runtime::game_speed;
@@ -20,6 +22,7 @@ public:
     void on_alarm(int n) override;
     void on_step() override;
     void on_draw() override;
+    void on_back_key() override;
 
 private:
     void show_hint();

@@ -4,6 +4,7 @@
 
 #include "game/audio/obj_music_new.h"
 #include "game/house/house_openings.h"
+#include "game/house/obj_hamster_room_environment.h"
 #include "game/shell/load_sprite.h"
 #include "game/shell/room_goto_ext.h"
 #include "game/shell/screen_geometry.h"
@@ -21,11 +22,9 @@ void obj_hamster_camera::on_create() {
     house_ = loadSprite(gm, house::path(house::house_file), house::house_name);
     sign_ = loadSprite(gm, house::path(house::sign_still_file), house::sign_name);
     room_bg_ = loadSprite(gm, house::path(house::room_bg_file), house::room_bg_name);
-    for (std::size_t i = 0; i < covers_.size(); ++i)
-        if (const house::Opening* o =
-                house::find_opening(constants().room_cord_arr[i].room ? constants().room_cord_arr[i].room : ""))
-            covers_[i] = loadSprite(gm, house::path(o->cover), o->cover_name);
-    own_cover_ = loadSprite(gm, house::path(constants().own_cover), constants().own_cover_name);
+    for (const house::HouseRoom& r : house::house_rooms)
+        if (&r != room_) covers_[house::house_room_index(r)] = loadSprite(gm, house::path(r.cover), std::string(r.cover_name));
+    own_cover_ = loadSprite(gm, house::path(room().cover), std::string(constants().own_cover_name));
 }
 
 ViewRect obj_hamster_camera::house_view() const {
@@ -107,8 +106,7 @@ bool obj_hamster_camera::goal_is_base() const {
 }
 
 void obj_hamster_camera::set_touch_block(bool on) {
-    if (!constants().touch_block) return;
-    if (bool* block = constants().touch_block(runtime())) *block = on;
+    if (auto* env = runtime().get<obj_hamster_room_environment>(environment)) env->is_block_touch = on;
 }
 
 void obj_hamster_camera::on_begin_step() {
@@ -168,9 +166,8 @@ void obj_hamster_camera::arrive() {
 
 void obj_hamster_camera::on_draw() {
     eng::Graphics& gfx = runtime().graphics();
-    const CameraConstants& s = constants();
-    if (bg_cover_alpha > 0)
-        gfx.draw_sprite({.sprite = own_cover_, .x = x + s.own_cover_dx, .y = y, .alpha = bg_cover_alpha});
+    const house::CameraConstants& s = constants();
+    if (bg_cover_alpha > 0) gfx.draw_sprite({.sprite = own_cover_, .x = x + s.own_cover_dx, .y = y, .alpha = bg_cover_alpha});
     const eng::View& v = runtime().view();
     if (s.black_bars && black_lines_height > 0) {
         gfx.fill_rect(v.x, v.y, v.x + v.width, v.y + black_lines_height, 0, 1);
@@ -178,20 +175,21 @@ void obj_hamster_camera::on_draw() {
     }
     // The house grows around the camera's position; so do the openings in it.
     const double spread = cover_scale / s.zoom;
-    for (std::size_t i = 0; i < s.room_cord_arr.size(); ++i) {
-        const CameraConstants::Opening& o = s.room_cord_arr[i];
-        const double bx = s.zoom * (house::centre_x + o.dx - s.anchor_x);
-        const double by = s.zoom * (house::centre_y + o.dy - s.anchor_y);
-        const double px = bx + (bx - x) * (spread - 1), py = by + (by - y) * (spread - 1);
-        if (o.room) {
-            const double k = cover_scale / o.shrink;
-            gfx.draw_sprite({.sprite = covers_[i], .x = px, .y = py, .xscale = k, .yscale = k});
-        } else {
-            const double k = cover_scale * s.sign_scale;
-            gfx.draw_sprite({.sprite = room_bg_, .x = px, .y = py, .xscale = cover_scale, .yscale = cover_scale});
-            gfx.draw_sprite({.sprite = sign_, .x = px, .y = py + s.sign_offset, .xscale = k, .yscale = k});
-        }
+    auto opening = [&](double dx, double dy) {
+        const double bx = s.zoom * (house::centre_x + dx - s.anchor_x);
+        const double by = s.zoom * (house::centre_y + dy - s.anchor_y);
+        return std::pair{bx + (bx - x) * (spread - 1), by + (by - y) * (spread - 1)};
+    };
+    for (const house::HouseRoom& r : house::house_rooms) {
+        if (&r == room_) continue;
+        const auto [px, py] = opening(r.dx, r.dy);
+        const double k = cover_scale / r.shrink;
+        gfx.draw_sprite({.sprite = covers_[house::house_room_index(r)], .x = px, .y = py, .xscale = k, .yscale = k});
     }
+    const auto [px, py] = opening(house::coming_soon_dx, house::coming_soon_dy);
+    const double k = cover_scale * s.sign_scale;
+    gfx.draw_sprite({.sprite = room_bg_, .x = px, .y = py, .xscale = cover_scale, .yscale = cover_scale});
+    gfx.draw_sprite({.sprite = sign_, .x = px, .y = py + s.sign_offset, .xscale = k, .yscale = k});
     // Drawn with the table's origin: the sprite's own origin is its centre.
     const eng::SpriteSize size = gfx.sprite_size(house_);
     gfx.draw_sprite({.sprite = house_,

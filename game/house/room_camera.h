@@ -5,46 +5,21 @@
 // picture of the room (its cover) fades out; then the house grows out of
 // sight. Leaving runs the same backwards and ends on the house screen. The
 // kitchen and the gym also pan and zoom a little towards their hamster.
-// One type serves all four rooms; the constants of each room are a CameraConstants.
+// One type serves every house room, with the constants of the room's row in
+// the table of house rooms; each room names its own camera type after it.
 #include <array>
 
+#include "game/input/room_exit.h"
 #include "game/shell/game.h"
+#include "game/shell/house_rooms.h"
 
 namespace game {
-
-struct CameraConstants {
-    double zoom;                // Z: the room's opening is the room shrunk by Z
-    double anchor_x, anchor_y;  // the house-screen point the room's corner comes from
-    double house_origin_x, house_origin_y;
-    const char* own_cover;  // file in the house folder
-    const char* own_cover_name;
-    double own_cover_dx;  // from the camera's position
-    struct Opening {
-        const char* room;  // whose cover; null for the coming-soon opening
-        double dx, dy, shrink;
-    };
-    std::array<Opening, 4> room_cord_arr;  // the other openings, the coming-soon opening last
-    double sign_scale;                     // times cover_scale
-    double sign_offset;                    // below its opening's centre
-    double cover_step;                     // cover growth per frame
-    int small_move_frames;                 // 0: no small moves
-    bool small_move_waits;                 // a small move asked for during a move is ignored
-    bool black_bars;                       // small moves show bars at the top and the bottom
-    bool blocks_touch_while_moving;        // every frame of a move blocks the environment's touch
-    bool fits_view;                        // the camera fits the view at its creation
-    bool leaves_through_hamster;           // leaving first waits for the hamster (final_zoom)
-    bool back_stops_voice;                 // the back button silences the voice line first
-    // The touch block of the room's environment, or null (no such room or no environment yet).
-    bool* (*touch_block)(eng::Runtime& rt);
-};
-
-extern const CameraConstants kitchen_camera, gym_camera, garage_camera, attic_camera;
 
 struct ViewRect {
     double x, y, width, height;
 };
 
-class obj_hamster_camera : public Object {
+class obj_hamster_camera : public Object, public RoomExit {
     ENG_OBJECT(obj_hamster_camera, Object)
 public:
     static constexpr double big_zoom_frames = 20;
@@ -65,8 +40,12 @@ public:
     double black_lines_height = 0;
     // The room's hamster, once the room has one; without it the hamster counts as idle.
     eng::InstanceId hamster = eng::noone;
+    // The room's environment (an obj_hamster_room_environment) whose touch the
+    // camera blocks while it moves, in the rooms that have one.
+    eng::InstanceId environment = eng::noone;
 
-    const CameraConstants& constants() const { return *constants_; }
+    const house::HouseRoom& room() const { return *room_; }
+    const house::CameraConstants& constants() const { return room_->camera; }
     // The camera rectangle that shows the house screen's visible area.
     ViewRect house_view() const;
 
@@ -80,7 +59,7 @@ public:
     // The room's controller, one frame after creating the camera.
     void enter_from_house();
     // The back button: nothing while the camera moves.
-    void leave_by_back_button();
+    void leave_by_back_button() override;
 
     void on_create() override;
     // The moves run before the frame's alarms and steps, so the frame in which
@@ -91,7 +70,7 @@ public:
 
 protected:
     // Only a room's own camera type stands alone.
-    explicit obj_hamster_camera(const CameraConstants& constants) : constants_(&constants) {}
+    explicit obj_hamster_camera(std::string_view room_name) : room_(house::find_house_room(room_name)) {}
 
 private:
     void move();
@@ -100,41 +79,10 @@ private:
     bool hamster_idle() const;
     void set_touch_block(bool on);
 
-    const CameraConstants* constants_ = nullptr;
+    const house::HouseRoom* room_;
     int house_ = eng::no_sprite, sign_ = eng::no_sprite, room_bg_ = eng::no_sprite, own_cover_ = eng::no_sprite;
-    std::array<int, 3> covers_{eng::no_sprite, eng::no_sprite, eng::no_sprite};
-};
-
-class obj_hamster_kitchen_mn_camera : public obj_hamster_camera {
-    ENG_OBJECT(obj_hamster_kitchen_mn_camera, obj_hamster_camera)
-public:
-    obj_hamster_kitchen_mn_camera() : obj_hamster_camera(kitchen_camera) {}
-    void hamster_kitchen_move_camera_start(double x, double y, bool leaving) { move_camera_start(x, y, leaving); }
-    void hamster_move_camera(double x, double y) { small_move(x, y); }
-    void final_zoom_kitchen() { final_zoom(); }
-};
-
-class obj_hamster_gym_camera : public obj_hamster_camera {
-    ENG_OBJECT(obj_hamster_gym_camera, obj_hamster_camera)
-public:
-    obj_hamster_gym_camera() : obj_hamster_camera(gym_camera) {}
-    void hamster_gym_move_camera_start(double x, double y, bool leaving) { move_camera_start(x, y, leaving); }
-    void hamster_gym_move_camera(double x, double y) { small_move(x, y); }
-    void final_zoom_gym() { final_zoom(); }
-};
-
-class obj_hamster_garage_camera : public obj_hamster_camera {
-    ENG_OBJECT(obj_hamster_garage_camera, obj_hamster_camera)
-public:
-    obj_hamster_garage_camera() : obj_hamster_camera(garage_camera) {}
-    void hamster_garage_move_camera_start(double x, double y, bool leaving) { move_camera_start(x, y, leaving); }
-};
-
-class obj_hamster_attic_camera : public obj_hamster_camera {
-    ENG_OBJECT(obj_hamster_attic_camera, obj_hamster_camera)
-public:
-    obj_hamster_attic_camera() : obj_hamster_camera(attic_camera) {}
-    void hamster_attic_move_camera_start(double x, double y, bool leaving) { move_camera_start(x, y, leaving); }
+    // The covers of every house room, by the table's order; the room's own is not drawn among them.
+    std::array<int, house::house_room_count> covers_{};
 };
 
 }  // namespace game

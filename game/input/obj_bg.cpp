@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "game/dialogs/layout_editor.h"
-#include "game/dialogs/obj_dlg.h"
 #include "game/input/obj_btn.h"
 #include "game/shell/load_sprite.h"
 
@@ -31,11 +29,6 @@ void obj_bg::on_create() {
     track_back_key = true;
 }
 
-// The dialog layout editor of the desktop build listens to its keys here, in every room.
-void obj_bg::on_step() {
-    if (game().services.os == eng::platform::Os::desktop) run_layout_editor_keys(game());
-}
-
 void obj_bg::on_room_start() {
     if (const char* name = background_name(runtime().room_name()))
         sprite_index = loadSprite(game(), background_file, name);
@@ -47,11 +40,8 @@ void obj_bg::on_draw() {
     if (runtime().room() != game().rooms.rm_menu && runtime().graphics().sprite_exists(sprite_index)) draw_self();
 }
 
-// The key stops here. On the house screen, while no button is pressing and
-// no dialog is open, it opens the quit dialog.
-void obj_bg::on_back_key() {
-    if (any_button_frozen(runtime())) return;
-    if (runtime().room() == game().rooms.rm_menu && runtime().count<obj_dlg>() == 0) open_dialog(game(), "exit");
-}
+// The key stops here; on the house screen the house controller, in front,
+// takes it first and opens the quit dialog.
+void obj_bg::on_back_key() {}
 
 }  // namespace game

@@ -12,7 +12,6 @@ class obj_bg : public Object, public BackKeyHolder {
 public:
     void on_create() override;
     void on_room_start() override;
-    void on_step() override;
     void on_draw() override;
     void on_back_key() override;
 };

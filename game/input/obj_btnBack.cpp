@@ -1,6 +1,6 @@
 #include "game/input/obj_btnBack.h"
 
-#include "game/house/room_camera.h"
+#include "game/input/room_exit.h"
 #include "game/shell/builtin_sprites.h"
 #include "game/shell/room_goto_ext.h"
 
@@ -15,8 +15,8 @@ void obj_btnBack::on_create() {
 void obj_btnBack::on_user_event(int n) {
     if (n != button_action) return;
     // A house room leaves through its camera's zoom out.
-    if (auto* camera = runtime().first<obj_hamster_camera>()) {
-        camera->leave_by_back_button();
+    if (RoomExit* exit = room_exit(runtime())) {
+        exit->leave_by_back_button();
         return;
     }
     // A room without a camera of its own to zoom out with goes straight home.

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "game/input/back_key.h"
-#include "game/input/bounding_box.h"
+#include "game/shell/bounding_box.h"
 #include "game/input/mtObj.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/input/bounding_box.h"
+#include "game/shell/bounding_box.h"
 #include "game/shell/builtin_sprites.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/input/place_btn_grid.h"
 
-#include "game/input/bounding_box.h"
+#include "game/shell/bounding_box.h"
 #include "game/input/mtObj.h"
 
 namespace game {

@@ -1,27 +1,26 @@
 #pragma once
-// What the language subsystem keeps for the whole run: the interface texts,
-// the ready-rendered text sprites and the outlined texts of the current room.
-// The services instance holds it.
-#include <array>
+// What the language subsystem keeps for the whole run: the interface texts
+// and the outlined texts of the current room (the ready-rendered text sprites
+// are the global spr_text). The services instance holds it.
 #include <functional>
 #include <map>
 #include <string>
 
 #include "game/lang/ui_texts.h"
+#include "game/shell/game.h"
 
 namespace game {
 
-class Game;
-
-// Entry numbers of the text sprites run from 0 to 20; unused numbers hold -1.
-inline constexpr int spr_text_count = 21;
-
 struct LangState {
-    LangState() { spr_text.fill(-1); }
-
     UiTexts texts;
-    std::array<int, spr_text_count> spr_text;
     std::map<std::string, int, std::less<>> outline_texts;  // text -> white sprite, for this room
+};
+
+// The long-lived instance that holds the state: the services instance is one.
+class obj_lang_owner : public Object {
+    ENG_OBJECT(obj_lang_owner, Object)
+public:
+    LangState lang;
 };
 
 // The state held by the services instance; null before it exists.

@@ -64,17 +64,11 @@ void render_entries(Game& game, LangState& state) {
                                ? text_to_sprite_fit(game, e.size, text, style, e.width, e.height)
                                : _text_to_sprite(game, text, e.size, style, e.width);
         center_text_sprite(game, sprite);
-        state.spr_text[static_cast<std::size_t>(e.index)] = sprite;
+        game.g.spr_text[static_cast<std::size_t>(e.index)] = sprite;
     }
 }
 
 }  // namespace
-
-int spr_text(Game& game, int index) {
-    const LangState* state = lang_state(game);
-    if (!state || index < 0 || index >= spr_text_count) return -1;
-    return state->spr_text[static_cast<std::size_t>(index)];
-}
 
 std::string spr_text_string(const UiTexts& texts, int index) {
     const Entry* e = entry_of(index);
@@ -89,7 +83,7 @@ void build_spr_text(Game& game, LangState& state) {
 void rebuild_spr_text(Game& game, LangState& state) {
     ums_scr_change_loc(state.texts, game.g.current_mod);
     eng::Graphics& gfx = game.rt.graphics();
-    for (int& sprite : state.spr_text) {
+    for (int& sprite : game.g.spr_text) {
         if (sprite >= 0 && gfx.sprite_exists(sprite)) gfx.free_sprite(sprite);
         sprite = -1;
     }

@@ -5,15 +5,11 @@
 #include <string>
 
 #include "game/lang/lang_state.h"
+#include "game/shell/text_sprites.h"
 
 namespace game {
 
 class Game;
-
-// The sprite of an entry; -1 for numbers without an entry and before the
-// services instance exists. A caller that keeps the number it read checks
-// that the sprite still exists and reads the entry again when it does not.
-int spr_text(Game& game, int index);
 
 // The text an entry shows in the current language; "" for numbers without an entry.
 std::string spr_text_string(const UiTexts& texts, int index);

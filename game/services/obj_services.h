@@ -8,16 +8,15 @@
 
 namespace game {
 
-class obj_services : public Object {
-    ENG_OBJECT(obj_services, Object)
+class obj_services : public obj_lang_owner {
+    ENG_OBJECT(obj_services, obj_lang_owner)
 public:
     void on_create() override;
     void on_room_start() override;
     void on_room_end() override;
 
-    // The interface texts and text sprites, built at creation and rebuilt
-    // after the language selection.
-    LangState lang;
+    // lang: the interface texts and text sprites, built at creation and
+    // rebuilt after the language selection.
 };
 
 }  // namespace game

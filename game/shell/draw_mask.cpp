@@ -1,7 +1,7 @@
 #include "game/shell/draw_mask.h"
 
 #include "engine/core/runtime.h"
-#include "game/input/bounding_box.h"
+#include "game/shell/bounding_box.h"
 
 namespace game {
 

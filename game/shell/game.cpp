@@ -12,7 +12,7 @@ Game::Game(eng::Runtime& runtime, eng::storage::FileArea& file_area, RunConfig c
                          : *(own_mixer_ = std::make_unique<eng::audio::Mixer>(
                                  eng::audio::MixerOptions{eng::audio::Backend::test}))),
       project_directory(std::move(config.project_directory)),
-      rooms(register_rooms(runtime)) {
+      rooms(config.register_rooms ? config.register_rooms(runtime) : Rooms{}) {
     rt.set_context(this);
 }
 

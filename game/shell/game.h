@@ -11,6 +11,7 @@
 #include "engine/storage/file_area.h"
 #include "engine/storage/secure_store.h"
 #include "game/shell/globals.h"
+#include "game/shell/rooms.h"
 
 namespace game {
 
@@ -20,26 +21,9 @@ struct RunConfig {
     eng::gfx::Renderer* renderer = nullptr;  // null: no screenshots
     eng::audio::Mixer* mixer = nullptr;      // null: a silent mixer of the game's own
     std::string project_directory;
+    // Registers every room; the whole game's is game::register_rooms.
+    RoomRegistry register_rooms = nullptr;
 };
-
-struct Rooms {
-    eng::RoomId rm_start = eng::no_room;
-    eng::RoomId rm_menu = eng::no_room;
-    eng::RoomId rm_langSel = eng::no_room;
-    eng::RoomId rm_free_res = eng::no_room;
-    eng::RoomId rm_hamster_kitchen = eng::no_room;
-    eng::RoomId rm_hamster_gym = eng::no_room;
-    eng::RoomId rm_hamster_garage = eng::no_room;
-    eng::RoomId rm_hamster_attic = eng::no_room;
-    eng::RoomId rm_parental = eng::no_room;
-    eng::RoomId rm_age_input = eng::no_room;
-};
-
-// Registers every room of the game with the runtime.
-Rooms register_rooms(eng::Runtime& rt);
-
-// A room whose creation code fits the view to the window.
-eng::RoomDef fitted_room(const char* name);
 
 class Game {
     // A silent mixer for runs that bring none; first, so that `mixer` can refer to it.
@@ -50,7 +34,8 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    static Game& of(const eng::Instance& inst) { return *static_cast<Game*>(inst.runtime().context()); }
+    static Game& of(const eng::Runtime& rt) { return *static_cast<Game*>(rt.context()); }
+    static Game& of(const eng::Instance& inst) { return of(inst.runtime()); }
 
     // Enters the start room.
     void start();

@@ -1,5 +1,6 @@
 #pragma once
 // The cross-room globals of the game.
+#include <array>
 #include <deque>
 #include <map>
 #include <string>
@@ -10,7 +11,12 @@
 
 namespace game {
 
+// Entry numbers of the text sprites run from 0 to 20; unused numbers hold -1.
+inline constexpr int spr_text_count = 21;
+
 struct Globals {
+    Globals() { spr_text.fill(-1); }
+
     // Screen geometry, written by setup_view.
     double game_width = 1024, game_height = 575;
     double view_x = 0, view_y = 0;
@@ -36,6 +42,8 @@ struct Globals {
     std::deque<int> load_res;
     std::deque<std::string> load_res_name;
     std::map<std::string, int> sprite_cache;
+    // The interface texts ready-rendered in the current language, by entry number.
+    std::array<int, spr_text_count> spr_text;
     // Built-in sprites by name, loaded once.
     std::map<std::string, int> builtin_sprites;
     // The file each live sprite came from, for dumps.

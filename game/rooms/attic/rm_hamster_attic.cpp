@@ -1,14 +1,12 @@
 #include "game/rooms/attic/rm_hamster_attic.h"
 
 #include "game/rooms/attic/obj_hamster_attic_ctrl.h"
-#include "game/shell/game.h"
+#include "game/rooms/common/house_room_def.h"
 
 namespace game {
 
 eng::RoomDef rm_hamster_attic() {
-    eng::RoomDef def = fitted_room("rm_hamster_attic");
-    def.instances.push_back({&obj_hamster_attic_ctrl::object_type(), def.width / 2, def.height / 2, -9});
-    return def;
+    return house_room_def("rm_hamster_attic", obj_hamster_attic_ctrl::object_type(), -9);
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/audio/obj_music_new.h"
-#include "game/house/room_camera.h"
+#include "game/rooms/kitchen/obj_hamster_kitchen_mn_camera.h"
 #include "game/input/obj_btnBack.h"
 #include "game/rooms/kitchen/kitchen_foods.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_drag_prompt.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/audio/obj_music_new.h"
-#include "game/input/bounding_box.h"
+#include "game/shell/bounding_box.h"
 #include "game/rooms/kitchen/kitchen_foods.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_drag_item.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_drag_prompt.h"

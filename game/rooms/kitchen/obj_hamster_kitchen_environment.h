@@ -11,20 +11,18 @@
 #include <array>
 #include <initializer_list>
 
-#include "game/input/mtObj.h"
+#include "game/house/obj_hamster_room_environment.h"
 #include "game/rooms/kitchen/kitchen_furniture.h"
 
 namespace game {
 
-class obj_hamster_kitchen_environment : public mtObj {
-    ENG_OBJECT(obj_hamster_kitchen_environment, mtObj)
+class obj_hamster_kitchen_environment : public obj_hamster_room_environment {
+    ENG_OBJECT(obj_hamster_kitchen_environment, obj_hamster_room_environment)
 public:
     static constexpr int count_track = kitchen::slot_count;
     static constexpr int max_count_click_hiden_obst = kitchen::taps_per_hidden_piece;
     static constexpr int prompt_delay = 5 * eng::Runtime::game_speed;
 
-    // While true, taps on furniture and presses on food are ignored.
-    bool is_block_touch = false;
     int count_click_window = 0;     // taps on the closed window, 1 to 3
     int count_click_flowerpot = 0;  // taps on the resting flowerpot, 1 to 3
     // Set the first time a piece is opened by a tap; the hints skip opened pieces.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/audio/obj_music_new.h"
-#include "game/house/room_camera.h"
+#include "game/rooms/kitchen/obj_hamster_kitchen_mn_camera.h"
 #include "game/rooms/kitchen/kitchen_foods.h"
 #include "game/rooms/kitchen/kitchen_furniture.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_drag_item.h"

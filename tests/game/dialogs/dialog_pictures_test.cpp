@@ -6,7 +6,7 @@
 
 #include "engine/gfx/png.h"
 #include "game/dialogs/dialog_kinds.h"
-#include "game/input/bounding_box.h"
+#include "game/shell/bounding_box.h"
 #include "game/lang/spr_text.h"
 #include "game/services/obj_services.h"
 #include "tests/game/dialogs/dialog_fixture.h"

@@ -3,8 +3,10 @@
 // kitchen's and the gym's small moves.
 #include <gtest/gtest.h>
 
-#include "game/rooms/gym/obj_hamster_gym_environment.h"
+#include "game/house/obj_hamster_room_environment.h"
+#include "game/rooms/gym/obj_hamster_gym_camera.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_environment.h"
+#include "game/rooms/kitchen/obj_hamster_kitchen_mn_camera.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_hamster.h"
 #include "tests/game/house/house_fixture.h"
 
@@ -176,7 +178,8 @@ TEST_F(SmallMoveTest, KitchenLeavingWithABusyHamsterFirstReturnsToTheBaseView) {
 
 TEST_F(SmallMoveTest, GymLeavesAtOnceWhenItsHamsterIsIdle) {
     enter("rm_hamster_gym");
-    auto& env = h.rt().create<game::obj_hamster_gym_environment>(512, 202.5, -10);
+    auto& env = h.rt().create<game::obj_hamster_room_environment>(512, 202.5, -10);
+    camera(h).environment = env.id();
     h.back();
     h.steps(1);
     EXPECT_TRUE(env.is_block_touch);

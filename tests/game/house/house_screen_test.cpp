@@ -82,14 +82,13 @@ TEST(HouseScreen, BadgesMarkTheRoomsNotYetVisited) {
     };
     const eng::Image fresh = picture({}), some = picture({"kitchen", "garage"}),
                      all = picture({"attic", "kitchen", "gym", "garage"});
-    for (const game::house::Opening& o : game::house::btn_cord_arr) {
-        if (!o.cover) continue;
+    for (const game::house::HouseRoom& o : game::house::house_rooms) {
         SCOPED_TRACE(o.name);
         // The badge sits on the top edge of the room's picture.
         const int x = static_cast<int>(512 + o.dx), y = static_cast<int>(288 + o.dy - 575 / o.shrink / 2);
         const int x0 = x - 12, y0 = y - 12, x1 = x + 12, y1 = y + 12;
         EXPECT_GT(differing(fresh, all, x0, y0, x1, y1), 0.2);
-        const bool seen = std::string(o.name) == "kitchen" || std::string(o.name) == "garage";
+        const bool seen = o.name == "kitchen" || o.name == "garage";
         EXPECT_EQ(differing(some, seen ? all : fresh, x0, y0, x1, y1), 0);
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
-// A whole game in the kitchen with the generated art and sounds, drawn
-// headless so that touches hit the foods by their pictures. Records the name
-// of every sound that starts, with the step it started in.
+// The kitchen entered from the house screen (the room fixture), with what the
+// kitchen's tests reach for: its instances, its pieces and its foods.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,87 +9,24 @@
 #include <string>
 #include <vector>
 
-#include "game/house/room_camera.h"
+#include "game/rooms/kitchen/obj_hamster_kitchen_mn_camera.h"
 #include "game/rooms/kitchen/kitchen_furniture.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_drag_item.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_drag_prompt.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_environment.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_hamster.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_prompt.h"
-#include "tests/game/support/harness.h"
+#include "tests/game/support/room_fixture.h"
 
 namespace kitchen_testing {
 
 using testing_support::Harness;
-using testing_support::HarnessOptions;
-namespace fs = std::filesystem;
+using testing_support::Heard;
 using Item = game::obj_hamster_kitchen_drag_item;
 
-struct Heard {
-    std::int64_t step;
-    std::string name;
-};
-
-inline HarnessOptions drawn() {
-    HarnessOptions o;
-    o.draw = true;
-    o.window_w = 1024;
-    o.window_h = 575;
-    return o;
-}
-
-class Kitchen : public ::testing::Test {
+class Kitchen : public testing_support::RoomTest {
 protected:
-    Harness h{drawn()};
-    std::vector<Heard> heard;
-    std::int64_t unblocked_at = -1;  // the step in which the entry zoom let go of the touch block
-
-    void SetUp() override {
-        const char* build = std::getenv("BURROW_BINARY_DIR");
-        ASSERT_NE(build, nullptr);
-        const fs::path generated = fs::path(build) / "assets";
-        ASSERT_TRUE(fs::exists(generated / "burrow_land/kitchen/hamster_kitchen.json"));
-        for (const auto& entry : fs::directory_iterator(generated))
-            fs::create_symlink(entry.path(), h.assets() / entry.path().filename());
-        h.boot();
-        h.steps_until_room("rm_menu");
-        h.rt().room_goto(h.game().rooms.rm_hamster_kitchen);
-        // The camera zooms in from the house, one step after the room began, and
-        // the house grows out of sight.
-        for (int i = 0; i < 10 && !h.g().is_zooming; ++i) step();
-        ASSERT_TRUE(h.g().is_zooming);
-        for (int i = 0; i < 200 && (h.g().is_zooming || env().is_block_touch); ++i) {
-            step();
-            if (env().is_block_touch)
-                unblocked_at = -1;
-            else if (unblocked_at < 0)
-                unblocked_at = h.rt().step_number();
-        }
-        ASSERT_FALSE(h.g().is_zooming);
-        ASSERT_FALSE(env().is_block_touch);
-    }
-
-    // One frame, noting every sound that started in it.
-    void step(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            h.steps(1);
-            for (const eng::audio::PlayingSound& s : h.mixer().playing()) {
-                if (seen_.insert(s.id).second) heard.push_back({h.rt().step_number(), s.name});
-            }
-        }
-    }
-    bool was_heard(const std::string& name) const {
-        return std::any_of(heard.begin(), heard.end(), [&](const Heard& s) { return s.name == name; });
-    }
-    int times_heard(const std::string& name) const {
-        return static_cast<int>(
-            std::count_if(heard.begin(), heard.end(), [&](const Heard& s) { return s.name == name; }));
-    }
-    std::int64_t step_heard(const std::string& name) const {
-        for (const Heard& s : heard)
-            if (s.name == name) return s.step;
-        return -1;
-    }
+    Kitchen() : RoomTest("kitchen") {}
 
     game::obj_hamster_kitchen_environment& env() { return *h.rt().first<game::obj_hamster_kitchen_environment>(); }
     game::obj_hamster_kitchen_hamster& hamster() { return *h.rt().first<game::obj_hamster_kitchen_hamster>(); }
@@ -109,10 +45,6 @@ protected:
         const game::kitchen::FurnitureSlot& s = game::kitchen::furniture_slots[static_cast<std::size_t>(slot)];
         return {env().x + (s.left + s.right) / 2, env().y + (s.top + s.bottom) / 2};
     }
-    void tap(std::array<double, 2> p) {
-        h.tap(p[0], p[1]);
-        step();
-    }
     void tap_piece(int slot) { tap(piece(slot)); }
     // A point on no furniture and no food: the floor under the hamster's feet.
     void tap_nothing() { tap({900, 560}); }
@@ -129,16 +61,7 @@ protected:
             ADD_FAILURE() << "no food " << idx << " to drag";
             return;
         }
-        Item& item = *food(idx);
-        const double fx = item.x, fy = item.y;
-        h.down(fx, fy);
-        step();
-        for (int k = 1; k <= 5; ++k) {
-            h.move(fx + (to_x - fx) * k / 5, fy + (to_y - fy) * k / 5);
-            step();
-        }
-        h.up();
-        step();
+        RoomTest::drag({food(idx)->x, food(idx)->y}, {to_x, to_y});
     }
     // Opens the piece and feeds its food, until the food arrives in the mouth.
     void feed_from(int slot) {
@@ -154,9 +77,6 @@ protected:
         for (int i = 0; i < 300 && (!hamster().is_idle() || camera().is_zooming_camera || env().is_block_touch); ++i)
             step();
     }
-
-private:
-    std::set<int> seen_;
 };
 
 }  // namespace kitchen_testing

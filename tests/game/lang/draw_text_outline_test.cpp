@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/lang/draw_text_outline.h"
+#include "game/start/rooms.h"
 #include "tests/game/support/harness.h"
 
 namespace {
@@ -53,7 +54,8 @@ struct RecordedGame {
     game::Game game{
         rt, files,
         game::RunConfig{
-            {eng::platform::Os::desktop, &device, &remote_assets, &consent, &asset_copy}, nullptr, &mixer, "/src"}};
+            {eng::platform::Os::desktop, &device, &remote_assets, &consent, &asset_copy}, nullptr, &mixer, "/src",
+            &game::register_rooms}};
 };
 
 TEST(DrawTextOutline, FourOutlineCopiesAtTheDiagonalsThenTheText) {

@@ -11,8 +11,9 @@ namespace {
 using namespace testing_support;
 using eng::platform::Os;
 
-constexpr const char* long_lived[] = {"obj_age_input_controller", "obj_services", "obj_mtPool", "obj_bg",
-                                      "obj_event_manager",        "obj_music_new"};
+// On the desktop, the layout editor's keys come last.
+constexpr const char* long_lived[] = {"obj_age_input_controller", "obj_services",  "obj_mtPool",       "obj_bg",
+                                      "obj_event_manager",        "obj_music_new", "obj_layout_editor"};
 
 // The instances that live for the whole run, without the notices about art
 // that the test's own asset folder lacks.
@@ -47,7 +48,7 @@ TEST(StartUp, DesktopLeavesInTheFirstStep) {
     h.steps(10);  // the cross-fade is over
     EXPECT_EQ(object_names(h.rt()), std::vector<std::string>(std::begin(long_lived), std::end(long_lived)));
     const auto kept = long_lived_instances(h.rt());
-    ASSERT_EQ(kept.size(), 6u);
+    ASSERT_EQ(kept.size(), 7u);
     EXPECT_EQ(kept[3]->depth, 2);
     EXPECT_EQ(kept[1]->depth, -200);
     EXPECT_EQ(kept[5]->x, -288);

@@ -16,6 +16,7 @@
 #include "engine/storage/file_area.h"
 #include "game/input/room_touch.h"
 #include "game/shell/game.h"
+#include "game/start/rooms.h"
 #include "tests/support/temp_dir.h"
 
 namespace testing_support {
@@ -59,7 +60,8 @@ public:
             game::RunConfig{{options_.os, &device, &remote_assets, &consent, &asset_copy, &analytics},
                             renderer_.get(),
                             &mixer_,
-                            "/src"});
+                            "/src",
+                            &game::register_rooms});
         game_->start();
         return *game_;
     }

@@ -1,4 +1,4 @@
-#include "game/input/bounding_box.h"
+#include "game/shell/bounding_box.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/shell/obj_start.h"
+#include "game/start/obj_start.h"
 
 #include <nlohmann/json.hpp>
 
@@ -7,6 +7,7 @@
 #include "game/audio/obj_music_new.h"
 #include "game/audio/snd.h"
 #include "game/grownups/obj_age_input_controller.h"
+#include "game/dialogs/obj_layout_editor.h"
 #include "game/input/obj_bg.h"
 #include "game/input/obj_mtPool.h"
 #include "game/services/obj_event_manager.h"
@@ -107,6 +108,7 @@ void obj_start::create_long_lived() {
     rt.create<obj_bg>(1, 1);
     rt.create<obj_event_manager>(1, 1, -1);
     rt.create<obj_music_new>(-288, -365, 100500);
+    if (game().services.os == eng::platform::Os::desktop) rt.create<obj_layout_editor>(0, 0);
     alarm[services_timer] = start_optimize ? long_wait : short_wait;
 }
 

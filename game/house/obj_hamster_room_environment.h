@@ -1,0 +1,17 @@
+#pragma once
+// The furniture of a room whose pieces share one skeleton (the kitchen's and
+// the gym's): a touch listener with no touch area of its own. While
+// is_block_touch is set, the room's items take no touch; the room camera sets
+// it on every frame of a move in the kitchen and clears it when a move
+// arrives back at the room view.
+#include "game/input/mtObj.h"
+
+namespace game {
+
+class obj_hamster_room_environment : public mtObj {
+    ENG_OBJECT(obj_hamster_room_environment, mtObj)
+public:
+    bool is_block_touch = false;
+};
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#pragma once
+// What the controller of every house room shares: the room's row of the house
+// table and its asset folder; the backdrop drawn behind everything, in the
+// rooms that have one; the room's loop; and the frame of the room: the back
+// button, bottom left, and the room's camera, which one frame after the
+// controller's creation puts the view on the house picture and zooms in.
+#include <string>
+#include <string_view>
+
+#include "game/house/room_camera.h"
+#include "game/shell/house_rooms.h"
+
+namespace game {
+
+class obj_hamster_room_ctrl : public Object {
+    ENG_OBJECT(obj_hamster_room_ctrl, Object)
+public:
+    static constexpr int entry_alarm = 0;
+    static constexpr double back_button_depth = -10000;
+
+    const house::HouseRoom& row() const { return *row_; }
+    // Every asset path of the room starts with it.
+    const std::string sprite_folder;
+    eng::InstanceId camera = eng::noone;
+
+    // Fits the view to the screen, unless the room's camera does that itself.
+    void on_create() override;
+    void on_alarm(int n) override;
+    // The backdrop, centred on the room's centre, then the controller's own sprite.
+    void on_draw() override;
+
+protected:
+    explicit obj_hamster_room_ctrl(std::string_view room);
+
+    // The backdrop from the room's folder, under the cache name every room uses for it.
+    void load_backdrop(const std::string& file);
+    // Plays the room's looped effect and sets its gain at once (1: left as it is).
+    void play_loop(const std::string& name, float gain = 1);
+    // The back button and the room's camera; the camera knows the room's
+    // hamster and its environment, if any.
+    template <class Camera>
+    Camera& frame_room(double camera_depth, eng::InstanceId hamster = eng::noone,
+                       eng::InstanceId environment = eng::noone) {
+        create_back_button();
+        auto& c = runtime().create<Camera>(512, 288, camera_depth);
+        c.hamster = hamster;
+        c.environment = environment;
+        camera = c.id();
+        alarm[entry_alarm] = 1;
+        return c;
+    }
+
+private:
+    void create_back_button();
+
+    const house::HouseRoom* row_;
+    int backdrop_ = eng::no_sprite;
+};
+
+}  // namespace game
