@@ -127,6 +127,12 @@ int run(const Options& o, const char* argv0) {
         eng::log::remove_sink(sink);
         return ok ? 0 : 1;
     }
+    if (!o.render_covers.empty()) {
+        const bool ok = game::render_covers(game, o.render_covers);
+        if (!ok) std::fprintf(stderr, "not every cover could be written into %s\n", o.render_covers.c_str());
+        eng::log::remove_sink(sink);
+        return ok ? 0 : 1;
+    }
 
     eng::input::SdlInput sdl_input(game.input);
     int exit_code = 0;

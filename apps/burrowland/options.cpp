@@ -34,6 +34,7 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
     cli.add_flag("--print-paths", out.print_paths, "Print the asset and data folders and the executable as JSON");
     cli.add_option("--render-cover", out.render_cover, "Write the cover picture of a house room: ROOM FILE")
         ->expected(2);
+    cli.add_option("--render-covers", out.render_covers, "Write the cover picture of every house room into a folder");
     try {
         cli.parse(argc, argv);
         if (!window.empty()) {
@@ -48,7 +49,7 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
         const int code = cli.exit(e);
         return code == 0 ? 0 : 2;
     }
-    if (!out.render_cover.empty()) {
+    if (!out.render_cover.empty() || !out.render_covers.empty()) {
         // A cover is the room at its reference frame, drawn like a headless run.
         out.headless = true;
         out.window_w = 1024;

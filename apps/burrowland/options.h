@@ -24,6 +24,7 @@ struct Options {
     std::string audio_trace;  // a JSON line per play, stop, end and gain change
     // A house room and a PNG file: writes the room's cover and quits (headless, 1024 x 575).
     std::vector<std::string> render_cover;
+    std::string render_covers;  // a folder
 };
 
 // Parses the command line. Returns the exit code to leave with at once (0

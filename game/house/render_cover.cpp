@@ -2,8 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/gfx/png.h"
+#include "game/house/house_openings.h"
 #include "game/house/room_camera.h"
 #include "game/input/obj_btnBack.h"
+#include "game/shell/load_sprite.h"
 #include "game/shell/obj_notice.h"
 
 namespace game {
@@ -42,6 +44,16 @@ bool render_cover(Game& game, eng::RoomId room, const std::string& file) {
         return false;
     }
     return true;
+}
+
+bool render_covers(Game& game, const std::string& folder) {
+    bool ok = true;
+    for (const house::HouseRoom& r : house::house_rooms) {
+        // Each room starts from an empty sprite cache, as after a releasing room change.
+        FreeRes(game);
+        ok = render_cover(game, house::room_of(game, r), folder + "/" + std::string(r.cover)) && ok;
+    }
+    return ok;
 }
 
 }  // namespace game

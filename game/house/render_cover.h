@@ -17,4 +17,8 @@ class Game;
 // game has no renderer or the file cannot be written.
 bool render_cover(Game& game, eng::RoomId room, const std::string& file);
 
+// Every house room's cover into `folder`, under the cover's file name of the
+// table of house rooms; false when one could not be written.
+bool render_covers(Game& game, const std::string& folder);
+
 }  // namespace game

@@ -31,15 +31,15 @@ Canvas house_preview(const OutFiles& files) {
     // Rooms further down the list lie further back.
     for (auto o = kOpenings.rbegin(); o != kOpenings.rend(); ++o) {
         const double cx = kHouseWidth / 2.0 + o->dx, cy = kHouseHeight / 2.0 + o->dy;
-        if (o->cover)
-            draw_centred(screen, load(files, folder + o->cover), cx, cy, 1.0 / o->shrink);
+        if (!o->cover.empty())
+            draw_centred(screen, load(files, folder + std::string(o->cover)), cx, cy, 1.0 / o->shrink);
         else
             draw_centred(screen, load(files, folder + "room_bg.png"), cx, cy, 1.0);
     }
     screen.draw(load(files, folder + "house.png"), 0, 0);
     for (const Opening& o : kOpenings) {
         const double cx = kHouseWidth / 2.0 + o.dx, cy = kHouseHeight / 2.0 + o.dy;
-        if (o.cover)
+        if (!o.cover.empty())
             draw_centred(screen, badge, cx, opening_rect(o).y, 1.0);
         else
             draw_centred(screen, load(files, folder + "coming_soon.png"), cx, cy + kStillSignOffset, kSignScale);

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <optional>
 
 #include "engine/gfx/png.h"
+#include "game/shell/house_rooms.h"
 #include "tests/scenario/support/scenario.h"
 #include "tests/support/temp_dir.h"
 
@@ -20,10 +23,17 @@ std::vector<std::string> cover_args(const TempDir& dir, const std::string& room,
             out.string()};
 }
 
+std::optional<std::string> bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 TEST(RenderCover, WritesTheRoomAtTheReferenceFrame) {
     TempDir dir;
-    for (const char* room : {"rm_hamster_kitchen", "rm_hamster_gym", "rm_hamster_garage", "rm_hamster_attic"}) {
-        const fs::path out = dir / (std::string(room) + ".png");
+    for (const game::house::HouseRoom& r : game::house::house_rooms) {
+        const std::string room(r.room);
+        const fs::path out = dir / (room + ".png");
         const auto run = scenario::run_game(dir.path(), cover_args(dir, room, out));
         ASSERT_EQ(run.exit_code, 0) << room << ": " << run.output;
         const auto img = eng::gfx::read_png(out.string());
@@ -34,6 +44,24 @@ TEST(RenderCover, WritesTheRoomAtTheReferenceFrame) {
         const auto* first = &img->rgba[0];
         const auto* middle = &img->rgba[static_cast<std::size_t>((287 * 1024 + 512) * 4)];
         EXPECT_TRUE(first[0] != middle[0] || first[1] != middle[1] || first[2] != middle[2]) << room;
+    }
+}
+
+// The build renders every room in one run; each picture is the one a run of its own gives.
+TEST(RenderCover, EveryRoomInOneRunAsInARunOfItsOwn) {
+    TempDir dir;
+    const fs::path all = dir / "all";
+    fs::create_directories(all);
+    const auto run =
+        scenario::run_game(dir.path(), {"--assets", (fs::path(std::getenv("BURROW_BINARY_DIR")) / "assets").string(),
+                                        "--data-dir", (dir / "data").string(), "--render-covers", all.string()});
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    for (const game::house::HouseRoom& r : game::house::house_rooms) {
+        const fs::path alone = dir / std::string(r.cover);
+        ASSERT_EQ(scenario::run_game(dir.path(), cover_args(dir, std::string(r.room), alone)).exit_code, 0);
+        const auto together = bytes(all / std::string(r.cover));
+        ASSERT_TRUE(together) << r.name;
+        EXPECT_EQ(together, bytes(alone)) << r.name;
     }
 }
 

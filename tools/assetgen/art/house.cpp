@@ -329,9 +329,9 @@ void add_house_jobs(std::vector<Job>& jobs) {
     jobs.push_back(png_job(folder + "house.png", draw_house));
     jobs.push_back(png_job(folder + "room_bg.png", draw_room_bg));
     for (const house::Opening& o : kOpenings) {
-        if (!o.cover) continue;
-        const bool attic = std::string(o.name) == "attic";
-        jobs.push_back(png_job(folder + o.cover, [&o, attic] { return draw_cover(o.colours, attic); }));
+        if (o.cover.empty()) continue;
+        const bool attic = o.name == "attic";
+        jobs.push_back(png_job(folder + std::string(o.cover), [&o, attic] { return draw_cover(o.colours, attic); }));
     }
 }
 

@@ -4,7 +4,9 @@
 // factor and centred at the opening's offset from the house centre; the
 // coming-soon sign and its background sit in a fifth opening.
 #include <array>
+#include <string_view>
 
+#include "game/shell/house_rooms.h"
 #include "tools/assetgen/paint/style.h"
 
 namespace assetgen::house {
@@ -21,32 +23,33 @@ struct RoomColours {
 };
 
 struct Opening {
-    const char* name;   // the room's name, or "" for the coming-soon opening
-    double dx, dy;      // offset of the opening's centre from the house centre
-    double shrink;      // cover size / opening size
-    const char* cover;  // cover file in the house folder, or nullptr
+    std::string_view name;   // the room's name, or "" for the coming-soon opening
+    double dx, dy;           // offset of the opening's centre from the house centre
+    double shrink;           // cover size / opening size
+    std::string_view cover;  // cover file in the house folder; empty for the coming-soon opening
     RoomColours colours;
 };
 
 inline constexpr double kComingSoonShrink = 4.48;  // the same size as the gym's opening above it
 
-inline constexpr std::array<Opening, 5> kOpenings{{
-    {"attic", 23, -84, 3.59, "attic_bg_cover.png", {palette::rose, palette::lilac, palette::wood, palette::berry}},
-    {"kitchen",
-     -143,
-     81,
-     4.5,
-     "kitchen_bg_cover.png",
-     {palette::butter, palette::cream, palette::wood, palette::coral}},
-    {"gym", 188, 81, 4.48, "gym_bg_cover.png", {palette::mint, palette::sky_pale, palette::honey, palette::teal}},
-    {"garage",
-     -143,
-     214,
-     4.5,
-     "garage_bg_cover.png",
-     {palette::sky, palette::sky_pale, palette::stone, palette::apricot}},
-    {"", 188, 217, kComingSoonShrink, nullptr, {}},
-}};
+// The colours of each room's stand-in cover and backdrop.
+constexpr RoomColours colours_of(std::string_view room) {
+    if (room == "attic") return {palette::rose, palette::lilac, palette::wood, palette::berry};
+    if (room == "kitchen") return {palette::butter, palette::cream, palette::wood, palette::coral};
+    if (room == "gym") return {palette::mint, palette::sky_pale, palette::honey, palette::teal};
+    return {palette::sky, palette::sky_pale, palette::stone, palette::apricot};
+}
+
+// The openings of the game's table of house rooms, then the coming-soon opening.
+inline constexpr std::array<Opening, game::house::house_room_count + 1> kOpenings = [] {
+    std::array<Opening, game::house::house_room_count + 1> out{};
+    for (std::size_t i = 0; i < game::house::house_room_count; ++i) {
+        const game::house::HouseRoom& r = game::house::house_rooms[i];
+        out[i] = {r.name, r.dx, r.dy, r.shrink, r.cover, colours_of(r.name)};
+    }
+    out.back() = {"", game::house::coming_soon_dx, game::house::coming_soon_dy, kComingSoonShrink, "", {}};
+    return out;
+}();
 
 // The coming-soon sign stands this far below its opening's centre on the house
 // screen (its feet), at kSignScale; the rooms' cameras draw the still picture

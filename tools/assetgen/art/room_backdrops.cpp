@@ -109,7 +109,7 @@ OutFiles background_piece(const std::string& json_path, Canvas backdrop) {
 
 const house::RoomColours& room_colours(const char* name) {
     for (const house::Opening& o : house::kOpenings)
-        if (std::strcmp(o.name, name) == 0) return o.colours;
+        if (o.name == name) return o.colours;
     throw std::logic_error(std::string("no room ") + name);
 }
 
