@@ -94,6 +94,7 @@ public:
     Random& random() { return random_; }
     Clock& clock() { return clock_; }
     Graphics& graphics() { return *graphics_; }
+    const Graphics& graphics() const { return *graphics_; }
     View& view() { return view_; }
 
     // Ends the game after the current frame.

@@ -33,6 +33,8 @@ public:
     bool set_animation(int track, std::string_view name, bool loop);
     void clear_track(int track);
 
+    // Tracks 0 to track_count() - 1 may hold an animation; the rest are empty.
+    int track_count() const { return static_cast<int>(tracks_.size()); }
     std::string_view current_name(int track) const;  // empty when the track is empty
     double current_frame(int track) const;           // -1 when the track is empty
     int frame_count(int track) const;                // 0 when the track is empty

@@ -12,6 +12,11 @@ class obj_hamster_room_environment : public mtObj {
     ENG_OBJECT(obj_hamster_room_environment, mtObj)
 public:
     bool is_block_touch = false;
+
+    void dump_fields(DumpFields& f) const override {
+        mtObj::dump_fields(f);
+        f.add("is_block_touch", is_block_touch);
+    }
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/audio/obj_music_new.h"
 #include "game/house/house_openings.h"
 #include "game/house/obj_hamster_room_environment.h"
+#include "game/shell/dump_fields.h"
 #include "game/shell/load_sprite.h"
 #include "game/shell/room_goto_ext.h"
 #include "game/shell/screen_geometry.h"
@@ -23,7 +24,8 @@ void obj_hamster_camera::on_create() {
     sign_ = loadSprite(gm, house::path(house::sign_still_file), house::sign_name);
     room_bg_ = loadSprite(gm, house::path(house::room_bg_file), house::room_bg_name);
     for (const house::HouseRoom& r : house::house_rooms)
-        if (&r != room_) covers_[house::house_room_index(r)] = loadSprite(gm, house::path(r.cover), std::string(r.cover_name));
+        if (&r != room_)
+            covers_[house::house_room_index(r)] = loadSprite(gm, house::path(r.cover), std::string(r.cover_name));
     own_cover_ = loadSprite(gm, house::path(room().cover), std::string(constants().own_cover_name));
 }
 
@@ -167,7 +169,8 @@ void obj_hamster_camera::arrive() {
 void obj_hamster_camera::on_draw() {
     eng::Graphics& gfx = runtime().graphics();
     const house::CameraConstants& s = constants();
-    if (bg_cover_alpha > 0) gfx.draw_sprite({.sprite = own_cover_, .x = x + s.own_cover_dx, .y = y, .alpha = bg_cover_alpha});
+    if (bg_cover_alpha > 0)
+        gfx.draw_sprite({.sprite = own_cover_, .x = x + s.own_cover_dx, .y = y, .alpha = bg_cover_alpha});
     const eng::View& v = runtime().view();
     if (s.black_bars && black_lines_height > 0) {
         gfx.fill_rect(v.x, v.y, v.x + v.width, v.y + black_lines_height, 0, 1);
@@ -197,6 +200,18 @@ void obj_hamster_camera::on_draw() {
                      .y = y - (s.house_origin_y - size.origin_y) * cover_scale,
                      .xscale = cover_scale,
                      .yscale = cover_scale});
+}
+
+void obj_hamster_camera::dump_fields(DumpFields& f) const {
+    Object::dump_fields(f);
+    f.add("is_zooming_camera", is_zooming_camera);
+    f.add("cover_scale", cover_scale);
+    f.add("need_scale_cover", need_scale_cover);
+    f.add("scaling_cover", scaling_cover);
+    f.add("bg_cover_alpha", bg_cover_alpha);
+    f.add("is_big_zoom", is_big_zoom);
+    f.add("final", final);
+    f.add("black_lines_height", black_lines_height);
 }
 
 }  // namespace game

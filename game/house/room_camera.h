@@ -67,6 +67,7 @@ public:
     // the house screen's picture.
     void on_begin_step() override;
     void on_draw() override;
+    void dump_fields(DumpFields& f) const override;
 
 protected:
     // Only a room's own camera type stands alone.

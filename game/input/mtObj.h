@@ -3,6 +3,7 @@
 // (obj_mtPool) fills the fields and calls the events; a touchable object
 // reads mt_mouse_x, mt_mouse_y (and mt_over) in its events and, while it
 // tracks a touch, in its own step.
+#include "game/shell/dump_fields.h"
 #include "game/shell/game.h"
 
 namespace game {
@@ -25,6 +26,13 @@ public:
     virtual void on_global_pressed() {}
     // Any touch ended (global listeners), or the tracked one ended, inside or not.
     virtual void on_global_released() {}
+
+    void dump_fields(DumpFields& f) const override {
+        Object::dump_fields(f);
+        f.add("mt_enable", mt_enable);
+        f.add("mt_global", mt_global);
+        f.add("mt_devId_p", mt_devId_p);
+    }
 };
 
 }  // namespace game

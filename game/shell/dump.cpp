@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/shell/dump_fields.h"
 #include "game/shell/game.h"
 
 namespace game {
@@ -16,6 +17,35 @@ std::string datetime_text(eng::DateTime t) {
 
 nlohmann::json room_json(const eng::Runtime& rt, eng::RoomId id) {
     return id == eng::no_room ? nlohmann::json(nullptr) : nlohmann::json(rt.room_def(id).name);
+}
+
+// The sprite's frame, and for a skeleton the animation and frame of every track.
+void add_animation(const eng::Instance& inst, bool skeleton, nlohmann::json& entry) {
+    entry["animation"] = nullptr;
+    entry["frame"] = inst.image_index;
+    if (!skeleton) return;
+    entry["animation"] = inst.skeleton_animation_get(0);
+    entry["frame"] = inst.skeleton_animation_get_frame(0);
+    nlohmann::json tracks = nlohmann::json::array();
+    const eng::skel::AnimationState* state = const_cast<eng::Instance&>(inst).skeleton_tracks();
+    for (int t = 0; state && t < state->track_count(); ++t) {
+        if (state->current_name(t).empty()) continue;
+        tracks.push_back({{"track", t},
+                          {"animation", std::string(state->current_name(t))},
+                          {"frame", state->current_frame(t)},
+                          {"frames", state->frame_count(t)}});
+    }
+    entry["tracks"] = tracks;
+}
+
+nlohmann::json fields_json(const eng::Instance& inst) {
+    nlohmann::json out = nlohmann::json::object();
+    const auto* object = dynamic_cast<const Object*>(&inst);
+    if (!object) return out;
+    DumpFields fields;
+    object->dump_fields(fields);
+    for (const DumpFields::Entry& e : fields.entries()) std::visit([&](const auto& v) { out[e.name] = v; }, e.value);
+    return out;
 }
 
 }  // namespace
@@ -62,16 +92,19 @@ nlohmann::json dump_state(const Game& game) {
     nlohmann::json instances = nlohmann::json::array();
     for (const eng::Instance* inst : rt.all_instances()) {
         auto path = g.sprite_paths.find(inst->sprite_index);
-        instances.push_back({
+        nlohmann::json entry{
             {"object", inst->object().name},
             {"id", inst->id()},
             {"x", inst->x},
             {"y", inst->y},
             {"depth", inst->depth},
             {"sprite", path == g.sprite_paths.end() ? nlohmann::json(nullptr) : nlohmann::json(path->second)},
-            {"animation", nullptr},
             {"visible", inst->visible},
-        });
+        };
+        add_animation(*inst, inst->sprite_index != eng::no_sprite && rt.graphics().is_skeleton(inst->sprite_index),
+                      entry);
+        entry["fields"] = fields_json(*inst);
+        instances.push_back(std::move(entry));
     }
     return {
         {"room", room_json(rt, rt.room())}, {"step", rt.step_number()},      {"globals", globals},

@@ -61,11 +61,16 @@ public:
 eng::FileFinder file_finder(const Game& game);
 
 // The base of the game's object types: reaches the game of its runtime.
+class DumpFields;
+
 class Object : public eng::Instance {
     ENG_OBJECT(Object, eng::Instance)
 public:
     Game& game() const { return Game::of(*this); }
     Globals& g() const { return game().g; }
+    // Adds the type's own state to the instance's entry of a dump; a derived
+    // type calls its parent's first.
+    virtual void dump_fields(DumpFields& /*fields*/) const {}
 };
 
 }  // namespace game

@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "game/audio/obj_music_new.h"
-#include "game/rooms/kitchen/obj_hamster_kitchen_mn_camera.h"
 #include "game/input/obj_btnBack.h"
 #include "game/rooms/kitchen/kitchen_foods.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_drag_prompt.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_environment.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_hamster.h"
+#include "game/rooms/kitchen/obj_hamster_kitchen_mn_camera.h"
+#include "game/shell/dump_fields.h"
 #include "game/shell/script_utils.h"
 
 namespace game {
@@ -164,6 +165,16 @@ void obj_hamster_kitchen_drag_item::on_draw() {
         gfx.draw_sprite(glow);
     }
     gfx.draw_sprite(d);
+}
+
+void obj_hamster_kitchen_drag_item::dump_fields(DumpFields& f) const {
+    mtObj::dump_fields(f);
+    f.add("idx_food", idx_food);
+    f.add("limit_max_scale", limit_max_scale);
+    f.add("is_press", is_press);
+    f.add("is_back", is_back);
+    f.add("is_go_humster", is_go_humster);
+    f.add("growing", growing);
 }
 
 }  // namespace game

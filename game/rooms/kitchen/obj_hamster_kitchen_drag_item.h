@@ -40,6 +40,7 @@ public:
     void on_global_released() override;
     void on_step() override;
     void on_draw() override;
+    void dump_fields(DumpFields& f) const override;
 
 private:
     void follow_finger();

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "game/audio/obj_music_new.h"
-#include "game/shell/bounding_box.h"
 #include "game/rooms/kitchen/kitchen_foods.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_drag_item.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_drag_prompt.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_hamster.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_prompt.h"
+#include "game/shell/bounding_box.h"
+#include "game/shell/dump_fields.h"
 #include "game/shell/load_sprite.h"
 #include "game/shell/script_utils.h"
 
@@ -215,6 +216,14 @@ int obj_hamster_kitchen_environment::food_mask(int food, int food_sprite, double
     gfx.set_sprite_origin(mask, size.origin_x + pad, size.origin_y + pad);
     queue_for_release(game(), mask);
     return mask;
+}
+
+void obj_hamster_kitchen_environment::dump_fields(DumpFields& f) const {
+    obj_hamster_room_environment::dump_fields(f);
+    f.add("count_click_window", count_click_window);
+    f.add("count_click_flowerpot", count_click_flowerpot);
+    f.add("timer_for_prompt", timer_for_prompt);
+    f.add_list("was_opened", was_opened);
 }
 
 }  // namespace game

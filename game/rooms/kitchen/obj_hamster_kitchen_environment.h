@@ -42,6 +42,7 @@ public:
     void on_create() override;
     void on_global_pressed() override;
     void on_step() override;
+    void dump_fields(DumpFields& f) const override;
 
 private:
     void open_piece(int slot);

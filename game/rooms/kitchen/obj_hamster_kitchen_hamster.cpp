@@ -1,13 +1,14 @@
 #include "game/rooms/kitchen/obj_hamster_kitchen_hamster.h"
+#include "game/shell/dump_fields.h"
 
 #include <algorithm>
 
 #include "game/audio/obj_music_new.h"
-#include "game/rooms/kitchen/obj_hamster_kitchen_mn_camera.h"
 #include "game/rooms/kitchen/kitchen_foods.h"
 #include "game/rooms/kitchen/kitchen_furniture.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_drag_item.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_environment.h"
+#include "game/rooms/kitchen/obj_hamster_kitchen_mn_camera.h"
 #include "game/shell/load_sprite.h"
 
 namespace game {
@@ -102,6 +103,17 @@ void obj_hamster_kitchen_hamster::meal_finished() {
     if (auto* env = runtime().first<obj_hamster_kitchen_environment>()) env->is_block_touch = false;
     auto* camera = runtime().first<obj_hamster_kitchen_mn_camera>();
     if (!leaving && camera) camera->hamster_move_camera(g().view_x, g().view_y);
+}
+
+void obj_hamster_kitchen_hamster::dump_fields(DumpFields& f) const {
+    Object::dump_fields(f);
+    f.add("item_counter", item_counter);
+    f.add("inter_flag", inter_flag);
+    f.add("delay_sound_taste", delay_sound_taste);
+    f.add("is_need_delay", is_need_delay);
+    f.add("idx_food_sound", idx_food_sound);
+    f.add("is_follow_food", is_follow_food);
+    f.add("prev_inspiration_idx", prev_inspiration_idx);
 }
 
 }  // namespace game

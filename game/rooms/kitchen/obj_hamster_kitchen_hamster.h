@@ -30,6 +30,7 @@ public:
     void on_create() override;
     void on_step() override;
     void on_animation_end() override;
+    void dump_fields(DumpFields& f) const override;
 
 private:
     void taste_verdict();

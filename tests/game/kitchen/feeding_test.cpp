@@ -1,6 +1,7 @@
 // Feeding the hamster: a whole meal with its sounds, verdict and camera
 // moves; food dropped away from the hamster; the feeding area's edges; the
 // inspiration lines of a visit.
+#include "game/shell/dump.h"
 #include "tests/game/kitchen/kitchen_fixture.h"
 
 namespace {
@@ -117,6 +118,40 @@ TEST_F(Kitchen, InspirationLinesFollowTheSecondFourthAndSixthMealOnly) {
     EXPECT_EQ(lines_after_meal[7], 0);
     EXPECT_TRUE(hamster().inter_flag);
     EXPECT_EQ(hamster().item_counter, 1);
+}
+
+}  // namespace
+
+namespace {
+
+const nlohmann::json* first_of(const nlohmann::json& dump, const std::string& object) {
+    for (const nlohmann::json& inst : dump["instances"])
+        if (inst["object"] == object) return &inst;
+    return nullptr;
+}
+
+// A dump during a meal tells what each instance is doing: the hamster's eating
+// animation and its fields, the open piece's track, the blocked environment.
+TEST_F(Kitchen, ADumpDuringAMealShowsWhatEachInstanceDoes) {
+    feed_from(3);
+    const nlohmann::json dump = game::dump_state(h.game());
+    const nlohmann::json* ham = first_of(dump, "obj_hamster_kitchen_hamster");
+    ASSERT_NE(ham, nullptr);
+    EXPECT_EQ((*ham)["animation"], "ham_0");
+    EXPECT_EQ((*ham)["fields"]["idx_food_sound"], 0);
+    EXPECT_EQ((*ham)["fields"]["is_need_delay"], true);
+    const nlohmann::json* env = first_of(dump, "obj_hamster_kitchen_environment");
+    ASSERT_NE(env, nullptr);
+    EXPECT_EQ((*env)["fields"]["is_block_touch"], true);
+    EXPECT_EQ((*env)["fields"]["was_opened"][3], true);
+    EXPECT_EQ((*env)["fields"]["was_opened"][4], false);
+    bool drawer_open = false;
+    for (const nlohmann::json& t : (*env)["tracks"])
+        if (t["track"] == 3) drawer_open = t["animation"] == "3_open_idle";
+    EXPECT_TRUE(drawer_open) << (*env)["tracks"].dump();
+    const nlohmann::json* cam = first_of(dump, "obj_hamster_kitchen_mn_camera");
+    ASSERT_NE(cam, nullptr);
+    EXPECT_EQ((*cam)["fields"]["is_zooming_camera"], true);
 }
 
 }  // namespace
