@@ -41,13 +41,22 @@ Instance::SkeletonPose* Instance::pose() {
     return pose_.get();
 }
 
-bool Instance::animate_skeleton() {
+void Instance::animate_skeleton() {
     SkeletonPose* p = pose();
-    if (!p) return false;
+    if (!p) return;
     p->tracks.advance(image_speed / Runtime::game_speed);
     p->tracks.apply(p->skeleton);
     p->skeleton.update_world_transform();
-    return p->tracks.ended(0);
+    // Taken before any handler runs: a handler may start a new animation on another track.
+    ended_tracks_.clear();
+    for (int t = 0; t < p->tracks.track_count(); ++t)
+        if (p->tracks.ended(t)) ended_tracks_.push_back(t);
+    if (ended_tracks_.empty()) return;
+    if (ended_tracks_.front() == 0) on_animation_end();
+    for (const int t : ended_tracks_) {
+        if (!alive()) return;
+        on_track_end(t);
+    }
 }
 
 bool Instance::skeleton_animation_set(std::string_view name, int track, bool loop) {

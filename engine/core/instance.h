@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/object_type.h"
 #include "engine/core/value.h"
@@ -71,6 +72,10 @@ public:
     virtual void on_room_start() {}
     virtual void on_room_end() {}
     virtual void on_animation_end() {}
+    // A skeleton track's animation reached its end (once for a one-shot
+    // animation, once per lap of a looping one), after on_animation_end for
+    // track 0; every track that ended in the step, in track order.
+    virtual void on_track_end(int /*track*/) {}
     virtual void on_user_event(int /*n*/) {}
     virtual void on_async(const ValueMap& /*event*/) {}
 
@@ -101,10 +106,11 @@ private:
     // The pose of the current skeleton sprite, made afresh when it changes.
     SkeletonPose* pose();
     const SkeletonPose* pose() const { return const_cast<Instance*>(this)->pose(); }
-    // Advances the tracks by one step and poses the skeleton; true when the
-    // main track reached its end.
-    bool animate_skeleton();
+    // Advances the tracks by one step and poses the skeleton, then reports the
+    // tracks that ended: on_animation_end for the main track, on_track_end for each.
+    void animate_skeleton();
     std::unique_ptr<SkeletonPose> pose_;
+    std::vector<int> ended_tracks_;  // reused from step to step
     InstanceId id_ = noone;
     Runtime* runtime_ = nullptr;
     bool alive_ = true;

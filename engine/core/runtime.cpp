@@ -149,7 +149,7 @@ void Runtime::animate_sprites() {
     for_each_live([this](Instance& inst) {
         if (inst.sprite_index == no_sprite) return;
         if (graphics_->is_skeleton(inst.sprite_index)) {
-            if (inst.animate_skeleton()) inst.on_animation_end();
+            inst.animate_skeleton();
             return;
         }
         if (inst.image_speed == 0) return;

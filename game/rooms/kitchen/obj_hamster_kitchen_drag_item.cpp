@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/audio/obj_music_new.h"
-#include "game/input/obj_btnBack.h"
+#include "game/rooms/common/keep_on_screen.h"
 #include "game/rooms/kitchen/kitchen_foods.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_drag_prompt.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_environment.h"
@@ -19,9 +19,6 @@ namespace {
 
 constexpr double held_depth = -200;
 constexpr double drag_prompt_depth = -20000;
-
-// Lower bound first; when the range is empty the lower bound wins.
-double clamp_low_first(double v, double lo, double hi) { return std::max(lo, std::min(v, hi)); }
 
 bool touch_blocked(const eng::Runtime& rt) {
     const obj_hamster_kitchen_environment* env = rt.first<obj_hamster_kitchen_environment>();
@@ -123,21 +120,7 @@ void obj_hamster_kitchen_drag_item::on_step() {
     }
 }
 
-void obj_hamster_kitchen_drag_item::follow_finger() {
-    const Globals& gl = g();
-    eng::Graphics& gfx = runtime().graphics();
-    const eng::SpriteSize size = gfx.sprite_size(sprite_index);
-    const double w = size.width * std::abs(image_xscale) / 2, h = size.height * std::abs(image_yscale) / 2;
-    double lowest = gl.view_y + gl.game_height - h;
-    // In the back button's column the food stays above the button.
-    if (const obj_btnBack* back = runtime().first<obj_btnBack>()) {
-        const eng::SpriteSize b = gfx.sprite_size(back->sprite_index);
-        const double bw = b.width * std::abs(back->image_xscale) / 2, bh = b.height * std::abs(back->image_yscale) / 2;
-        if (x < back->x + bw + w) lowest = back->y - bh - h;
-    }
-    y = clamp_low_first(mt_mouse_y, gl.view_y + h, lowest);
-    x = clamp_low_first(mt_mouse_x, gl.view_x + w, gl.view_x + gl.game_width - w);
-}
+void obj_hamster_kitchen_drag_item::follow_finger() { move_kept_on_screen(*this, mt_mouse_x, mt_mouse_y); }
 
 void obj_hamster_kitchen_drag_item::feed() {
     if (obj_hamster_kitchen_hamster* hamster = runtime().first<obj_hamster_kitchen_hamster>()) {

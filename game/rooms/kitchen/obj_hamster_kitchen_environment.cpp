@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/audio/obj_music_new.h"
+#include "game/rooms/common/idle_countdown.h"
 #include "game/rooms/kitchen/kitchen_foods.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_drag_item.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_drag_prompt.h"
@@ -21,8 +22,6 @@ namespace {
 
 using kitchen::furniture_slots;
 
-std::string track_animation(int track, const char* suffix) { return std::to_string(track) + suffix; }
-
 bool contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
 constexpr double food_depth_behind = -5;
@@ -36,13 +35,13 @@ void obj_hamster_kitchen_environment::on_create() {
     mt_global = true;
     sprite_index =
         loadSprite(game(), std::string(kitchen::sprite_folder) + "hamster_kitchen.json", "spr_kitchen_environment");
-    for (int i = 0; i < count_track; ++i) skeleton_animation_set(track_animation(i, "_close_idle"), i, true);
+    for (int i = 0; i < count_track; ++i) piece(i).set(Furniture::close_idle);
     food_masks_.fill(eng::no_sprite);
     timer_for_prompt = prompt_delay;
 }
 
-int obj_hamster_kitchen_environment::get_item_environment(double px, double py) const {
-    const bool cupboard_open = contains(skeleton_animation_get(kitchen::slot_cupboard), "open");
+int obj_hamster_kitchen_environment::get_item_environment(double px, double py) {
+    const bool cupboard_open = piece(kitchen::slot_cupboard).open();
     for (int i = 0; i < count_track; ++i) {
         if ((i == 18 || i == 25) && !cupboard_open) continue;
         const kitchen::FurnitureSlot& s = furniture_slots[static_cast<std::size_t>(i)];
@@ -66,13 +65,12 @@ void obj_hamster_kitchen_environment::on_global_pressed() {
     if (on_food) return;
 
     const int slot = get_item_environment(mt_mouse_x - x, mt_mouse_y - y);
-    if (slot == kitchen::slot_window && skeleton_animation_get(slot) == track_animation(slot, "_close_idle")) {
+    if (slot == kitchen::slot_window && piece(slot).shows(Furniture::close_idle)) {
         count_click_window = static_cast<int>(round_clamp(count_click_window + 1, 1, max_count_click_hiden_obst));
-    } else if (slot == kitchen::slot_flowerpot &&
-               skeleton_animation_get(slot) == track_animation(slot, "_close_idle")) {
+    } else if (slot == kitchen::slot_flowerpot && piece(slot).shows(Furniture::close_idle)) {
         count_click_flowerpot = static_cast<int>(round_clamp(count_click_flowerpot + 1, 1, max_count_click_hiden_obst));
     }
-    if (slot != -1 && contains(skeleton_animation_get(slot), "close_idle") &&
+    if (slot != -1 && piece(slot).closed() &&
         (slot != kitchen::slot_window || count_click_window == max_count_click_hiden_obst))
         open_piece(slot);
 
@@ -86,7 +84,7 @@ void obj_hamster_kitchen_environment::on_global_pressed() {
 void obj_hamster_kitchen_environment::open_piece(int slot) {
     const kitchen::FurnitureSlot& s = furniture_slots[static_cast<std::size_t>(slot)];
     was_opened[static_cast<std::size_t>(slot)] = true;
-    skeleton_animation_set(track_animation(slot, "_open"), slot, false);
+    piece(slot).set(Furniture::open);
     // Only what lies still in its place survives another piece opening, untouchable.
     runtime().each<obj_hamster_kitchen_drag_item>([](obj_hamster_kitchen_drag_item& item) {
         item.mt_enable = false;
@@ -101,9 +99,9 @@ void obj_hamster_kitchen_environment::open_piece(int slot) {
 void obj_hamster_kitchen_environment::close_all_open_door(std::initializer_list<int> keep) {
     for (int i = 0; i < count_track; ++i) {
         if (std::find(keep.begin(), keep.end(), i) != keep.end()) continue;
-        if (!contains(skeleton_animation_get(i), "open")) continue;
+        if (!piece(i).open()) continue;
         const kitchen::FurnitureSlot& s = furniture_slots[static_cast<std::size_t>(i)];
-        skeleton_animation_set(track_animation(i, "_close"), i, false);
+        piece(i).set(Furniture::close);
         sound_manager(game()).play_file_snd(std::string(s.snd_base) + "_close");
         // Food lying in front goes at once; food behind the piece when it has closed.
         if (s.need_already_create || s.food == kitchen::no_food) continue;
@@ -113,11 +111,7 @@ void obj_hamster_kitchen_environment::close_all_open_door(std::initializer_list<
     }
 }
 
-void obj_hamster_kitchen_environment::on_step() {
-    idle_countdown();
-    for (int i = 0; i < count_track; ++i)
-        if (!watch_track(i)) return;
-}
+void obj_hamster_kitchen_environment::on_step() { idle_countdown(); }
 
 void obj_hamster_kitchen_environment::idle_countdown() {
     eng::Runtime& rt = runtime();
@@ -127,44 +121,32 @@ void obj_hamster_kitchen_environment::idle_countdown() {
     });
     if (suspended || rt.count<obj_hamster_kitchen_prompt>() > 0 || rt.count<obj_hamster_kitchen_drag_item>() > 0)
         return;
-    if (timer_for_prompt >= 0) {
-        --timer_for_prompt;
-        return;
-    }
+    if (!count_down_below_zero(timer_for_prompt)) return;
     timer_for_prompt = prompt_delay;
     // Just outside the view; the hand moves itself to its target.
     rt.create<obj_hamster_kitchen_prompt>(g().view_x + g().game_width + 200, 0, prompt_depth);
 }
 
-bool obj_hamster_kitchen_environment::watch_track(int track) {
-    const std::string name = skeleton_animation_get(track);
-    const int frames = skeleton_animation_get_frames(track);
-    const double frame = skeleton_animation_get_frame(track);
-    if (frames - 1 == 0 || frame == -1) {
-        dlog("kitchen track " + std::to_string(track) + " has no animation of more than one frame: " + name);
-        return false;
-    }
-    if (std::lround(frame) != frames - 1) return true;
-    if (name == track_animation(track, "_open")) {
+void obj_hamster_kitchen_environment::on_track_end(int track) {
+    if (track >= count_track) return;
+    FurnitureTrack p = piece(track);
+    if (p.shows(Furniture::open)) {
         opening_finished(track);
-    } else if (name == track_animation(track, "_close")) {
-        skeleton_animation_set(track_animation(track, "_close_idle"), track, true);
+    } else if (p.shows(Furniture::close)) {
+        p.set(Furniture::close_idle);
         const int food = furniture_slots[static_cast<std::size_t>(track)].food;
-        if (food == kitchen::no_food) return true;
+        if (food == kitchen::no_food) return;
         runtime().each<obj_hamster_kitchen_drag_item>([&](obj_hamster_kitchen_drag_item& item) {
             if (item.idx_food == food && !item.is_go_humster) item.destroy();
         });
     }
-    return true;
 }
 
 void obj_hamster_kitchen_environment::opening_finished(int track) {
     const kitchen::FurnitureSlot& s = furniture_slots[static_cast<std::size_t>(track)];
     is_block_touch = false;
     // The flowerpot's opening is its shake: it comes back to rest closed.
-    skeleton_animation_set(
-        track == kitchen::slot_flowerpot ? track_animation(track, "_close_idle") : track_animation(track, "_open_idle"),
-        track, true);
+    piece(track).set(track == kitchen::slot_flowerpot ? Furniture::close_idle : Furniture::open_idle);
     obj_hamster_kitchen_hamster* hamster = runtime().first<obj_hamster_kitchen_hamster>();
     if (hamster && contains(hamster->skeleton_animation_get(), "ham_idle_"))
         hamster->skeleton_animation_set("ham_idle_1", 0, false);

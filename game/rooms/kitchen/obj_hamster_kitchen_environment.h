@@ -12,6 +12,7 @@
 #include <initializer_list>
 
 #include "game/house/obj_hamster_room_environment.h"
+#include "game/rooms/common/furniture_track.h"
 #include "game/rooms/kitchen/kitchen_furniture.h"
 
 namespace game {
@@ -32,7 +33,7 @@ public:
     // The first slot whose rectangle holds the point (relative to the
     // environment, edges included), or -1. The boxes in the cupboard count
     // only while the cupboard is open.
-    int get_item_environment(double px, double py) const;
+    int get_item_environment(double px, double py);
     // Starts closing every open or opening piece not kept.
     void close_all_open_door(std::initializer_list<int> keep);
     // The food item of a food index, behind the furniture at full size or in
@@ -42,13 +43,14 @@ public:
     void on_create() override;
     void on_global_pressed() override;
     void on_step() override;
+    // A piece finished opening or closing.
+    void on_track_end(int track) override;
     void dump_fields(DumpFields& f) const override;
 
 private:
+    FurnitureTrack piece(int slot) { return {*this, slot, true}; }
     void open_piece(int slot);
     void idle_countdown();
-    // False when the watcher has to stop for this step.
-    bool watch_track(int track);
     void opening_finished(int track);
     // The widened touch mask of a food, made once a room.
     int food_mask(int food, int food_sprite, double full_scale);

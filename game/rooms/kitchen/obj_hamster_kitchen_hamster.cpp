@@ -88,12 +88,8 @@ void obj_hamster_kitchen_hamster::meal_finished() {
     obj_music_new& sounds = sound_manager(game());
     is_follow_food = false;
     sounds.play_file_snd("hamster_eating_ham_idle_0");
-    if (++item_counter == meals_per_round) {
-        item_counter = 0;
-        inter_flag = true;
-    }
     const bool leaving = g().is_zooming;
-    if (!inter_flag && !leaving && item_counter % 2 == 0) {
+    if (meals.count(leaving)) {
         int n = prev_inspiration_idx;
         while (n == prev_inspiration_idx) n = runtime().random().irandom_range(1, inspiration_snd_count);
         prev_inspiration_idx = n;
@@ -107,8 +103,8 @@ void obj_hamster_kitchen_hamster::meal_finished() {
 
 void obj_hamster_kitchen_hamster::dump_fields(DumpFields& f) const {
     Object::dump_fields(f);
-    f.add("item_counter", item_counter);
-    f.add("inter_flag", inter_flag);
+    f.add("item_counter", meals.item_counter);
+    f.add("inter_flag", meals.inter_flag);
     f.add("delay_sound_taste", delay_sound_taste);
     f.add("is_need_delay", is_need_delay);
     f.add("idx_food_sound", idx_food_sound);

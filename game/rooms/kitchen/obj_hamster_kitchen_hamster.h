@@ -4,6 +4,7 @@
 // given and gives its verdict on the taste a second later. After the second,
 // fourth and sixth meal of a visit it says an inspiration line; each meal
 // ends by unblocking touch and sending the camera back to the room view.
+#include "game/rooms/common/visit_counter.h"
 #include "game/shell/game.h"
 
 namespace game {
@@ -11,11 +12,9 @@ namespace game {
 class obj_hamster_kitchen_hamster : public Object {
     ENG_OBJECT(obj_hamster_kitchen_hamster, Object)
 public:
-    static constexpr int meals_per_round = 7;
     static constexpr int verdict_delay = eng::Runtime::game_speed;
 
-    int item_counter = 0;     // meals of this visit, modulo 7
-    bool inter_flag = false;  // the seventh meal has passed: no more inspiration lines
+    VisitCounter meals;  // item_counter and inter_flag: the meals of this visit
     int delay_sound_taste = verdict_delay;
     bool is_need_delay = false;
     int idx_food_sound = -1;  // the food being eaten

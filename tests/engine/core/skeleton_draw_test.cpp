@@ -77,3 +77,38 @@ TEST(SkeletonDrawing, PoseOfTwoTracksAtGivenFrames) {
 }
 
 }  // namespace
+
+namespace {
+
+class obj_track_listener : public eng::Instance {
+    ENG_OBJECT(obj_track_listener, eng::Instance)
+public:
+    std::vector<std::pair<std::int64_t, int>> track_ends;  // step, track
+    std::vector<std::int64_t> main_ends;
+    void on_animation_end() override { main_ends.push_back(runtime().step_number()); }
+    void on_track_end(int track) override {
+        track_ends.push_back({runtime().step_number(), track});
+        // A new one-shot animation on another track does not hide that track's end in the same step.
+        if (track == 1) skeleton_animation_set("move", 2, false);
+    }
+};
+
+// Every track reports its own end: a one-shot once, a loop once a lap; the
+// main track's end is also the animation end event, which comes first.
+TEST(SkeletonTracks, EachTrackReportsItsEnd) {
+    Stage s;
+    const int sprite = s.load();
+    ASSERT_GE(sprite, 0);
+    auto& l = s.rt.create<obj_track_listener>(60, 80);
+    l.sprite_index = sprite;
+    ASSERT_TRUE(l.skeleton_animation_set("wave", 0, true));   // 2 s: laps end at steps 60, 120
+    ASSERT_TRUE(l.skeleton_animation_set("move", 1, false));  // 1 s: ends once, at step 30
+    ASSERT_TRUE(l.skeleton_animation_set("move", 2, false));
+    for (int i = 0; i < 120; ++i) s.rt.step();
+    EXPECT_EQ(l.main_ends, (std::vector<std::int64_t>{60, 120}));
+    // Track 2 ended at 30 with track 1 and started again from the handler, ending at 60.
+    EXPECT_EQ(l.track_ends, (std::vector<std::pair<std::int64_t, int>>{
+                                 {30, 1}, {30, 2}, {60, 0}, {60, 2}, {120, 0}}));
+}
+
+}  // namespace

@@ -116,8 +116,8 @@ TEST_F(Kitchen, InspirationLinesFollowTheSecondFourthAndSixthMealOnly) {
     EXPECT_EQ(lines_after_meal[5], lines_after_meal[1]);
     EXPECT_EQ(lines_after_meal[6], 0);  // the seventh meal ends them for this visit
     EXPECT_EQ(lines_after_meal[7], 0);
-    EXPECT_TRUE(hamster().inter_flag);
-    EXPECT_EQ(hamster().item_counter, 1);
+    EXPECT_TRUE(hamster().meals.inter_flag);
+    EXPECT_EQ(hamster().meals.item_counter, 1);
 }
 
 }  // namespace

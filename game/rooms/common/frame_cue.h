@@ -1,0 +1,27 @@
+#pragma once
+// Something that happens when an animation reaches a frame: it fires once on
+// the first step whose frame is at or past the cue, so a frame that the
+// animation clock skips (a slower or faster animation) does not lose it.
+namespace game {
+
+class FrameCue {
+public:
+    // Arms the cue for a new animation.
+    void arm(double frame) {
+        cue_ = frame;
+        fired_ = false;
+    }
+    void disarm() { fired_ = true; }
+    // True once: on the first call whose frame has reached the cue.
+    bool reached(double frame) {
+        if (fired_ || frame < cue_) return false;
+        fired_ = true;
+        return true;
+    }
+
+private:
+    double cue_ = 0;
+    bool fired_ = true;
+};
+
+}  // namespace game
