@@ -12,7 +12,7 @@
 #include "tools/assetgen/catalog.h"
 #include "tools/assetgen/contact_sheet.h"
 #include "tools/assetgen/house_preview.h"
-#include "tools/assetgen/kitchen_preview.h"
+#include "tools/assetgen/rooms/kitchen/kitchen_preview.h"
 
 namespace {
 

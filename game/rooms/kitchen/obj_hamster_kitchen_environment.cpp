@@ -170,7 +170,7 @@ void obj_hamster_kitchen_environment::create_drag_item(int food, bool need_alrea
         dlog("kitchen: no food to create for " + std::to_string(food));
         return;
     }
-    const kitchen::FoodPlacement& p = kitchen::food_placements[static_cast<std::size_t>(food)];
+    const kitchen::Food& p = kitchen::foods[static_cast<std::size_t>(food)];
     auto& item = runtime().create<obj_hamster_kitchen_drag_item>(
         x + p.dx, y + p.dy, need_already_create ? food_depth_behind : food_depth_in_front);
     const std::string n = std::to_string(food);

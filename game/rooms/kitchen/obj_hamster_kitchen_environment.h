@@ -13,7 +13,7 @@
 
 #include "game/house/obj_hamster_room_environment.h"
 #include "game/rooms/common/furniture_track.h"
-#include "game/rooms/kitchen/kitchen_furniture.h"
+#include "game/rooms/kitchen/kitchen_layout.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "game/audio/obj_music_new.h"
 #include "game/rooms/kitchen/kitchen_foods.h"
-#include "game/rooms/kitchen/kitchen_furniture.h"
+#include "game/rooms/kitchen/kitchen_layout.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_drag_item.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_environment.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_mn_camera.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/rooms/kitchen/obj_hamster_kitchen_mn_camera.h"
-#include "game/rooms/kitchen/kitchen_furniture.h"
+#include "game/rooms/kitchen/kitchen_layout.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_drag_item.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_drag_prompt.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_environment.h"

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "game/rooms/kitchen/kitchen_foods.h"
-#include "game/rooms/kitchen/kitchen_furniture.h"
+#include "game/rooms/kitchen/kitchen_layout.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ TEST(KitchenTables, EveryFoodLiesInExactlyOnePiece) {
 }
 
 TEST(KitchenTables, FullScalesAreWholeGrowthSteps) {
-    for (const FoodPlacement& p : food_placements) {
+    for (const Food& p : foods) {
         const double steps = p.full_scale / 0.025;
         EXPECT_NEAR(steps, std::round(steps), 1e-9) << p.full_scale;
     }

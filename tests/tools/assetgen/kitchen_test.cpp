@@ -1,18 +1,16 @@
-// The kitchen's art against the kitchen's layout: the generator's table agrees
-// with the game's, every piece is drawn inside its touch rectangle and moves
-// only on its own track, every piece visibly opens, and the hamster's pupils
-// stay inside its eyes wherever the game points them.
+// The kitchen's art against the kitchen's table: every piece is drawn inside
+// its touch rectangle and moves only on its own track, every piece visibly
+// opens, and the hamster's pupils stay inside its eyes wherever the game
+// points them.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/core/random.h"
-#include "game/rooms/kitchen/kitchen_foods.h"
-#include "game/rooms/kitchen/kitchen_furniture.h"
-#include "tools/assetgen/art/kitchen.h"
-#include "tools/assetgen/art/kitchen_layout.h"
+#include "game/rooms/kitchen/kitchen_layout.h"
+#include "tools/assetgen/rooms/kitchen/kitchen.h"
+#include "tools/assetgen/rooms/kitchen/kitchen_art.h"
 
 namespace {
 
@@ -83,35 +81,6 @@ std::map<std::string, std::vector<Bounds>> attachment_bounds(const json& skeleto
 int piece_of(const std::string& name) {
     if (name.rfind("piece_", 0) != 0) return -1;
     return std::stoi(name.substr(6));
-}
-
-TEST(KitchenLayout, AgreesWithTheGamesTables) {
-    for (int i = 0; i < layout::kSlotCount; ++i) {
-        const layout::Slot& art = layout::kSlots[std::size_t(i)];
-        const game::kitchen::FurnitureSlot& game_slot = game::kitchen::furniture_slots[std::size_t(i)];
-        EXPECT_EQ(art.left, game_slot.left) << "slot " << i;
-        EXPECT_EQ(art.top, game_slot.top) << "slot " << i;
-        EXPECT_EQ(art.right, game_slot.right) << "slot " << i;
-        EXPECT_EQ(art.bottom, game_slot.bottom) << "slot " << i;
-        EXPECT_EQ(art.food, game_slot.food) << "slot " << i;
-        EXPECT_STREQ(art.snd_base, game_slot.snd_base) << "slot " << i;
-        EXPECT_EQ(art.need_already_create, game_slot.need_already_create) << "slot " << i;
-    }
-    eng::Random random(7);
-    for (int food = 0; food < layout::kFoodCount; ++food) {
-        const layout::Food& art = layout::kFoods[std::size_t(food)];
-        const game::kitchen::FoodPlacement& placed = game::kitchen::food_placements[std::size_t(food)];
-        EXPECT_EQ(art.x, placed.dx) << "food " << food;
-        EXPECT_EQ(art.y, placed.dy) << "food " << food;
-        EXPECT_EQ(art.full_scale, placed.full_scale) << "food " << food;
-        EXPECT_EQ(art.line, game::switch_food(food)) << "food " << food;
-        const std::string verdict = game::switch_food_tasty(food, random);
-        switch (art.taste) {
-            case layout::Taste::tasty: EXPECT_EQ(verdict.rfind("g9_tasty", 0), 0u) << "food " << food; break;
-            case layout::Taste::not_tasty: EXPECT_EQ(verdict, "g9_nottasty") << "food " << food; break;
-            case layout::Taste::spoiled: EXPECT_EQ(verdict, "g9_spoild") << "food " << food; break;
-        }
-    }
 }
 
 TEST(KitchenSkeleton, EveryPieceIsDrawnInsideItsSlotsRectangle) {

@@ -3,13 +3,17 @@
 // stand-in cover on the house screen), wide and tall enough for the widest
 // and tallest screens the view allows, centred on the room's centre.
 #include "tools/assetgen/art/house_layout.h"
-#include "tools/assetgen/art/kitchen_layout.h"
 #include "tools/assetgen/paint/canvas.h"
 
-namespace assetgen::art {
+namespace assetgen {
 
-using kitchen::kBackdropHeight;
-using kitchen::kBackdropWidth;
+// Every room's backdrop covers the widest (1440) and the tallest (800) visible area.
+inline constexpr int kBackdropWidth = 1440;
+inline constexpr int kBackdropHeight = 800;
+
+}  // namespace assetgen
+
+namespace assetgen::art {
 
 // The shared room look: patterned wall, floor planks from `floor_y` down and a
 // skirting board; a sloped ceiling for the attic.

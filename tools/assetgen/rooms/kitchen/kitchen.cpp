@@ -2,14 +2,14 @@
 // food that lies behind a door shows through when it opens, so the insides
 // belong to the backdrop), the skeleton of everything that opens, and the
 // twenty foods with their glows.
-#include "tools/assetgen/art/kitchen.h"
+#include "tools/assetgen/rooms/kitchen/kitchen.h"
 
 #include <string>
 
 #include "tools/assetgen/art/art.h"
-#include "tools/assetgen/art/foods.h"
-#include "tools/assetgen/art/kitchen_layout.h"
-#include "tools/assetgen/art/kitchen_pieces.h"
+#include "tools/assetgen/rooms/kitchen/foods.h"
+#include "tools/assetgen/rooms/kitchen/kitchen_art.h"
+#include "tools/assetgen/rooms/kitchen/kitchen_pieces.h"
 #include "tools/assetgen/art/room_backdrops.h"
 
 namespace assetgen::art {
@@ -72,7 +72,7 @@ void inside(cairo_t* cr, const kitchen::Slot& s) {
 }  // namespace
 
 Canvas kitchen_backdrop() {
-    Canvas canvas(kitchen::kBackdropWidth, kitchen::kBackdropHeight);
+    Canvas canvas(kBackdropWidth, kBackdropHeight);
     cairo_t* cr = canvas.cr();
     paint_room_shell(cr, room_colours("kitchen"), kOriginY + 96, false);
     // Tiles behind the counter and the stove.

@@ -1,14 +1,14 @@
-#include "tools/assetgen/kitchen_preview.h"
+#include "tools/assetgen/rooms/kitchen/kitchen_preview.h"
 
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "tools/assetgen/art/foods.h"
-#include "tools/assetgen/art/kitchen.h"
-#include "tools/assetgen/art/kitchen_layout.h"
-#include "tools/assetgen/art/kitchen_pieces.h"
+#include "tools/assetgen/rooms/kitchen/foods.h"
+#include "tools/assetgen/rooms/kitchen/kitchen.h"
+#include "tools/assetgen/rooms/kitchen/kitchen_art.h"
+#include "tools/assetgen/rooms/kitchen/kitchen_pieces.h"
 
 namespace assetgen {
 
@@ -29,7 +29,7 @@ Canvas kitchen_preview() {
         const Food& f = kFoods[std::size_t(food)];
         const Canvas picture = art::food_picture(food, food_picture_size(food));
         const double size = picture.width() * f.full_scale;
-        const double x = kOriginX + f.x - size / 2, y = kOriginY + f.y - size / 2;
+        const double x = kOriginX + f.dx - size / 2, y = kOriginY + f.dy - size / 2;
         room.draw(art::food_glow(picture), x, y, f.full_scale);
         room.draw(picture, x, y, f.full_scale);
     };

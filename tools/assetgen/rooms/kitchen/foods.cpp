@@ -1,6 +1,6 @@
 // The kitchen's foods in the picture-book style. Every recipe draws into a
 // box of 100 x 100 units whose middle 72 hold the food; the picture scales it.
-#include "tools/assetgen/art/foods.h"
+#include "tools/assetgen/rooms/kitchen/foods.h"
 
 #include <array>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tools/assetgen/art/art.h"
-#include "tools/assetgen/art/kitchen_layout.h"
+#include "tools/assetgen/rooms/kitchen/kitchen_art.h"
 #include "tools/assetgen/sound/ogg_vorbis.h"
 #include "tools/assetgen/sound/speech.h"
 #include "tools/assetgen/sound/synth.h"
@@ -121,7 +121,7 @@ Job voice_job(const std::string& name, const std::string& words) {
 }  // namespace
 
 void add_kitchen_sound_jobs(std::vector<Job>& jobs) {
-    const std::string folder = kitchen::kSoundFolder;
+    const std::string folder(kitchen::kSoundFolder);
     jobs.push_back(ogg_job(folder + "hamster_bg.ogg", [] { return looping_tune(kitchen_tune()); }));
     // The spoken lines next: espeak-ng runs in its own process, side by side with the drawing.
     for (const Line& line : kLines) jobs.push_back(voice_job(line.name, line.words));

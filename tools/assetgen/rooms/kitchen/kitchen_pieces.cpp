@@ -1,8 +1,8 @@
-#include "tools/assetgen/art/kitchen_pieces.h"
+#include "tools/assetgen/rooms/kitchen/kitchen_pieces.h"
 
 #include <cmath>
 
-#include "tools/assetgen/art/kitchen_layout.h"
+#include "tools/assetgen/rooms/kitchen/kitchen_art.h"
 #include "tools/assetgen/paint/style.h"
 
 namespace assetgen::art {

@@ -9,9 +9,9 @@
 #include <cmath>
 #include <string>
 
-#include "tools/assetgen/art/foods.h"
-#include "tools/assetgen/art/kitchen.h"
-#include "tools/assetgen/art/kitchen_layout.h"
+#include "tools/assetgen/rooms/kitchen/foods.h"
+#include "tools/assetgen/rooms/kitchen/kitchen.h"
+#include "tools/assetgen/rooms/kitchen/kitchen_art.h"
 #include "tools/assetgen/paint/style.h"
 
 namespace assetgen::art {

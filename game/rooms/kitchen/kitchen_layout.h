@@ -1,0 +1,105 @@
+#pragma once
+// The kitchen as data: the 29 pieces of furniture, each on its own track of
+// the kitchen skeleton, with its touch rectangle, the food it holds and its
+// sound; and the twenty foods with where each lies, at what full scale, the
+// voice line that names it and how it tastes. Positions are room units
+// relative to the kitchen environment, y downwards. The game and the asset
+// generator both read this one table (plain data only), so the art fits it.
+#include <array>
+
+namespace game::kitchen {
+
+// Every kitchen asset path starts with it.
+inline constexpr const char* sprite_folder = "burrow_land/kitchen/";
+
+// The environment stands this far from the room's centre.
+inline constexpr double environment_dx = 4, environment_dy = -30;
+
+inline constexpr int slot_count = 29;
+inline constexpr int food_count = 20;
+inline constexpr int no_food = -1;
+
+inline constexpr int slot_window = 14;     // opens only on every third tap
+inline constexpr int slot_flowerpot = 19;  // shakes; every third shake drops the pepper
+inline constexpr int slot_cupboard = 26;   // holds the boxes 18 and 25
+inline constexpr int food_pepper = 6;      // the flowerpot's food
+inline constexpr int taps_per_hidden_piece = 3;
+
+struct FurnitureSlot {
+    double left, top, right, bottom;
+    int food;
+    const char* snd_base;      // + "_open" and + "_close"
+    bool need_already_create;  // the food lies behind the piece from the start of its opening
+};
+
+inline constexpr std::array<FurnitureSlot, slot_count> furniture_slots{{
+    {340, -20.5, 505, 127.5, 7, "snd_kitchen_fridge", true},
+    {352, -119.5, 506, -26.5, 17, "snd_kitchen_fridge", true},
+    {363, -177.5, 410, -132.5, 15, "snd_kitchen_box_1", false},
+    {-218, 86.5, -89, 117.5, 0, "snd_kitchen_drawer", false},
+    {232, -235.5, 343, -188.5, 12, "snd_kitchen_frying_pan", false},
+    {187, -182.5, 231, -81.5, 1, "snd_kitchen_door", true},
+    {196, 31.5, 328, 125.5, 3, "snd_kitchen_oven_doors", true},
+    {85, -228.5, 162, -190.5, 9, "snd_kitchen_kettle", true},
+    {21, -179.5, 63, -87.5, 2, "snd_kitchen_drawer", true},
+    {-83, -184.5, -36, -84.5, no_food, "snd_kitchen_drawer", true},
+    {-73, 34.5, 52, 56.5, 19, "snd_kitchen_drawer", false},
+    {-79, 69.5, 56, 126.5, 4, "snd_kitchen_oven_doors", true},
+    {72, 57.5, 179, 104.5, 16, "snd_kitchen_oven", true},
+    {129, -28.5, 185, 10.5, 11, "snd_kitchen_pot", false},
+    {-316, -217.5, -119, -17.5, 18, "snd_kitchen_shutters", true},
+    {-357, 10.5, -263, 87.5, 10, "snd_kitchen_trash_can", false},
+    {-493, 11.5, -378, 90.5, 5, "snd_kitchen_door", true},
+    {-493, -81.5, -381, -2.5, 14, "snd_kitchen_door", true},
+    {-481, -137.5, -437, -100.5, 8, "snd_kitchen_box_open", false},
+    {-429, -239.5, -359, -185.5, 6, "snd_kitchen_leaves", false},
+    {-499, 147.5, -362, 225.5, 13, "snd_kitchen_pizza_box", true},
+    {416, -191.5, 496, -131.5, no_food, "snd_kitchen_pot", false},
+    {237, -182.5, 280, -81.5, no_food, "snd_kitchen_door", true},
+    {286, -180.5, 331, -84.5, no_food, "snd_kitchen_door", true},
+    {-28, -181.5, 13, -84.5, no_food, "snd_kitchen_door", true},
+    {-430, -144.5, -393, -104.5, no_food, "snd_kitchen_box", false},
+    {-490, -172.5, -381, -95.5, no_food, "snd_kitchen_door", true},
+    {-216, 40.5, -92, 67.5, no_food, "snd_kitchen_drawer", false},
+    {-305, 96.5, -244, 142.5, no_food, "snd_kitchen_box", false},
+}};
+
+enum class Taste { tasty, not_tasty, spoiled };
+
+struct Food {
+    double dx, dy;       // where the food item lies
+    double full_scale;   // the scale it is drawn at when it lies there
+    const char* line;    // the voice line that names it
+    Taste taste;
+};
+
+inline constexpr std::array<Food, food_count> foods{{
+    {-157, 103.5, 0.4, "g9_burger", Taste::tasty},     {210, -97.5, 0.3, "g9_sausage", Taste::tasty},
+    {43, -114.5, 0.4, "g9_milkshake", Taste::tasty},   {265, 95.5, 0.65, "g9_onion", Taste::not_tasty},
+    {-32, 109.5, 0.55, "g9_cucumber", Taste::tasty},   {-435, 69.5, 0.45, "g9_maize", Taste::tasty},
+    {-399, -196.5, 0.6, "g9_pepper", Taste::not_tasty}, {422, 27.5, 0.9, "g9_sushi", Taste::tasty},
+    {-461, -118.5, 0.5, "g9_tomato", Taste::tasty},    {70, -200.5, 0.35, "g9_tea", Taste::tasty},
+    {-298, 10.5, 0.35, "g9_fish", Taste::spoiled},     {161, -50.5, 0.35, "g9_milk", Taste::tasty},
+    {269, -224.5, 0.5, "g9_eggs", Taste::tasty},       {-423, 180.5, 0.45, "g9_pizza", Taste::tasty},
+    {-440, -31.5, 0.5, "g9_jelly", Taste::tasty},      {384, -153.5, 0.5, "g9_cake", Taste::tasty},
+    {145, 77.5, 0.5, "g9_steak", Taste::tasty},        {431, -68.5, 0.35, "g9_icecream", Taste::tasty},
+    {-255, -32.5, 0.45, "g9_lemon", Taste::not_tasty}, {-22, 49.5, 0.3, "g9_cheese", Taste::spoiled},
+}};
+
+// The three lines of a tasty food's verdict.
+inline constexpr std::array<const char*, 3> tasty_lines{"g9_tasty", "g9_tasty_2", "g9_tasty_3"};
+inline constexpr const char* not_tasty_line = "g9_nottasty";
+inline constexpr const char* spoiled_line = "g9_spoild";
+
+// The slot that holds a food, or -1.
+constexpr int slot_of_food(int food) {
+    for (int i = 0; i < slot_count; ++i)
+        if (furniture_slots[static_cast<std::size_t>(i)].food == food) return i;
+    return -1;
+}
+
+// The pieces whose food is hidden behind extra taps: the window, the box in
+// the cupboard and the flowerpot, hinted only when every other piece is opened.
+inline constexpr std::array<int, 3> prompt_close_hiden_obj{14, 18, 19};
+
+}  // namespace game::kitchen

@@ -1,0 +1,108 @@
+#pragma once
+// The kitchen as the art sees it: the game's own table of the kitchen (the
+// pieces' rectangles, foods and sounds, where each food lies) with what only
+// the art needs beside it, piece by piece: how each piece looks and opens,
+// and the words each food's line says. Positions are room units relative to
+// the kitchen skeleton's origin, y downwards; the art is drawn to fit them.
+#include <array>
+
+#include "game/rooms/kitchen/kitchen_layout.h"
+#include "game/shell/house_rooms.h"
+#include "tools/assetgen/art/room_backdrops.h"
+
+namespace assetgen::kitchen {
+
+using game::kitchen::Taste;
+
+inline constexpr const char* kFolder = game::kitchen::sprite_folder;
+inline constexpr std::string_view kSoundFolder = game::house::find_house_room("kitchen")->sound_folder;
+inline constexpr int kSlotCount = game::kitchen::slot_count;
+inline constexpr int kFoodCount = game::kitchen::food_count;
+
+// The kitchen skeleton's origin in the backdrop: the game puts the skeleton at
+// the environment's place and the backdrop's centre on the room's centre.
+inline constexpr double kOriginX = kBackdropWidth / 2.0 + game::kitchen::environment_dx;
+inline constexpr double kOriginY = kBackdropHeight / 2.0 + game::kitchen::environment_dy;
+
+// What a piece looks like, and so how it opens.
+enum class Look {
+    fridge,     // a tall door hinged on the right
+    cupboard,   // a door hinged on one side (`hinge_right`)
+    oven,       // a door hinged at the bottom, falling open
+    drawer,     // slides out towards the viewer
+    pot,        // the lid lifts off
+    pan,        // the frying pan's lid lifts off
+    kettle,     // tips to pour and its lid pops
+    bin,        // the trash can's lid tips up
+    box,        // a cardboard box whose flaps open
+    window,     // two shutters swing apart
+    flowerpot,  // shakes
+    pizza_box,  // the lid folds up
+};
+
+// A piece of the game's table with its looks.
+struct Slot : game::kitchen::FurnitureSlot {
+    Look look;
+    bool hinge_right = false;
+};
+
+struct PieceLook {
+    Look look;
+    bool hinge_right = false;
+};
+
+// By slot, in the game's table order.
+inline constexpr std::array<PieceLook, kSlotCount> kLooks{{
+    {Look::fridge},   {Look::fridge},   {Look::box},       {Look::drawer},   {Look::pan},
+    {Look::cupboard}, {Look::oven},     {Look::kettle},    {Look::cupboard, true}, {Look::cupboard},
+    {Look::drawer},   {Look::oven},     {Look::oven},      {Look::pot},      {Look::window},
+    {Look::bin},      {Look::cupboard}, {Look::cupboard},  {Look::box},      {Look::flowerpot},
+    {Look::pizza_box}, {Look::pot},     {Look::cupboard},  {Look::cupboard, true}, {Look::cupboard, true},
+    {Look::box},      {Look::cupboard}, {Look::drawer},    {Look::box},
+}};
+
+inline constexpr std::array<Slot, kSlotCount> kSlots = [] {
+    std::array<Slot, kSlotCount> out{};
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = {game::kitchen::furniture_slots[i], kLooks[i].look, kLooks[i].hinge_right};
+    return out;
+}();
+
+// The cupboard whose open door shows the two boxes inside it.
+inline constexpr int kCupboardWithBoxes = game::kitchen::slot_cupboard;
+
+// A food of the game's table with what its line says.
+struct Food : game::kitchen::Food {
+    const char* words;
+};
+
+// By food, in the game's table order.
+inline constexpr std::array<const char*, kFoodCount> kFoodWords{
+    "A burger!",  "A sausage!", "A milkshake!", "An onion.",    "A cucumber!", "Sweet corn!", "A hot pepper!",
+    "Sushi!",     "A tomato!",  "A cup of tea!", "A fish.",      "Milk!",       "Fried eggs!", "Pizza!",
+    "Jelly!",     "A cake!",    "A steak!",     "Ice cream!",   "A lemon.",    "Cheese.",
+};
+
+inline constexpr std::array<Food, kFoodCount> kFoods = [] {
+    std::array<Food, kFoodCount> out{};
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = {game::kitchen::foods[i], kFoodWords[i]};
+    return out;
+}();
+
+using game::kitchen::slot_of_food;
+
+// How big a food looks where it lies, in room units: it fits the piece that
+// holds it, and is never too small for a small finger.
+constexpr double food_display_size(int food) {
+    const Slot& s = kSlots[std::size_t(slot_of_food(food))];
+    const double w = s.right - s.left, h = s.bottom - s.top;
+    const double fit = 0.85 * (w < h ? w : h);
+    return fit < 52 ? 52 : fit > 88 ? 88 : fit;
+}
+
+// The side of a food's square picture, so that at its full scale it shows at its display size.
+constexpr int food_picture_size(int food) {
+    return int(food_display_size(food) / kFoods[std::size_t(food)].full_scale + 0.5);
+}
+
+}  // namespace assetgen::kitchen
