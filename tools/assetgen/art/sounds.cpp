@@ -5,7 +5,7 @@
 #include "tools/assetgen/art/art.h"
 #include "tools/assetgen/art/builtin_names.h"
 #include "tools/assetgen/art/coming_soon_timing.h"
-#include "tools/assetgen/sound/ogg_vorbis.h"
+#include "tools/assetgen/art/sound_jobs.h"
 #include "tools/assetgen/sound/synth.h"
 #include "tools/assetgen/sound/tune.h"
 
@@ -14,10 +14,6 @@ namespace assetgen::art {
 namespace {
 
 using namespace assetgen::sound;
-
-Job ogg_job(std::string path, std::function<Pcm()> make) {
-    return {path, [path, make] { return OutFiles{{path, encode_ogg(make(), serial_for(path))}}; }};
-}
 
 Pcm saw_and_hammer() {
     Pcm pcm = silence(kSignActionSeconds);

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "tools/assetgen/art/art.h"
+#include "tools/assetgen/art/room_backdrops.h"
 #include "tools/assetgen/rooms/kitchen/foods.h"
 #include "tools/assetgen/rooms/kitchen/kitchen_art.h"
 #include "tools/assetgen/rooms/kitchen/kitchen_pieces.h"
-#include "tools/assetgen/art/room_backdrops.h"
 
 namespace assetgen::art {
 

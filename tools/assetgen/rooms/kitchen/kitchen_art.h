@@ -53,12 +53,35 @@ struct PieceLook {
 
 // By slot, in the game's table order.
 inline constexpr std::array<PieceLook, kSlotCount> kLooks{{
-    {Look::fridge},   {Look::fridge},   {Look::box},       {Look::drawer},   {Look::pan},
-    {Look::cupboard}, {Look::oven},     {Look::kettle},    {Look::cupboard, true}, {Look::cupboard},
-    {Look::drawer},   {Look::oven},     {Look::oven},      {Look::pot},      {Look::window},
-    {Look::bin},      {Look::cupboard}, {Look::cupboard},  {Look::box},      {Look::flowerpot},
-    {Look::pizza_box}, {Look::pot},     {Look::cupboard},  {Look::cupboard, true}, {Look::cupboard, true},
-    {Look::box},      {Look::cupboard}, {Look::drawer},    {Look::box},
+    {Look::fridge},
+    {Look::fridge},
+    {Look::box},
+    {Look::drawer},
+    {Look::pan},
+    {Look::cupboard},
+    {Look::oven},
+    {Look::kettle},
+    {Look::cupboard, true},
+    {Look::cupboard},
+    {Look::drawer},
+    {Look::oven},
+    {Look::oven},
+    {Look::pot},
+    {Look::window},
+    {Look::bin},
+    {Look::cupboard},
+    {Look::cupboard},
+    {Look::box},
+    {Look::flowerpot},
+    {Look::pizza_box},
+    {Look::pot},
+    {Look::cupboard},
+    {Look::cupboard, true},
+    {Look::cupboard, true},
+    {Look::box},
+    {Look::cupboard},
+    {Look::drawer},
+    {Look::box},
 }};
 
 inline constexpr std::array<Slot, kSlotCount> kSlots = [] {
@@ -78,9 +101,9 @@ struct Food : game::kitchen::Food {
 
 // By food, in the game's table order.
 inline constexpr std::array<const char*, kFoodCount> kFoodWords{
-    "A burger!",  "A sausage!", "A milkshake!", "An onion.",    "A cucumber!", "Sweet corn!", "A hot pepper!",
-    "Sushi!",     "A tomato!",  "A cup of tea!", "A fish.",      "Milk!",       "Fried eggs!", "Pizza!",
-    "Jelly!",     "A cake!",    "A steak!",     "Ice cream!",   "A lemon.",    "Cheese.",
+    "A burger!", "A sausage!", "A milkshake!",  "An onion.",  "A cucumber!", "Sweet corn!", "A hot pepper!",
+    "Sushi!",    "A tomato!",  "A cup of tea!", "A fish.",    "Milk!",       "Fried eggs!", "Pizza!",
+    "Jelly!",    "A cake!",    "A steak!",      "Ice cream!", "A lemon.",    "Cheese.",
 };
 
 inline constexpr std::array<Food, kFoodCount> kFoods = [] {

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "tools/assetgen/rooms/kitchen/kitchen_art.h"
+#include "tools/assetgen/art/furniture_motion.h"
 #include "tools/assetgen/paint/style.h"
+#include "tools/assetgen/rooms/kitchen/kitchen_art.h"
 
 namespace assetgen::art {
 
@@ -11,7 +12,6 @@ namespace {
 
 using kitchen::Look;
 using kitchen::Slot;
-using spine::Key;
 
 // A piece's rectangle in Spine's coordinates (y up), and its picture size,
 // rounded down so that the picture never pokes out of the rectangle.
@@ -23,60 +23,6 @@ struct Box {
 Box box_of(const Slot& s) {
     const double w = s.right - s.left, h = s.bottom - s.top;
     return {(s.left + s.right) / 2, -(s.top + s.bottom) / 2, w, h, int(w), int(h)};
-}
-
-// How one bone moves between rest (closed) and open. A shake keeps rest at
-// both ends and wobbles in between.
-enum class Channel { rotate, scale, translate };
-
-struct Motion {
-    std::string bone;
-    Channel channel;
-    double rest_x, rest_y, open_x, open_y;
-    bool shake = false;
-};
-
-std::vector<Key>& keys_of(spine::BoneTimelines& t, Channel c) {
-    return c == Channel::rotate ? t.rotate : c == Channel::scale ? t.scale : t.translate;
-}
-
-void animate(spine::Skeleton& s, int index, const Motion& m) {
-    auto& close_idle = keys_of(s.animation(piece_animation(index, "_close_idle")).bones[m.bone], m.channel);
-    auto& open = keys_of(s.animation(piece_animation(index, "_open")).bones[m.bone], m.channel);
-    auto& open_idle = keys_of(s.animation(piece_animation(index, "_open_idle")).bones[m.bone], m.channel);
-    auto& close = keys_of(s.animation(piece_animation(index, "_close")).bones[m.bone], m.channel);
-    const Key rest{0, m.rest_x, m.rest_y}, wide{0, m.open_x, m.open_y};
-    auto at = [](Key k, double time) {
-        k.time = time;
-        return k;
-    };
-    close_idle = {rest, at(rest, kPieceRestSeconds)};
-    close = {rest, at(rest, kPieceCloseSeconds)};
-    if (m.shake) {
-        constexpr double kShake[] = {1, -0.8, 0.6, -0.4, 0.2};
-        open = {rest};
-        for (int i = 0; i < 5; ++i)
-            open.push_back({kPieceOpenSeconds * 2 * (i + 1) / 6, m.open_x * kShake[i], m.open_y * kShake[i]});
-        open.push_back(at(rest, kPieceOpenSeconds * 2));
-        open_idle = close_idle;
-        return;
-    }
-    // A little overshoot makes the opening feel springy.
-    const Key over{kPieceOpenSeconds * 0.75, m.open_x + (m.open_x - m.rest_x) * 0.08,
-                   m.open_y + (m.open_y - m.rest_y) * 0.08};
-    open = {rest, over, at(wide, kPieceOpenSeconds)};
-    open_idle = {wide, at(wide, kPieceRestSeconds)};
-    close = {wide, at(rest, kPieceCloseSeconds)};
-}
-
-// A slot whose picture shows only while the piece is open (the inside of a drawer).
-void show_when_open(spine::Skeleton& s, int index, const std::string& slot) {
-    const std::optional<std::string> shown = slot;
-    s.animation(piece_animation(index, "_close_idle")).slots[slot].attachment = {{0, std::nullopt}};
-    s.animation(piece_animation(index, "_open")).slots[slot].attachment = {{0, shown}};
-    s.animation(piece_animation(index, "_open_idle")).slots[slot].attachment = {{0, shown}};
-    s.animation(piece_animation(index, "_close")).slots[slot].attachment = {{0, shown},
-                                                                            {kPieceCloseSeconds, std::nullopt}};
 }
 
 // ---- the pictures, each filling a w x h picture ----
@@ -303,7 +249,7 @@ void hinged_door(spine::Skeleton& s, int index, const Slot& slot, const Box& b) 
     s.add_bone({name(index), "root", b.cx + hinge, b.cy, 0, 0});
     s.add_slot(name(index), name(index),
                {name(index), door_picture(b.pw, b.ph, slot.look, slot.hinge_right), -hinge, 0, 0});
-    animate(s, index, {name(index), Channel::scale, 1, 1, 0.14, 1.02});
+    animate(s, {index}, {name(index), Channel::scale, 1, 1, 0.14, 1.02});
 }
 
 // Oven doors fall open towards the viewer; drawers come out and show their inside.
@@ -313,11 +259,11 @@ void bottom_hinged(spine::Skeleton& s, int index, const Slot& slot, const Box& b
     if (drawer) {
         s.add_slot(name(index, "_inside"), name(index),
                    {name(index, "_inside"), drawer_inside_picture(b.pw, b.ph), 0, b.h / 2}, false);
-        show_when_open(s, index, name(index, "_inside"));
+        show_when_open(s, {index}, name(index, "_inside"));
     }
     Canvas front = drawer ? drawer_front_picture(b.pw, b.ph) : oven_door_picture(b.pw, b.ph);
     s.add_slot(name(index), name(index), {name(index), std::move(front), 0, b.h / 2});
-    animate(s, index, {name(index), Channel::scale, 1, 1, drawer ? 1.03 : 1.0, drawer ? 0.62 : 0.12});
+    animate(s, {index}, {name(index), Channel::scale, 1, 1, drawer ? 1.03 : 1.0, drawer ? 0.62 : 0.12});
 }
 
 void lidded(spine::Skeleton& s, int index, const Slot& slot, const Box& b) {
@@ -331,10 +277,10 @@ void lidded(spine::Skeleton& s, int index, const Slot& slot, const Box& b) {
                {name(index, "_lid"), lid_picture(b.pw, lid_h, slot.look), 0, b.h * 0.22 - lid_h / 2.0});
     const bool kettle = slot.look == Look::kettle, bin = slot.look == Look::bin;
     animate(
-        s, index,
+        s, {index},
         {name(index, "_lid"), Channel::translate, 0, 0, bin ? -b.w * 0.1 : b.w * 0.12, b.h * (kettle ? 0.25 : 0.4)});
-    animate(s, index, {name(index, "_lid"), Channel::rotate, 0, 0, bin ? 35.0 : -18.0, 0});
-    if (kettle) animate(s, index, {name(index), Channel::rotate, 0, 0, 22, 0});
+    animate(s, {index}, {name(index, "_lid"), Channel::rotate, 0, 0, bin ? 35.0 : -18.0, 0});
+    if (kettle) animate(s, {index}, {name(index), Channel::rotate, 0, 0, 22, 0});
 }
 
 // Boxes and the pizza box: a base, and a lid hinged at the top edge that folds up and over.
@@ -346,7 +292,7 @@ void box(spine::Skeleton& s, int index, const Slot& slot, const Box& b) {
     const int lid_h = pizza ? b.ph : int(b.h * 0.34);
     s.add_slot(name(index, "_lid"), name(index, "_lid"),
                {name(index, "_lid"), box_lid_picture(b.pw, lid_h, pizza), 0, -lid_h / 2.0});
-    animate(s, index, {name(index, "_lid"), Channel::scale, 1, 1, 1, pizza ? -0.3 : -0.8});
+    animate(s, {index}, {name(index, "_lid"), Channel::scale, 1, 1, 1, pizza ? -0.3 : -0.8});
 }
 
 void shutters(spine::Skeleton& s, int index, const Box& b) {
@@ -355,19 +301,17 @@ void shutters(spine::Skeleton& s, int index, const Box& b) {
         const double edge = right ? b.w / 2 : -b.w / 2;
         s.add_bone({part, "root", b.cx + edge, b.cy, 0, 0});
         s.add_slot(part, part, {part, shutter_picture(b.pw / 2, b.ph, right), -edge / 2, 0});
-        animate(s, index, {part, Channel::scale, 1, 1, 0.12, 1.0});
+        animate(s, {index}, {part, Channel::scale, 1, 1, 0.12, 1.0});
     }
 }
 
 void flowerpot(spine::Skeleton& s, int index, const Box& b) {
     s.add_bone({name(index), "root", b.cx, b.cy - b.h / 2, 0, 0});
     s.add_slot(name(index), name(index), {name(index), flowerpot_picture(b.pw, b.ph), 0, b.h / 2});
-    animate(s, index, {name(index), Channel::rotate, 0, 0, 10, 0, true});
+    animate(s, {index}, {name(index), Channel::rotate, 0, 0, 10, 0, true});
 }
 
 }  // namespace
-
-std::string piece_animation(int index, const char* suffix) { return std::to_string(index) + suffix; }
 
 void add_kitchen_piece(spine::Skeleton& skeleton, int index) {
     const Slot& slot = kitchen::kSlots.at(std::size_t(index));

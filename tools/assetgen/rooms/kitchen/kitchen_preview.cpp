@@ -24,7 +24,7 @@ Canvas kitchen_preview() {
     Canvas room = art::kitchen_backdrop();
     std::vector<std::pair<std::string, double>> poses;
     for (int i = 0; i < kSlotCount; ++i)
-        poses.emplace_back(art::piece_animation(i, kOpen.count(i) ? "_open_idle" : "_close_idle"), 0.0);
+        poses.emplace_back(art::PieceAnimations{i}.name(kOpen.count(i) ? "_open_idle" : "_close_idle"), 0.0);
     const auto draw_food = [&room](int food) {
         const Food& f = kFoods[std::size_t(food)];
         const Canvas picture = art::food_picture(food, food_picture_size(food));

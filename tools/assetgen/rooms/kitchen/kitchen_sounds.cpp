@@ -6,9 +6,8 @@
 #include <string>
 
 #include "tools/assetgen/art/art.h"
+#include "tools/assetgen/art/sound_jobs.h"
 #include "tools/assetgen/rooms/kitchen/kitchen_art.h"
-#include "tools/assetgen/sound/ogg_vorbis.h"
-#include "tools/assetgen/sound/speech.h"
 #include "tools/assetgen/sound/synth.h"
 #include "tools/assetgen/sound/tune.h"
 
@@ -18,20 +17,6 @@ namespace {
 
 using namespace assetgen::sound;
 
-constexpr const char* kVoiceFolder = "sound/";
-
-Job ogg_job(std::string path, std::function<Pcm()> make) {
-    return {path, [path, make] { return OutFiles{{path, encode_ogg(make(), serial_for(path))}}; }};
-}
-
-Pcm finished(Pcm pcm, double peak = 0.85) {
-    normalise(pcm, peak);
-    fade_edges(pcm, 0.004);
-    return pcm;
-}
-
-enum class Material { hinge, slide, lid, cardboard, leaves };
-
 Material material_of(const std::string& base) {
     for (const char* lid : {"pot", "frying_pan", "kettle", "trash_can"})
         if (base.find(lid) != std::string::npos) return Material::lid;
@@ -39,34 +24,6 @@ Material material_of(const std::string& base) {
     if (base.find("drawer") != std::string::npos) return Material::slide;
     if (base.find("leaves") != std::string::npos) return Material::leaves;
     return Material::hinge;
-}
-
-// The opening or closing of a piece of furniture made of `material`.
-Pcm furniture_sound(Material material, bool opening, std::uint32_t seed) {
-    Pcm pcm = silence(0.5);
-    switch (material) {
-        case Material::hinge:
-            mix_in(pcm, creak(0.32, seed), 0.0, opening ? 0.5 : 0.3);
-            mix_in(pcm, opening ? click(0.8) : thump(1.1), opening ? 0.3 : 0.28, 0.9);
-            break;
-        case Material::slide:
-            mix_in(pcm, swish(0.3, 300, 1400, seed), 0.0, 0.6);
-            mix_in(pcm, opening ? click(1.2) : thump(1.4), 0.28, 0.8);
-            break;
-        case Material::lid:
-            mix_in(pcm, marimba(opening ? 1760 : 1568, 0.4, 2.0), 0.02, 0.6);
-            mix_in(pcm, marimba(opening ? 2349 : 1175, 0.3, 2.0), 0.12, 0.35);
-            mix_in(pcm, click(2.2), 0.0, 0.5);
-            break;
-        case Material::cardboard:
-            mix_in(pcm, swish(0.22, 500, 2200, seed), 0.0, 0.7);
-            mix_in(pcm, opening ? pop(0.8) : thump(1.8), 0.2, 0.7);
-            break;
-        case Material::leaves:
-            for (int i = 0; i < 4; ++i) mix_in(pcm, swish(0.14, 2000, 6000, seed + unsigned(i)), i * 0.11, 0.7);
-            break;
-    }
-    return finished(pcm);
 }
 
 // Every bite a crunch and a smack, then a little tune that says how it was.
@@ -113,10 +70,6 @@ constexpr Line kLines[] = {
     {"g9_nottasty", "Ew! I don't like that."},
     {"g9_spoild", "Yuck! That has gone bad!"},
 };
-
-Job voice_job(const std::string& name, const std::string& words) {
-    return ogg_job(kVoiceFolder + name + ".ogg", [words] { return speak(words); });
-}
 
 }  // namespace
 

@@ -1,0 +1,38 @@
+#pragma once
+// The hamster of every room: round, soft and friendly, drawn at twice the
+// size it is shown at. Its mouth is 100 units right of the origin at the
+// origin's height, its feet 240 units below. Each room dresses it (what it
+// wears on its body and on its head), gives it what it holds in its paws and
+// its own animations; the face, the eyes and the paws are the same everywhere.
+//
+// Bones: "body" (turned upwards: on it x runs up and y runs left), "head",
+// "ear_l"/"ear_r", "cheek_l"/"cheek_r", "mouth", "paw_l"/"paw_r", the held
+// item's bone (on the body, at the paws), and the pupils "hamster36" (left
+// eye) and "hamster39" (right), children of sockets turned a quarter round:
+// a pupil's height is its x (3.6 low to 28.6 high) and its sideways place its
+// y (4 right to 22 left). Slots: the mouth shows "smile", "mouth_open", "chew"
+// or "yuck"; the lids "lid_*", "happy_*" or "squint_*" (hidden at rest).
+#include <string>
+#include <vector>
+
+#include "tools/assetgen/spine/skeleton.h"
+
+namespace assetgen::art {
+
+struct HamsterOutfit {
+    std::vector<spine::Region> body_wear;   // on the bone "body", drawn over the body
+    std::vector<spine::Region> head_wear;   // on the bone "head", drawn over the face
+    std::string held;                       // the slot and bone of what it holds (the food, a tool)
+    std::vector<spine::Region> held_items;  // the first is its setup picture, hidden at rest
+};
+
+// The hamster's bones, slots and pictures, without animations.
+spine::Skeleton hamster_skeleton(HamsterOutfit outfit);
+
+// Animation helpers every room's hamster uses.
+void blink(spine::Animation& a, double at);                   // both eyelids shut for a moment
+void eyes(spine::Animation& a, double at, const char* look);  // "happy", "squint", or null: open
+void breathe(spine::Animation& a, double length, double depth);
+void paws_up(spine::Animation& a, double at, double until);
+
+}  // namespace assetgen::art
