@@ -53,13 +53,21 @@ TEST(AnalyticsLog, StaysBounded) {
     EXPECT_EQ(lines.back()["values"][0], "499");  // the newest are kept
 }
 
+// A log whose folder is a file: events go nowhere, nothing of the data folder
+// is touched, and the game carries on.
 TEST(AnalyticsLog, AnUnwritableFolderFailsSilently) {
     TempDir dir;
     std::ofstream(dir.path() / "file") << "x";
     eng::Clock clock;
-    eng::platform::AnalyticsLog log(dir.path() / "file" / "analytics.jsonl", clock);
-    log.send("session", {});
-    SUCCEED();
+    {
+        eng::platform::AnalyticsLog log(dir.path() / "file" / "analytics.jsonl", clock);
+        for (int i = 0; i < 3; ++i) log.send("session", {std::to_string(i)});
+    }
+    std::ifstream in(dir.path() / "file");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "x");
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"file"});
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
 
+#include "engine/gfx/png.h"
 #include "tests/scenario/support/scenario.h"
 #include "tests/support/temp_dir.h"
 
@@ -46,15 +49,29 @@ TEST(KitchenScenario, ThePepperFallsAfterTheThirdShakeWithItsLine) {
     EXPECT_EQ(count(heard, "hk_welcome_2"), 1);
 }
 
+// The share of pixels in [x0, x1) x [y0, y1) whose colour differs by more than a few levels.
+double share_differing(const eng::Image& a, const eng::Image& b, int x0, int y0, int x1, int y1) {
+    int differing = 0, all = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++all) {
+            const std::size_t i = static_cast<std::size_t>((y * a.width + x) * 4);
+            for (std::size_t c = 0; c < 3; ++c)
+                if (std::abs(a.rgba[i + c] - b.rgba[i + c]) > 6) {
+                    ++differing;
+                    break;
+                }
+        }
+    return all ? double(differing) / all : 0;
+}
+
 TEST(KitchenScenario, AWholeMealWithItsScreenshots) {
     TempDir dir;
     const fs::path shots = dir.path();
-    std::string script = "tap 362 359\nwait 36\nscreenshot " + (shots / "lies.png").string() +
-                         "\ndown 0 359 361\nwait 2\nmove 0 450 380\nwait 2\nmove 0 562 397\nwait 2\n"
-                         "screenshot " +
-                         (shots / "held.png").string() + "\nup 0\nwait 40\nscreenshot " +
-                         (shots / "eating.png").string() + "\nwait 150\nscreenshot " + (shots / "back.png").string() +
-                         "\n";
+    auto shot = [&](const char* name) { return "screenshot " + (shots / name).string() + "\n"; };
+    const std::string script = shot("closed.png") + "tap 362 359\nwait 36\n" + shot("lies.png") +
+                               "down 0 359 361\nwait 2\nmove 0 450 380\nwait 2\nmove 0 562 397\nwait 2\n" +
+                               shot("held.png") + "up 0\nwait 40\n" + shot("eating.png") + "wait 150\n" +
+                               shot("back.png");
     const auto heard = play(script, dir.path());
     const std::vector<std::string> expected{"snd_kitchen_drawer_open", "hk_welcome_2", "g9_burger",
                                             "hamster_eating_ham_0"};
@@ -64,8 +81,22 @@ TEST(KitchenScenario, AWholeMealWithItsScreenshots) {
     EXPECT_EQ(at, expected.size()) << "heard in order up to " << at;
     const int verdicts = count(heard, "g9_tasty") + count(heard, "g9_tasty_2") + count(heard, "g9_tasty_3");
     EXPECT_EQ(verdicts, 1);
-    for (const char* shot : {"lies.png", "held.png", "eating.png", "back.png"})
-        EXPECT_TRUE(fs::exists(shots / shot)) << shot;
+
+    std::map<std::string, eng::Image> seen;
+    for (const char* name : {"closed.png", "lies.png", "held.png", "eating.png", "back.png"}) {
+        auto img = eng::gfx::read_png((shots / name).string());
+        ASSERT_TRUE(img && img->width == 1024 && img->height == 575) << name;
+        seen[name] = std::move(*img);
+    }
+    // The drawer (298..427 x 344..375 on the screen) has opened and shows the burger.
+    EXPECT_GT(share_differing(seen["closed.png"], seen["lies.png"], 298, 344, 427, 375), 0.3);
+    // Held at the hamster's mouth, the burger has left the drawer.
+    EXPECT_GT(share_differing(seen["lies.png"], seen["held.png"], 542, 377, 582, 417), 0.3);
+    EXPECT_GT(share_differing(seen["lies.png"], seen["held.png"], 344, 346, 374, 376), 0.3);
+    // While the hamster eats the camera has closed in on it: the whole picture is another.
+    EXPECT_GT(share_differing(seen["eating.png"], seen["back.png"], 0, 0, 1024, 575), 0.5);
+    // Afterwards the kitchen is seen as before, away from the drawer and the hamster.
+    EXPECT_LT(share_differing(seen["lies.png"], seen["back.png"], 620, 0, 1024, 300), 0.01);
 }
 
 }  // namespace
