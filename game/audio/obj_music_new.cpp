@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/audio/mixer.h"
+#include "engine/storage/file_area.h"
 #include "engine/text/text.h"
 #include "game/audio/sound_folders.h"
 #include "game/shell/script_utils.h"

@@ -1,5 +1,7 @@
 #include "game/audio/snd.h"
 
+#include "engine/audio/mixer.h"
+#include "engine/storage/file_area.h"
 #include "game/shell/script_utils.h"
 
 namespace game {

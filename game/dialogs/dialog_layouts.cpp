@@ -1,6 +1,7 @@
 #include "game/dialogs/dialog_layouts.h"
 
 #include "engine/core/log.h"
+#include "engine/storage/file_area.h"
 #include "engine/storage/text_file.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/dialogs/layout_editor.h"
 
 #include "engine/core/log.h"
+#include "engine/input/touch_input.h"
 #include "engine/storage/atomic_file.h"
 #include "game/dialogs/dialog_kinds.h"
 #include "game/dialogs/dialog_pieces.h"

@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "engine/gfx/renderer.h"
+#include "engine/input/touch_input.h"
 #include "game/dialogs/obj_dlg.h"
 #include "game/house/house_openings.h"
 #include "game/house/obj_gym_prompt.h"
 #include "game/house/obj_hamster_coming_soon.h"
 #include "game/house/obj_hamster_room_btn.h"
-#include "game/shell/bounding_box.h"
 #include "game/input/obj_btn.h"
+#include "game/shell/bounding_box.h"
 #include "game/shell/builtin_sprites.h"
 #include "game/shell/load_sprite.h"
 

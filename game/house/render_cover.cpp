@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/gfx/png.h"
+#include "engine/gfx/renderer.h"
 #include "game/house/house_openings.h"
 #include "game/house/room_camera.h"
 #include "game/input/obj_btnBack.h"

@@ -1,5 +1,6 @@
 #include "game/input/obj_btnMusic.h"
 
+#include "engine/audio/mixer.h"
 #include "game/audio/snd.h"
 #include "game/shell/builtin_sprites.h"
 #include "game/shell/settings.h"

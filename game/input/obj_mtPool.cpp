@@ -3,9 +3,10 @@
 #include <limits>
 #include <optional>
 
+#include "engine/input/touch_input.h"
 #include "game/input/back_key.h"
-#include "game/shell/bounding_box.h"
 #include "game/input/mtObj.h"
+#include "game/shell/bounding_box.h"
 
 namespace game {
 namespace {

@@ -1,5 +1,6 @@
 #include "game/input/room_touch.h"
 
+#include "engine/input/touch_input.h"
 #include "engine/input/window_mapping.h"
 #include "game/shell/game.h"
 

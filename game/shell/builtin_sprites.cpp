@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/storage/file_area.h"
 #include "game/shell/game.h"
 
 namespace game {

@@ -1,20 +1,30 @@
 #include "game/shell/game.h"
 
+#include "engine/audio/mixer.h"
+#include "engine/input/touch_input.h"
+#include "engine/storage/file_area.h"
+#include "engine/storage/secure_store.h"
+
 namespace game {
 
 Game::Game(eng::Runtime& runtime, eng::storage::FileArea& file_area, RunConfig config)
-    : rt(runtime),
+    : own_store_(std::make_unique<eng::storage::SecureStore>(file_area)),
+      own_input_(std::make_unique<eng::input::TouchInput>()),
+      rt(runtime),
       files(file_area),
-      store(file_area),
+      store(*own_store_),
       services(config.services),
       renderer(config.renderer),
       mixer(config.mixer ? *config.mixer
                          : *(own_mixer_ = std::make_unique<eng::audio::Mixer>(
                                  eng::audio::MixerOptions{eng::audio::Backend::test}))),
+      input(*own_input_),
       project_directory(std::move(config.project_directory)),
       rooms(config.register_rooms ? config.register_rooms(runtime) : Rooms{}) {
     rt.set_context(this);
 }
+
+Game::~Game() = default;
 
 eng::FileFinder file_finder(const Game& game) {
     return [&files = game.files](const std::string& rel) -> std::optional<std::string> {

@@ -3,15 +3,25 @@
 // runtime, the globals, the rooms, the file area and the outside services.
 #include <memory>
 
-#include "engine/audio/mixer.h"
 #include "engine/core/runtime.h"
-#include "engine/gfx/renderer.h"
-#include "engine/input/touch_input.h"
 #include "engine/platform/platform.h"
-#include "engine/storage/file_area.h"
-#include "engine/storage/secure_store.h"
 #include "game/shell/globals.h"
 #include "game/shell/rooms.h"
+
+// What a game file that uses them includes itself.
+namespace eng::audio {
+class Mixer;
+}
+namespace eng::gfx {
+class Renderer;
+}
+namespace eng::input {
+class TouchInput;
+}
+namespace eng::storage {
+class FileArea;
+class SecureStore;
+}  // namespace eng::storage
 
 namespace game {
 
@@ -26,11 +36,15 @@ struct RunConfig {
 };
 
 class Game {
-    // A silent mixer for runs that bring none; first, so that `mixer` can refer to it.
+    // Owned here, first, so that the references below can refer to them: a
+    // silent mixer for runs that bring none, the encrypted maps, the input queue.
     std::unique_ptr<eng::audio::Mixer> own_mixer_;
+    std::unique_ptr<eng::storage::SecureStore> own_store_;
+    std::unique_ptr<eng::input::TouchInput> own_input_;
 
 public:
     Game(eng::Runtime& rt, eng::storage::FileArea& files, RunConfig config);
+    ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -44,12 +58,12 @@ public:
 
     eng::Runtime& rt;
     eng::storage::FileArea& files;
-    eng::storage::SecureStore store;
+    eng::storage::SecureStore& store;
     eng::platform::Services services;
     eng::gfx::Renderer* renderer;
     eng::audio::Mixer& mixer;
     // Touches and keys, queued by the platform and by scripts; the dispatcher reads them.
-    eng::input::TouchInput input;
+    eng::input::TouchInput& input;
     std::string project_directory;
     Globals g;
     Rooms rooms;

@@ -1,6 +1,7 @@
 #include "game/shell/load_sprite.h"
 
 #include "engine/core/log.h"
+#include "engine/storage/file_area.h"
 #include "game/shell/builtin_sprites.h"
 #include "game/shell/game.h"
 #include "game/shell/notice.h"

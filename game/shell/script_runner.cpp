@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/gfx/png.h"
+#include "engine/gfx/renderer.h"
 #include "game/shell/dump.h"
 #include "game/shell/game.h"
 

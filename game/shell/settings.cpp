@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/storage/file_area.h"
+#include "engine/storage/secure_store.h"
 #include "game/shell/game.h"
 
 namespace game {

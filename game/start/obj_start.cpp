@@ -3,11 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/clock.h"
+#include "engine/storage/file_area.h"
 #include "engine/storage/text_file.h"
 #include "game/audio/obj_music_new.h"
 #include "game/audio/snd.h"
-#include "game/grownups/obj_age_input_controller.h"
 #include "game/dialogs/obj_layout_editor.h"
+#include "game/grownups/obj_age_input_controller.h"
 #include "game/input/obj_bg.h"
 #include "game/input/obj_mtPool.h"
 #include "game/services/obj_event_manager.h"

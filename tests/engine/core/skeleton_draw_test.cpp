@@ -5,6 +5,7 @@
 #include "engine/core/renderer_graphics.h"
 #include "engine/core/runtime.h"
 #include "engine/gfx/png.h"
+#include "engine/gfx/renderer.h"
 #include "tests/support/reference_image.h"
 
 namespace {
@@ -107,8 +108,7 @@ TEST(SkeletonTracks, EachTrackReportsItsEnd) {
     for (int i = 0; i < 120; ++i) s.rt.step();
     EXPECT_EQ(l.main_ends, (std::vector<std::int64_t>{60, 120}));
     // Track 2 ended at 30 with track 1 and started again from the handler, ending at 60.
-    EXPECT_EQ(l.track_ends, (std::vector<std::pair<std::int64_t, int>>{
-                                 {30, 1}, {30, 2}, {60, 0}, {60, 2}, {120, 0}}));
+    EXPECT_EQ(l.track_ends, (std::vector<std::pair<std::int64_t, int>>{{30, 1}, {30, 2}, {60, 0}, {60, 2}, {120, 0}}));
 }
 
 }  // namespace

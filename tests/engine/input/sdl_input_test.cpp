@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/sdl_input.h"
+#include "engine/input/touch_input.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // sound, and the next play searches again.
 #include <gtest/gtest.h>
 
+#include "engine/audio/mixer.h"
 #include "engine/core/log.h"
 #include "tests/engine/audio/ogg_fixture.h"
 #include "tests/game/audio/sound_files.h"

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "engine/audio/mixer.h"
 #include "game/audio/snd.h"
 #include "tests/game/audio/sound_files.h"
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/mixer.h"
 #include "game/audio/snd.h"
 #include "tests/game/audio/sound_files.h"
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/audio/mixer.h"
 #include "tests/engine/audio/ogg_fixture.h"
 
 namespace testing_support {

@@ -3,6 +3,7 @@
 // in its data folder, so that which file was found shows in its stream's length.
 #include <string>
 
+#include "engine/audio/mixer.h"
 #include "game/audio/obj_music_new.h"
 #include "tests/game/support/harness.h"
 

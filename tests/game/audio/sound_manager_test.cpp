@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/audio/mixer.h"
 #include "tests/game/audio/sound_files.h"
 
 namespace {

@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/gfx/png.h"
+#include "engine/gfx/renderer.h"
 #include "game/dialogs/dialog_kinds.h"
-#include "game/shell/bounding_box.h"
 #include "game/lang/spr_text.h"
 #include "game/services/obj_services.h"
+#include "game/shell/bounding_box.h"
 #include "tests/game/dialogs/dialog_fixture.h"
 
 namespace {

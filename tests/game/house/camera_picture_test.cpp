@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "engine/gfx/renderer.h"
 #include "game/grownups/obj_btnParental.h"
 #include "tests/game/house/house_fixture.h"
 

@@ -3,6 +3,7 @@
 // the age gate that comes first when the consent service asked for it.
 #include <gtest/gtest.h>
 
+#include "engine/gfx/renderer.h"
 #include "game/audio/obj_music_new.h"
 #include "game/house/house_openings.h"
 #include "game/house/obj_gym_prompt.h"

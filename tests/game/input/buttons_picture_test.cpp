@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gfx/renderer.h"
 #include "game/input/obj_btnBack.h"
 #include "game/input/obj_btnMusic.h"
 #include "game/input/obj_btnSound.h"

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/audio/mixer.h"
 #include "engine/storage/secure_store.h"
 #include "game/audio/snd.h"
 #include "game/input/obj_bg.h"

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/input/touch_input.h"
 #include "game/input/back_key.h"
 #include "game/input/obj_bg.h"
 #include "game/input/obj_mtPool.h"

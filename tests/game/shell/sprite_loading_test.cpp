@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/gfx/renderer.h"
 #include "game/shell/draw_mask.h"
 #include "game/shell/load_sprite.h"
 #include "game/shell/obj_notice.h"

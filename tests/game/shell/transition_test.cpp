@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/gfx/renderer.h"
 #include "game/shell/load_sprite.h"
 #include "game/shell/obj_free_res.h"
 #include "game/shell/obj_swap_room.h"

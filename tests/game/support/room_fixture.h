@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/mixer.h"
 #include "game/house/house_openings.h"
 #include "game/house/obj_hamster_room_environment.h"
 #include "tests/game/support/harness.h"
