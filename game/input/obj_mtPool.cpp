@@ -1,12 +1,11 @@
 #include "game/input/obj_mtPool.h"
 
 #include <limits>
-#include <optional>
 
 #include "engine/input/touch_input.h"
 #include "game/input/back_key.h"
 #include "game/input/mtObj.h"
-#include "game/shell/bounding_box.h"
+#include "game/shell/touch_area.h"
 
 namespace game {
 namespace {
@@ -106,15 +105,15 @@ void obj_mtPool::visit(mtObj& o, int pass, double& best_depth, eng::InstanceId& 
         }
     }
 
-    // The box is needed only for a press of this frame or for the touch the instance tracks.
+    // The area is needed only for a press of this frame or for the touch the instance tracks.
     bool any_press = false;
     for (const Device& d : devices) any_press |= d.pressed;
     if (!any_press && o.mt_devId_p < 0) return;
-    const std::optional<Box> box = bounding_box(o, o.mask_index);
+    const TouchArea area = TouchArea::of(o, o.mask_index);
 
     for (int k = 0; k < eng::input::device_count; ++k) {
         const Device& d = devices[static_cast<std::size_t>(k)];
-        const bool inside = box && box->contains(d.x, d.y);
+        const bool inside = area.contains(d.x, d.y);
         if (o.mt_devId_p == k) {
             o.mt_mouse_xprev = o.mt_mouse_x;
             o.mt_mouse_yprev = o.mt_mouse_y;

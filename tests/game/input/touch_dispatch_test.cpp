@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/input/touch_input.h"
 #include "game/input/back_key.h"
 #include "game/input/obj_bg.h"
 #include "game/input/obj_mtPool.h"
+#include "game/shell/load_sprite.h"
 #include "tests/game/input/input_fixture.h"
 
 namespace {
@@ -269,6 +272,66 @@ TEST_F(TouchDispatch, BackKeyIsSeenOncePerPress) {
     EXPECT_THAT(log, ElementsAre("k", "k"));  // the second press comes a frame later
     h.steps(1);
     EXPECT_THAT(log, ElementsAre("k", "k"));
+}
+
+// A skeleton of a small room piece: a 1 x 1 picture and, on the bone "lid",
+// an outline 40 x 40 around (100, 0) from the skeleton's origin (y up in the
+// file), which the animation "lift" moves 200 up; the animation "bare" shows
+// no outline at all.
+void write_piece_skeleton(const fs::path& assets) {
+    const fs::path dir = assets / "pieces";
+    fs::create_directories(dir);
+    write_white_png(dir / "piece.png", 1, 1);
+    std::ofstream(dir / "piece.atlas") << "piece.png\nsize: 1, 1\nfilter: Linear, Linear\ndot\n  bounds: 0, 0, 1, 1\n";
+    std::ofstream(dir / "piece.json") << R"({
+  "skeleton": {"spine": "4.1.24"},
+  "bones": [{"name": "root"}, {"name": "lid", "parent": "root", "x": 100}],
+  "slots": [{"name": "dot", "bone": "root", "attachment": "dot"}, {"name": "hit", "bone": "lid", "attachment": "outline"}],
+  "skins": [{"name": "default", "attachments": {
+    "dot": {"dot": {"width": 1, "height": 1}},
+    "hit": {"outline": {"type": "boundingbox", "vertexCount": 4, "vertices": [-20, -20, 20, -20, 20, 20, -20, 20]}}}}],
+  "animations": {
+    "lift": {"bones": {"lid": {"translate": [{"y": 200}, {"time": 1, "y": 200}]}}},
+    "bare": {"slots": {"hit": {"attachment": [{"name": null}]}}}
+  }
+})";
+}
+
+TEST_F(TouchDispatch, ASkeletonIsHitInsideItsOutlinesAsTheyArePosedOnly) {
+    write_piece_skeleton(h.assets());
+    probe& piece = add("piece", 400, 300);
+    piece.sprite_index = game::loadSprite(h.game(), "pieces/piece.json", "spr_piece");
+    piece.skeleton_animation_set("bare");
+    h.steps(1);
+    const struct {
+        const char* animation;
+        double x, y;
+        bool hit;
+    } cases[] = {
+        {"bare", 500, 300, false},  // no outline: never hit
+        {"lift", 500, 300, false},  // the outline has moved up with its bone
+        {"lift", 515, 115, true},   // 200 up on screen, inside the corner
+        {"lift", 525, 100, false},  // just right of it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.animation) + " " + std::to_string(c.x) + "," + std::to_string(c.y));
+        piece.skeleton_animation_set(c.animation);
+        h.steps(1);
+        log.clear();
+        h.down(c.x, c.y);
+        h.steps(1);
+        h.up();
+        h.steps(1);
+        EXPECT_EQ(!log.empty() && log.front() == "piece:pressed", c.hit);
+    }
+    // Scaled and turned with the instance, as it is drawn: mirrored, the outline lies left of the origin.
+    piece.image_xscale = -1;
+    piece.skeleton_animation_set("lift");
+    h.steps(1);
+    log.clear();
+    h.down(300, 100);
+    h.steps(1);
+    EXPECT_THAT(log, ElementsAre("piece:pressed"));
 }
 
 }  // namespace
