@@ -20,6 +20,7 @@
 #include "engine/platform/analytics_log.h"
 #include "engine/platform/crash_log.h"
 #include "engine/platform/desktop.h"
+#include "engine/platform/voice_packs.h"
 #include "engine/storage/file_area.h"
 #include "game/house/render_cover.h"
 #include "game/input/room_touch.h"
@@ -56,6 +57,9 @@ bool pump_events(eng::input::SdlInput& input, const eng::gfx::Renderer& renderer
     }
     return true;
 }
+
+// The packs that this build generated, so that a fresh checkout works with no server.
+std::string default_pack_url() { return "file://" + fs::absolute(BURROW_DEFAULT_PACKS).string(); }
 
 }  // namespace
 
@@ -102,9 +106,14 @@ int run(const Options& o, const char* argv0) {
     if (o.seed) rt.random().set_fixed_seed(*o.seed);
 
     const std::string lang =
-        o.device_lang.empty() ? eng::platform::language_of_locale(eng::platform::environment_locale()) : o.device_lang;
+        eng::platform::language_of_locale(o.device_lang.empty() ? eng::platform::environment_locale() : o.device_lang);
     eng::platform::DesktopDevice device(lang, !o.offline);
-    eng::platform::DesktopRemoteAssets remote_assets(data_dir);
+    eng::platform::VoicePackOptions pack_options;
+    pack_options.data_root = data_dir;
+    pack_options.shipped_index = fs::path(assets) / "packs" / "index.json";
+    pack_options.base_url = o.pack_url.empty() ? default_pack_url() : o.pack_url;
+    pack_options.offline = o.offline;
+    eng::platform::VoicePacks remote_assets(pack_options);
     eng::platform::DesktopConsent consent;
     eng::platform::DesktopAssetCopy asset_copy(assets);
     eng::platform::AnalyticsLog analytics(fs::path(data_dir) / "analytics.jsonl", rt.clock());

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/platform/desktop.h"
+
 #include <cstdlib>
 #include <regex>
 
@@ -27,7 +29,9 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
     cli.add_option("--assets", out.assets, "Folder of the generated assets");
     cli.add_option("--os", os, "The system to behave as: desktop, android or ios")
         ->check(CLI::IsMember({"desktop", "android", "ios"}));
-    cli.add_option("--device-lang", out.device_lang, "The device's language, a two-letter code");
+    cli.add_option("--device-lang", out.device_lang,
+                   "The device's language: a code or a locale (de, EN, pt-BR, de_DE.UTF-8)");
+    cli.add_option("--pack-url", out.pack_url, "Where the voice packs are (http, https or file URL)");
     cli.add_flag("--offline", out.offline, "The device has no network");
     cli.add_option("--script", out.script, "Play the commands of a script file")->check(CLI::ExistingFile);
     cli.add_option("--audio-trace", out.audio_trace, "Write a JSON line for every sound played, stopped or faded");
@@ -58,10 +62,8 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
     if (*frames_opt) out.frames = frames;
     if (*seed_opt) out.seed = seed;
     eng::platform::parse_os(os, out.os);
-    if (!out.device_lang.empty() &&
-        (out.device_lang.size() != 2 || !std::isalpha(static_cast<unsigned char>(out.device_lang[0])) ||
-         !std::isalpha(static_cast<unsigned char>(out.device_lang[1])))) {
-        std::fprintf(stderr, "--device-lang expects a two-letter code such as en or de\n");
+    if (!out.device_lang.empty() && !eng::platform::parse_locale_language(out.device_lang)) {
+        std::fprintf(stderr, "--device-lang expects a language code or a locale such as de, pt-BR or de_DE.UTF-8\n");
         return 2;
     }
     return std::nullopt;

@@ -17,7 +17,8 @@ struct Options {
     std::string data_dir;  // empty: the user's data folder
     std::string assets;    // empty: the build's asset folder
     eng::platform::Os os = eng::platform::Os::desktop;
-    std::string device_lang;  // empty: from the locale
+    std::string device_lang;  // a language code or a locale name; empty: from the environment's locale
+    std::string pack_url;     // where the voice packs are; empty: the packs this build generated
     bool offline = false;
     std::string script;
     bool print_paths = false;

@@ -15,17 +15,17 @@ extern char** environ;
 
 namespace eng::platform {
 
-std::string language_of_locale(std::string_view locale) {
-    if (locale.size() < 2 || !std::isalpha(static_cast<unsigned char>(locale[0])) ||
-        !std::isalpha(static_cast<unsigned char>(locale[1])) ||
-        (locale.size() > 2 && std::isalpha(static_cast<unsigned char>(locale[2]))) || locale == "C" ||
-        locale.starts_with("POSIX")) {
-        return "en";
-    }
+std::optional<std::string> parse_locale_language(std::string_view locale) {
+    if (locale == "C" || locale.starts_with("C.") || locale.starts_with("POSIX")) return "en";
+    const auto letter = [&](std::size_t i) { return i < locale.size() && std::isalpha((unsigned char)locale[i]); };
+    if (!letter(0) || !letter(1) || letter(2)) return std::nullopt;
+    if (locale.size() > 2 && std::string_view("_-.@").find(locale[2]) == std::string_view::npos) return std::nullopt;
     std::string code;
     for (char c : locale.substr(0, 2)) code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return code;
 }
+
+std::string language_of_locale(std::string_view locale) { return parse_locale_language(locale).value_or("en"); }
 
 std::string environment_locale() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -58,13 +58,6 @@ void DesktopDevice::open_url(const std::string& url) {
 }
 
 void DesktopDevice::show_notice(const std::string& text) { log::line("notice: " + text); }
-
-std::string DesktopRemoteAssets::folder_state(const std::string& folder) {
-    std::error_code ec;
-    const bool ready =
-        !folder.empty() && folder.find("..") == std::string::npos && std::filesystem::is_directory(root_ / folder, ec);
-    return ready ? R"({"r":"ready"})" : R"({"r":"not_ready"})";
-}
 
 DesktopAssetCopy::~DesktopAssetCopy() {
     if (worker_.joinable()) worker_.join();

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop implementations of the outside services.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -8,8 +9,12 @@
 
 namespace eng::platform {
 
-// The device language of a locale name such as "de_DE.UTF-8": its first two
-// letters in lower case; "en" for "C", "POSIX", empty or malformed names.
+// The language of a locale name as a device reports it: the two letters
+// before any region, script or encoding, in lower case ("EN" -> "en",
+// "de_DE.UTF-8" -> "de", "pt-BR" -> "pt", "C" and "POSIX" -> "en"); nothing
+// for a name that starts with no two-letter language.
+std::optional<std::string> parse_locale_language(std::string_view locale);
+// The same, with "en" for an empty or malformed name.
 std::string language_of_locale(std::string_view locale);
 // The locale of the environment (LC_ALL, LC_MESSAGES, LANG, in that order).
 std::string environment_locale();
@@ -27,16 +32,6 @@ public:
 private:
     std::string language_;
     bool online_;
-};
-
-// A folder counts as ready when it exists in the writable data folder.
-class DesktopRemoteAssets : public RemoteAssets {
-public:
-    explicit DesktopRemoteAssets(std::filesystem::path writable_root) : root_(std::move(writable_root)) {}
-    std::string folder_state(const std::string& folder) override;
-
-private:
-    std::filesystem::path root_;
 };
 
 // The desktop has no consent service of its own: it asks for nothing.

@@ -29,13 +29,30 @@ public:
     virtual void show_notice(const std::string& text) = 0;
 };
 
-// Voice packs and other downloadable asset folders.
+// Voice packs: the packs of language C are named "sound/" + C and install
+// into the folder of that name in the data folder. Every call answers at once;
+// a download runs in the background and reports asynchronous events with
+// "id" "remote_assets" and "status" "download" (with "total_size" and
+// "downloaded_size"), "complete" or "error".
 class RemoteAssets {
 public:
     virtual ~RemoteAssets() = default;
-    // The state of a folder as a JSON text: {"r":"ready"} when it is installed
-    // and current, {"r":"not_ready"} when it must be downloaded.
-    virtual std::string folder_state(const std::string& folder) = 0;
+    // Where the asynchronous events go; set once by the game before it asks anything.
+    virtual void set_poster(AsyncPoster post) = 0;
+    // Starts a listing of the packs below a folder ("./sound/"): the first
+    // pack's language code, or "" when there is none.
+    virtual std::string list_start(const std::string& folder) = 0;
+    // The next code of the listing, or "" at its end.
+    virtual std::string list_next() = 0;
+    // A JSON text: {"r":"ready"} when the pack is installed and current,
+    // {"r":"not_ready"} when it is installed but replaced on the server, any
+    // other "r" when it is missing.
+    virtual std::string check(const std::string& pack) = 0;
+    // A JSON text whose "r" is "start" when the download has begun; any other
+    // answer means that nothing was started.
+    virtual std::string download(const std::string& pack) = 0;
+    // Cancels the running download; it reports nothing more.
+    virtual void cancel() = 0;
 };
 
 // The consent-management service; its requests arrive as asynchronous events.

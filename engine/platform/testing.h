@@ -23,15 +23,48 @@ public:
     void show_notice(const std::string& text) override { notices.push_back(text); }
 };
 
+// Offers the packs of `listing`; `answers` holds the check of a pack (a pack
+// without an answer is missing); downloads start unless `download_answer`
+// says otherwise, and the test reports their progress itself.
 class TestRemoteAssets : public RemoteAssets {
 public:
-    std::map<std::string, std::string> answers;  // folder -> JSON text
-    std::vector<std::string> asked;
-    std::string folder_state(const std::string& folder) override {
-        asked.push_back(folder);
-        auto it = answers.find(folder);
-        return it == answers.end() ? R"({"r":"ready"})" : it->second;
+    std::vector<std::string> listing;
+    std::map<std::string, std::string> answers;  // pack -> JSON text
+    std::string download_answer = R"({"r":"start"})";
+    std::vector<std::string> asked, downloads;
+    int cancels = 0;
+    AsyncPoster post;
+
+    void set_poster(AsyncPoster p) override { post = std::move(p); }
+    std::string list_start(const std::string& folder) override {
+        at_ = 0;
+        listed_ = folder == "./sound/" ? listing : std::vector<std::string>{};
+        return list_next();
     }
+    std::string list_next() override { return at_ < listed_.size() ? listed_[at_++] : std::string(); }
+    std::string check(const std::string& pack) override {
+        asked.push_back(pack);
+        auto it = answers.find(pack);
+        return it == answers.end() ? R"({"r":"absent"})" : it->second;
+    }
+    std::string download(const std::string& pack) override {
+        downloads.push_back(pack);
+        return download_answer;
+    }
+    void cancel() override { ++cancels; }
+
+    // The events a real service sends, posted as it would.
+    void progress(double total, double done) {
+        post(ValueMap{{"id", std::string("remote_assets")},
+                      {"status", std::string("download")},
+                      {"total_size", total},
+                      {"downloaded_size", done}});
+    }
+    void finish(const std::string& status) { post(ValueMap{{"id", std::string("remote_assets")}, {"status", status}}); }
+
+private:
+    std::vector<std::string> listed_;
+    std::size_t at_ = 0;
 };
 
 // A service the game starts with a poster: it remembers how often and the poster.

@@ -22,6 +22,8 @@ Game::Game(eng::Runtime& runtime, eng::storage::FileArea& file_area, RunConfig c
       project_directory(std::move(config.project_directory)),
       rooms(config.register_rooms ? config.register_rooms(runtime) : Rooms{}) {
     rt.set_context(this);
+    if (services.remote_assets)
+        services.remote_assets->set_poster([&rt = rt](eng::ValueMap e) { rt.post_async(std::move(e)); });
 }
 
 Game::~Game() = default;

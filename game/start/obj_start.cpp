@@ -132,7 +132,7 @@ void obj_start::leave() {
         free_builtin_sprite(gm, logo_sprite);
     }
     if (gl.current_mod != "XX" && gl.current_mod != "en" &&
-        pack_not_ready(gm.services.remote_assets->folder_state("sound/" + gl.current_mod))) {
+        pack_not_ready(gm.services.remote_assets->check("sound/" + gl.current_mod))) {
         gl.update_lang = true;
         room_goto_ext(gm, gm.rooms.rm_langSel, 0, true);
         return;

@@ -1,0 +1,42 @@
+#pragma once
+// Transfers over HTTP(S) or from file:// addresses with libcurl, for the
+// remote-asset service's worker thread: a small text into memory, or a large
+// file onto disk with resumption of what an earlier attempt left.
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace eng::platform {
+
+struct FetchLimits {
+    long connect_timeout_ms = 15000;
+    // A transfer slower than one byte a second for this long is given up.
+    long stall_timeout_s = 30;
+};
+
+struct FetchResult {
+    bool ok = false;
+    bool cancelled = false;
+    std::string error;  // why it failed, for the debug log
+};
+
+// The body of a small resource, at most `max_bytes`; nothing on any failure.
+std::optional<std::string> fetch_text(const std::string& url, std::size_t max_bytes, const FetchLimits& limits,
+                                      std::string* error = nullptr);
+
+// Called now and then with the bytes on disk so far (resumed ones included).
+using FetchProgress = std::function<void(std::int64_t on_disk)>;
+
+// Downloads `url` to `file`, continuing after the bytes that `file` already
+// holds; refuses to grow it beyond `expected_size`. `cancel` is watched
+// throughout. A server that ignores the range starts the file again.
+FetchResult fetch_file(const std::string& url, const std::filesystem::path& file, std::int64_t expected_size,
+                       const FetchLimits& limits, const std::atomic<bool>& cancel, const FetchProgress& progress);
+
+// Joins a base address and a file name with one '/'.
+std::string join_url(const std::string& base, const std::string& name);
+
+}  // namespace eng::platform
