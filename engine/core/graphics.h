@@ -64,6 +64,11 @@ public:
     virtual void clear(int colour, double alpha) = 0;
     virtual void fill_rect(double x1, double y1, double x2, double y2, int colour, double alpha) = 0;
     virtual void draw_sprite(const SpriteDraw& d) = 0;
+    // The rectangle (left, top, width, height) of an image's first frame, in
+    // its pixels, drawn with its top-left corner at (x, y) and scaled; the
+    // sprite's origin plays no part.
+    virtual void draw_sprite_part(int sprite, double left, double top, double width, double height, double x, double y,
+                                  double xscale = 1, double yscale = 1, int colour = 0xFFFFFF, double alpha = 1) = 0;
 
     // Images. load_image writes one debug line and returns -1 on failure.
     virtual int load_image(const std::string& path, int frames) = 0;
@@ -125,6 +130,7 @@ public:
     void clear(int, double) override {}
     void fill_rect(double, double, double, double, int, double) override {}
     void draw_sprite(const SpriteDraw&) override {}
+    void draw_sprite_part(int, double, double, double, double, double, double, double, double, int, double) override {}
     int load_image(const std::string& path, int frames) override;
     int image_from_pixels(const Image&) override { return -1; }
     int capture_surface() override { return -1; }

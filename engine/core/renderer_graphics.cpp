@@ -72,6 +72,22 @@ void RendererGraphics::draw_sprite(const SpriteDraw& d) {
     r_.draw_sprite(d.sprite, static_cast<int>(std::floor(d.frame)), how);
 }
 
+void RendererGraphics::draw_sprite_part(int sprite, double left, double top, double width, double height, double x,
+                                        double y, double xscale, double yscale, int colour, double alpha) {
+    if (!r_.sprite_exists(sprite) || width <= 0 || height <= 0) return;
+    // The whole texture is the strip of every frame; the part lies in the first.
+    const double tw = double(r_.sprite_width(sprite)) * r_.sprite_frames(sprite), th = r_.sprite_height(sprite);
+    const float u0 = float(left / tw), v0 = float(top / th), u1 = float((left + width) / tw),
+                v1 = float((top + height) / th);
+    const float x0 = float(x), y0 = float(y), x1 = float(x + width * xscale), y1 = float(y + height * yscale);
+    const float r = float(colour & 0xFF) / 255.f, g = float((colour >> 8) & 0xFF) / 255.f,
+                b = float((colour >> 16) & 0xFF) / 255.f, a = float(alpha);
+    const float vertices[] = {x0, y0, u0, v0, r, g, b, a, x1, y0, u1, v0, r, g, b, a,
+                              x1, y1, u1, v1, r, g, b, a, x0, y1, u0, v1, r, g, b, a};
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    r_.draw_geometry(sprite, vertices, 4, indices, 6, gfx::Blend::normal);
+}
+
 SpriteSize RendererGraphics::sprite_size(int sprite) const {
     if (!r_.sprite_exists(sprite)) return {};
     return {r_.sprite_width(sprite), r_.sprite_height(sprite), r_.sprite_origin_x(sprite), r_.sprite_origin_y(sprite)};

@@ -23,6 +23,8 @@ public:
     void clear(int colour, double alpha) override { r_.clear(colour, static_cast<float>(alpha)); }
     void fill_rect(double x1, double y1, double x2, double y2, int colour, double alpha) override;
     void draw_sprite(const SpriteDraw& d) override;
+    void draw_sprite_part(int sprite, double left, double top, double width, double height, double x, double y,
+                          double xscale, double yscale, int colour, double alpha) override;
 
     int load_image(const std::string& path, int frames) override { return r_.load_png(path, frames); }
     int image_from_pixels(const Image& image) override { return r_.create_from_image(image, 1); }

@@ -15,7 +15,9 @@ void add_button_jobs(std::vector<Job>& jobs);         // builtin/ buttons and me
 void add_dialog_jobs(std::vector<Job>& jobs);         // UI/ and background/
 void add_sound_jobs(std::vector<Job>& jobs);          // effects, tunes and built-in sounds
 void add_kitchen_jobs(std::vector<Job>& jobs);        // burrow_land/kitchen/: backdrop, skeletons, foods
-void add_kitchen_sound_jobs(std::vector<Job>& jobs);  // the kitchen's effects and its English voice lines
+void add_kitchen_sound_jobs(std::vector<Job>& jobs);  // the kitchen's effects
+void add_voice_line_jobs(std::vector<Job>& jobs);     // sound/: every room's English voice lines
+void add_language_jobs(std::vector<Job>& jobs);       // lang/: flags, marks and the progress bar
 void add_room_backdrop_jobs(std::vector<Job>& jobs);  // the gym's, the garage's and the attic's backdrops
 
 // A light rounded plate that carries a blue label (dialog and gate buttons).

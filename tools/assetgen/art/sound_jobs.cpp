@@ -1,7 +1,6 @@
 #include "tools/assetgen/art/sound_jobs.h"
 
 #include "tools/assetgen/sound/ogg_vorbis.h"
-#include "tools/assetgen/sound/speech.h"
 
 namespace assetgen::art {
 
@@ -15,10 +14,6 @@ Pcm finished(Pcm pcm, double peak) {
     normalise(pcm, peak);
     fade_edges(pcm, 0.004);
     return pcm;
-}
-
-Job voice_job(const std::string& name, const std::string& words) {
-    return ogg_job(kVoiceFolder + name + ".ogg", [words] { return speak(words); });
 }
 
 Pcm furniture_sound(Material material, bool opening, std::uint32_t seed) {

@@ -1,8 +1,7 @@
 #pragma once
 // What every room's sounds share: a job that encodes one Ogg file, the finish
-// every effect gets, an English voice line for "sound/" (a language's voice
-// pack in "sound/<code>/" is searched first and so overrides it), and the
-// opening and closing sounds of furniture by what it is made of.
+// every effect gets, and the opening and closing sounds of furniture by what
+// it is made of. Voice lines are not here: their words are in voice_lines/.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -12,15 +11,10 @@
 
 namespace assetgen::art {
 
-inline constexpr const char* kVoiceFolder = "sound/";
-
 Job ogg_job(std::string path, std::function<sound::Pcm()> make);
 
 // Normalised to `peak`, with soft edges.
 sound::Pcm finished(sound::Pcm pcm, double peak = 0.85);
-
-// The English voice line `name`, spoken by the hamster.
-Job voice_job(const std::string& name, const std::string& words);
 
 enum class Material { hinge, slide, lid, cardboard, leaves };
 

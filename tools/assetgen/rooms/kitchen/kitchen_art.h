@@ -1,8 +1,8 @@
 #pragma once
 // The kitchen as the art sees it: the game's own table of the kitchen (the
 // pieces' rectangles, foods and sounds, where each food lies) with what only
-// the art needs beside it, piece by piece: how each piece looks and opens,
-// and the words each food's line says. Positions are room units relative to
+// the art needs beside it, piece by piece: how each piece looks and opens.
+// Positions are room units relative to
 // the kitchen skeleton's origin, y downwards; the art is drawn to fit them.
 #include <array>
 
@@ -94,23 +94,9 @@ inline constexpr std::array<Slot, kSlotCount> kSlots = [] {
 // The cupboard whose open door shows the two boxes inside it.
 inline constexpr int kCupboardWithBoxes = game::kitchen::slot_cupboard;
 
-// A food of the game's table with what its line says.
-struct Food : game::kitchen::Food {
-    const char* words;
-};
-
-// By food, in the game's table order.
-inline constexpr std::array<const char*, kFoodCount> kFoodWords{
-    "A burger!", "A sausage!", "A milkshake!",  "An onion.",  "A cucumber!", "Sweet corn!", "A hot pepper!",
-    "Sushi!",    "A tomato!",  "A cup of tea!", "A fish.",    "Milk!",       "Fried eggs!", "Pizza!",
-    "Jelly!",    "A cake!",    "A steak!",      "Ice cream!", "A lemon.",    "Cheese.",
-};
-
-inline constexpr std::array<Food, kFoodCount> kFoods = [] {
-    std::array<Food, kFoodCount> out{};
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] = {game::kitchen::foods[i], kFoodWords[i]};
-    return out;
-}();
+// The foods of the game's table; the words of their lines are in voice_lines/kitchen.txt.
+using Food = game::kitchen::Food;
+inline constexpr const auto& kFoods = game::kitchen::foods;
 
 using game::kitchen::slot_of_food;
 

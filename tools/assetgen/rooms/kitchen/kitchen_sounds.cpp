@@ -1,7 +1,6 @@
 // The kitchen's sounds: every piece's opening and closing sound, the room's
-// music loop and the hamster's own noises go to the kitchen's sound folder;
-// the hamster's English voice lines go to "sound/", where a language's voice
-// pack in "sound/<code>/" is searched first and so overrides each of them.
+// music loop and the hamster's own noises go to the kitchen's sound folder.
+// Its voice lines are in voice_lines/kitchen.txt.
 #include <set>
 #include <string>
 
@@ -53,32 +52,11 @@ TuneRecipe kitchen_tune() {
     return r;
 }
 
-struct Line {
-    const char* name;
-    const char* words;
-};
-
-// The hamster's own lines; the foods' names come with the foods.
-constexpr Line kLines[] = {
-    {"hk_welcome_1", "Hello, my friend! I am so hungry. Let's find something yummy in the kitchen!"},
-    {"hk_welcome_2", "Ooh, look what you found! Bring it to me, please!"},
-    {"hk_inspiration_1", "Yum yum! You are a wonderful cook!"},
-    {"hk_inspiration_2", "Thank you! What else can we find?"},
-    {"g9_tasty", "Yummy!"},
-    {"g9_tasty_2", "Mmm, delicious!"},
-    {"g9_tasty_3", "So tasty! Thank you!"},
-    {"g9_nottasty", "Ew! I don't like that."},
-    {"g9_spoild", "Yuck! That has gone bad!"},
-};
-
 }  // namespace
 
 void add_kitchen_sound_jobs(std::vector<Job>& jobs) {
     const std::string folder(kitchen::kSoundFolder);
     jobs.push_back(ogg_job(folder + "hamster_bg.ogg", [] { return looping_tune(kitchen_tune()); }));
-    // The spoken lines next: espeak-ng runs in its own process, side by side with the drawing.
-    for (const Line& line : kLines) jobs.push_back(voice_job(line.name, line.words));
-    for (const kitchen::Food& food : kitchen::kFoods) jobs.push_back(voice_job(food.line, food.words));
     std::set<std::string> bases;
     for (const kitchen::Slot& slot : kitchen::kSlots) bases.insert(slot.snd_base);
     std::uint32_t seed = 100;

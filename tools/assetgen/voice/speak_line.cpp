@@ -1,0 +1,18 @@
+#include "tools/assetgen/voice/speak_line.h"
+
+#include "tools/assetgen/sound/ogg_vorbis.h"
+#include "tools/assetgen/sound/speech.h"
+
+namespace assetgen::voice {
+
+std::string asset_path(const VoiceLine& line) { return "sound/" + line.name + ".ogg"; }
+
+std::string pack_file(const VoiceLine& line) { return line.pack_name + ".ogg"; }
+
+std::string spoken_ogg(const VoiceLine& line, const std::string& code, const std::string& serial_path) {
+    sound::VoiceSettings settings;
+    settings.voice = espeak_voice(code);
+    return sound::encode_ogg(sound::speak(line.words.at(code), settings), sound::serial_for(serial_path));
+}
+
+}  // namespace assetgen::voice

@@ -1,0 +1,119 @@
+#include "tools/assetgen/voice/voice_lines.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/platform/pack_index.h"
+
+namespace assetgen::voice {
+namespace {
+
+// The languages and the espeak-ng voices that speak them.
+struct Language {
+    const char* code;
+    const char* voice;
+};
+constexpr Language kLanguages[] = {
+    {"en", "en"}, {"ru", "ru"}, {"ar", "ar"}, {"de", "de"}, {"es", "es"}, {"fa", "fa"},  {"fr", "fr-fr"},
+    {"he", "he"}, {"id", "id"}, {"it", "it"}, {"ko", "ko"}, {"nl", "nl"}, {"pl", "pl"},  {"pt", "pt-br"},
+    {"ro", "ro"}, {"th", "th"}, {"tr", "tr"}, {"uk", "uk"}, {"vi", "vi"}, {"zh", "cmn"},
+};
+
+// A name in double quotes at the start of `rest`; moves `rest` past it.
+std::string quoted(std::string& rest, const std::string& where) {
+    if (rest.empty() || rest[0] != '"') throw std::runtime_error(where + ": a name in double quotes expected");
+    const std::size_t end = rest.find('"', 1);
+    if (end == std::string::npos) throw std::runtime_error(where + ": the closing double quote is missing");
+    std::string name = rest.substr(1, end - 1);
+    rest.erase(0, end + 1);
+    if (!eng::platform::is_pack_sound_name(name + ".ogg"))
+        throw std::runtime_error(where + ": \"" + name + "\" is no sound file name");
+    return name;
+}
+
+void check_complete(const VoiceLine& line) {
+    for (const std::string& code : languages())
+        if (!line.words.count(code)) throw std::runtime_error(line.source + ": \"" + line.name + "\" has no " + code);
+}
+
+}  // namespace
+
+const std::vector<std::string>& languages() {
+    static const std::vector<std::string> codes = [] {
+        std::vector<std::string> out;
+        for (const Language& l : kLanguages) out.push_back(l.code);
+        return out;
+    }();
+    return codes;
+}
+
+std::string espeak_voice(const std::string& code) {
+    for (const Language& l : kLanguages)
+        if (code == l.code) return l.voice;
+    throw std::runtime_error("no voice for the language " + code);
+}
+
+std::vector<VoiceLine> parse_voice_lines(const std::string& text, const std::string& file) {
+    std::vector<VoiceLine> lines;
+    std::istringstream in(text);
+    std::string row;
+    for (int number = 1; std::getline(in, row); ++number) {
+        if (!row.empty() && row.back() == '\r') row.pop_back();
+        const std::string where = file + ":" + std::to_string(number);
+        if (row.empty() || row[0] == '#') continue;
+        if (row[0] == '"') {
+            if (!lines.empty()) check_complete(lines.back());
+            VoiceLine line;
+            line.source = where;
+            std::string rest = row;
+            line.name = quoted(rest, where);
+            line.pack_name = line.name;
+            // An optional second name for the voice packs: `"a" packs "a "`.
+            if (rest.starts_with(" packs ")) {
+                rest.erase(0, 7);
+                line.pack_name = quoted(rest, where);
+            }
+            if (!rest.empty()) throw std::runtime_error(where + ": unexpected text after the name");
+            lines.push_back(std::move(line));
+            continue;
+        }
+        const std::size_t blank = row.find(' ');
+        const std::string code = row.substr(0, blank);
+        if (std::find(languages().begin(), languages().end(), code) == languages().end())
+            throw std::runtime_error(where + ": unknown language \"" + code + "\"");
+        if (lines.empty()) throw std::runtime_error(where + ": words before the first name");
+        const std::string words = blank == std::string::npos ? "" : row.substr(blank + 1);
+        if (words.empty()) throw std::runtime_error(where + ": no words");
+        if (!lines.back().words.emplace(code, words).second)
+            throw std::runtime_error(where + ": " + code + " twice for \"" + lines.back().name + "\"");
+    }
+    if (!lines.empty()) check_complete(lines.back());
+    return lines;
+}
+
+std::vector<VoiceLine> read_voice_lines(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.path().extension() == ".txt") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    std::vector<VoiceLine> all;
+    std::set<std::string> names, pack_names;
+    for (const auto& f : files) {
+        std::ifstream in(f, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        for (VoiceLine& line : parse_voice_lines(text.str(), f.filename().string())) {
+            if (!names.insert(line.name).second || !pack_names.insert(line.pack_name).second)
+                throw std::runtime_error(line.source + ": \"" + line.name + "\" is named twice");
+            all.push_back(std::move(line));
+        }
+    }
+    return all;
+}
+
+std::filesystem::path voice_lines_folder() { return BURROW_VOICE_LINES_DIR; }
+
+}  // namespace assetgen::voice

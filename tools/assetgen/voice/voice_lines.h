@@ -1,0 +1,37 @@
+#pragma once
+// The texts of the hamster's voice lines in the twenty languages, read from
+// the folder voice_lines/ (one file per room or screen, every *.txt file in
+// it). English is spoken into the asset folder's "sound/"; each other
+// language becomes that language's voice pack.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace assetgen::voice {
+
+// The languages of the game, English first, then the nineteen of the packs.
+const std::vector<std::string>& languages();
+// The espeak-ng voice that speaks a language.
+std::string espeak_voice(const std::string& code);
+
+struct VoiceLine {
+    std::string name;       // the sound's name: "hk_welcome_1" gives "hk_welcome_1.ogg"
+    std::string pack_name;  // its name in the voice packs, where it differs ("fitball" vs "fitball ")
+    std::map<std::string, std::string> words;  // language code -> what the hamster says
+    std::string source;                        // file and line, for messages
+};
+
+// Parses one file's text; throws with the file and line on any fault: a
+// language missing or given twice, an unknown code, a name that is no sound
+// file name, words before the first name.
+std::vector<VoiceLine> parse_voice_lines(const std::string& text, const std::string& file);
+
+// Every *.txt file of the folder, in file-name order; throws on a fault or on
+// a name used twice.
+std::vector<VoiceLine> read_voice_lines(const std::filesystem::path& folder);
+
+// The folder of the source tree that the build was made from.
+std::filesystem::path voice_lines_folder();
+
+}  // namespace assetgen::voice
