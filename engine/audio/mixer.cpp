@@ -118,6 +118,7 @@ PlayId Mixer::play(StreamId stream_id, int priority, bool loop) {
     ev["stream"] = stream_id;
     ev["loop"] = loop;
     ev["priority"] = priority;
+    ev["file"] = s.source->path;  // which folder the sound was found in
     ev["gain"] = s.gain.value(now());
     trace_->write(ev);
     return id;

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "game/dialogs/obj_dlg.h"
+#include "game/shell/game.h"
 
 namespace game {
 namespace {
@@ -13,7 +14,8 @@ struct Action {
     void (*run)(Game&);
 };
 
-// The rating, feedback and language routines join this table with their parts of the game.
+// The dialogs' own routines; those of the subsystems above (the language
+// selection's, the rating's) are offered through game.routines.
 constexpr Action actions[] = {
     {"scr_ok", scr_ok},
     {"scr_yes_exit", scr_yes_exit},
@@ -33,6 +35,10 @@ void run_dialog_action(Game& game, std::string_view name) {
             a.run(game);
             return;
         }
+    }
+    if (auto it = game.routines.find(name); it != game.routines.end()) {
+        it->second(game);
+        return;
     }
     eng::log::line("dialog action missing: " + std::string(name));
 }

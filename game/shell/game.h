@@ -1,6 +1,7 @@
 #pragma once
 // The state of one run of the game, reachable from every instance: the
 // runtime, the globals, the rooms, the file area and the outside services.
+#include <map>
 #include <memory>
 
 #include "engine/core/runtime.h"
@@ -69,6 +70,9 @@ public:
     Rooms rooms;
     // A failed write of the data folder is logged once per run.
     bool write_failure_logged = false;
+    // Routines that a subsystem offers by name to those below it (the actions
+    // of dialog buttons), added when that subsystem comes into play.
+    std::map<std::string, void (*)(Game&), std::less<>> routines;
 };
 
 // Finds files of the game's file area on disk, for the sprite loaders.

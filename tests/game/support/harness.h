@@ -27,6 +27,8 @@ struct HarnessOptions {
     eng::platform::Os os = eng::platform::Os::desktop;
     bool draw = false;  // a headless renderer
     int window_w = 1280, window_h = 720;
+    // Another remote-asset service than the test one (a real one, for downloads from a test server).
+    eng::platform::RemoteAssets* remote_assets = nullptr;
 };
 
 // Writes a built-in sprite strip of `frames` frames into an asset folder.
@@ -57,7 +59,8 @@ public:
         files_ = std::make_unique<eng::storage::FileArea>(data_, assets_.path());
         game_ = std::make_unique<game::Game>(
             *rt_, *files_,
-            game::RunConfig{{options_.os, &device, &remote_assets, &consent, &asset_copy, &analytics},
+            game::RunConfig{{options_.os, &device, options_.remote_assets ? options_.remote_assets : &remote_assets,
+                             &consent, &asset_copy, &analytics},
                             renderer_.get(),
                             &mixer_,
                             "/src",

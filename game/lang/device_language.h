@@ -1,0 +1,14 @@
+#pragma once
+// The device's language: as the system reports it, and as the game's
+// language code where the two differ (older systems name Hebrew "iw" and
+// Indonesian "in").
+#include <string>
+
+namespace game {
+
+class Game;
+
+std::string device_language(const Game& game);
+std::string device_lang_code(const Game& game);
+
+}  // namespace game
