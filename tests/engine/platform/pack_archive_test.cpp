@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "engine/platform/pack_archive.h"
-#include "tests/engine/platform/pack_fixture.h"
+#include "tests/support/pack_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

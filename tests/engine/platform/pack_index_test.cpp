@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/pack_index.h"
-#include "tests/engine/platform/pack_fixture.h"
+#include "tests/support/pack_fixture.h"
 
 namespace {
 

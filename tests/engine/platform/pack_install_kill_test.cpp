@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "engine/platform/pack_install.h"
-#include "tests/engine/platform/pack_fixture.h"
+#include "tests/support/pack_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/voice_packs.h"
-#include "tests/engine/platform/pack_fixture.h"
+#include "tests/support/pack_fixture.h"
 #include "tests/support/pack_server.h"
 #include "tests/support/temp_dir.h"
 

@@ -3,6 +3,7 @@
 // service offering chosen packs and a device of chosen language and network.
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,13 +26,14 @@ struct Selection {
         bool online = true;
         std::vector<std::string> listing{"ru", "de", "fr", "th"};
         std::vector<std::string> installed = {};  // packs that check ready
-        eng::platform::RemoteAssets* service = nullptr;  // a real service instead of the test one
+        // A real service instead of the test one, made for the game's data folder.
+        std::function<eng::platform::RemoteAssets*(const std::filesystem::path& data)> service = {};
     };
 
     explicit Selection(const Setup& s) {
         if (!s.stored.empty()) store_language(data.path(), s.stored);
         // Drawn at the reference size with the generated art, so that touches find flags and buttons.
-        testing_support::HarnessOptions o{.draw = true, .window_w = 1024, .window_h = 575, .remote_assets = s.service};
+        testing_support::HarnessOptions o{.draw = true, .window_w = 1024, .window_h = 575, .remote_assets = s.service ? s.service(data.path()) : nullptr};
         h = std::make_unique<testing_support::Harness>(o, &data.path());
         const std::filesystem::path art = std::filesystem::path(std::getenv("BURROW_BINARY_DIR")) / "assets";
         for (const char* folder : {"UI", "builtin", "lang", "menu", "background"})
