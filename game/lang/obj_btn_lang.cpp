@@ -58,8 +58,8 @@ void obj_btn_lang::on_draw() {
         const double a = std::abs(hl_alpha - 1);
         const int glow = flag_look(gm, locale, FlagLook::silhouette);
         for (auto [dx, dy] : {std::pair{1, 1}, {1, -1}, {-1, 1}, {-1, -1}})
-            gfx.draw_sprite({glow, 0, x + dx * glow_offset, y + dy * glow_offset, image_xscale, image_yscale, 0,
-                             hl_color, a});
+            gfx.draw_sprite(
+                {glow, 0, x + dx * glow_offset, y + dy * glow_offset, image_xscale, image_yscale, 0, hl_color, a});
     }
     const bool grey = !online && download;
     const int flag = grey ? flag_look(gm, locale, FlagLook::grey) : sprite_index;

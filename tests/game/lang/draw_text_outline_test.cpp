@@ -51,11 +51,12 @@ struct RecordedGame {
     eng::audio::Mixer mixer{eng::audio::MixerOptions{eng::audio::Backend::test}};
     eng::Runtime rt{&gfx};
     eng::storage::FileArea files{data.path(), assets.path()};
-    game::Game game{
-        rt, files,
-        game::RunConfig{
-            {eng::platform::Os::desktop, &device, &remote_assets, &consent, &asset_copy}, nullptr, &mixer, "/src",
-            &game::register_rooms}};
+    game::Game game{rt, files,
+                    game::RunConfig{{eng::platform::Os::desktop, &device, &remote_assets, &consent, &asset_copy},
+                                    nullptr,
+                                    &mixer,
+                                    "/src",
+                                    &game::register_rooms}};
 };
 
 TEST(DrawTextOutline, FourOutlineCopiesAtTheDiagonalsThenTheText) {

@@ -33,7 +33,10 @@ struct Selection {
     explicit Selection(const Setup& s) {
         if (!s.stored.empty()) store_language(data.path(), s.stored);
         // Drawn at the reference size with the generated art, so that touches find flags and buttons.
-        testing_support::HarnessOptions o{.draw = true, .window_w = 1024, .window_h = 575, .remote_assets = s.service ? s.service(data.path()) : nullptr};
+        testing_support::HarnessOptions o{.draw = true,
+                                          .window_w = 1024,
+                                          .window_h = 575,
+                                          .remote_assets = s.service ? s.service(data.path()) : nullptr};
         h = std::make_unique<testing_support::Harness>(o, &data.path());
         const std::filesystem::path art = std::filesystem::path(std::getenv("BURROW_BINARY_DIR")) / "assets";
         for (const char* folder : {"UI", "builtin", "lang", "menu", "background"})

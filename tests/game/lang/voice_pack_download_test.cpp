@@ -22,8 +22,8 @@ using testing_support::MadePack;
 
 // A spoken line stands in as a quiet tone of a telling length.
 std::string tone(double seconds) {
-    const auto bytes = eng::audio::fixture::encode_ogg(eng::audio::fixture::sine(seconds, 22050, 1, 440, 0.2f), 1,
-                                                       22050);
+    const auto bytes =
+        eng::audio::fixture::encode_ogg(eng::audio::fixture::sine(seconds, 22050, 1, 440, 0.2f), 1, 22050);
     return {bytes.begin(), bytes.end()};
 }
 

@@ -79,16 +79,24 @@ void union_jack(cairo_t* cr) {
     thick_line(cr, kX, cy, kX + kW, cy, kH / 5, 0xC8102E);
 }
 
-// A golden eagle, simplified: wings, body and head.
+// A golden eagle, simplified: spread wings, a shield for its body, a head.
 void eagle(cairo_t* cr) {
-    cairo_move_to(cr, cx, cy - 9);
-    cairo_curve_to(cr, cx - 8, cy - 12, cx - 16, cy - 4, cx - 15, cy + 6);
-    cairo_curve_to(cr, cx - 9, cy + 2, cx - 5, cy + 6, cx - 4, cy + 11);
-    cairo_line_to(cr, cx + 4, cy + 11);
-    cairo_curve_to(cr, cx + 5, cy + 6, cx + 9, cy + 2, cx + 15, cy + 6);
-    cairo_curve_to(cr, cx + 16, cy - 4, cx + 8, cy - 12, cx, cy - 9);
+    for (int side : {-1, 1}) {
+        cairo_move_to(cr, cx, cy - 6);
+        cairo_curve_to(cr, cx + side * 10, cy - 14, cx + side * 20, cy - 10, cx + side * 22, cy - 2);
+        cairo_curve_to(cr, cx + side * 16, cy - 1, cx + side * 12, cy + 4, cx + side * 6, cy + 10);
+        cairo_line_to(cr, cx, cy + 10);
+        cairo_close_path(cr);
+        fill(cr, 0xC09300);
+    }
+    rounded_rect(cr, cx - 5, cy - 5, 10, 13, 3);
+    fill(cr, 0xE8C44A);
+    circle(cr, cx, cy - 10, 4);
     fill(cr, 0xC09300);
-    circle(cr, cx, cy - 10, 3.5);
+    cairo_move_to(cr, cx - 5, cy + 10);
+    cairo_line_to(cr, cx + 5, cy + 10);
+    cairo_line_to(cr, cx, cy + 16);
+    cairo_close_path(cr);
     fill(cr, 0xC09300);
 }
 
@@ -286,9 +294,9 @@ Canvas flag_card(const Painter& paint) {
     cairo_clip(cr);
     paint(cr);
     cairo_pattern_t* sheen = cairo_pattern_create_linear(0, kY, 0, kY + kH);
-    cairo_pattern_add_color_stop_rgba(sheen, 0, 1, 1, 1, 0.28);
+    cairo_pattern_add_color_stop_rgba(sheen, 0, 1, 1, 1, 0.16);
     cairo_pattern_add_color_stop_rgba(sheen, 0.45, 1, 1, 1, 0.0);
-    cairo_pattern_add_color_stop_rgba(sheen, 1, 0, 0, 0, 0.10);
+    cairo_pattern_add_color_stop_rgba(sheen, 1, 0, 0, 0, 0.06);
     cairo_rectangle(cr, kX, kY, kW, kH);
     cairo_set_source(cr, sheen);
     cairo_fill(cr);
