@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace testing_support {
@@ -77,6 +79,15 @@ void PackServer::put(const std::string& path, std::string bytes) {
     std::lock_guard lock(mutex_);
     files_[path] = std::move(bytes);
     failing_.erase(path);
+}
+
+void PackServer::put_folder(const std::filesystem::path& folder) {
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        std::string path = "/";
+        path += e.path().filename().string();
+        put(path, {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    }
 }
 
 void PackServer::fail(const std::string& path, int status) {

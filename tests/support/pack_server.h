@@ -4,6 +4,7 @@
 // ranges, and can misbehave the way real servers and networks do: answer
 // slowly, stop halfway, answer 404 or 500, or ignore ranges.
 #include <atomic>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <string>
@@ -24,6 +25,8 @@ public:
 
     // Serves `bytes` at `path` ("/index.json").
     void put(const std::string& path, std::string bytes);
+    // Serves every file of a folder at "/" + its name, as a static server would.
+    void put_folder(const std::filesystem::path& folder);
     // Every later answer to `path` has this status and no body (404, 500, ...).
     void fail(const std::string& path, int status);
     // Every later answer ends the connection after this many bytes of body.

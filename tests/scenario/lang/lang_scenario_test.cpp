@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 #include "tests/scenario/support/scenario.h"
 #include "tests/support/pack_server.h"
@@ -16,20 +15,6 @@ namespace fs = std::filesystem;
 using testing_support::TempDir;
 
 fs::path build() { return fs::path(std::getenv("BURROW_BINARY_DIR")); }
-
-std::string read_all(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Serves the build's packs folder as a content delivery network would.
-void serve_packs(testing_support::PackServer& server) {
-    for (const auto& e : fs::directory_iterator(build() / "packs")) {
-        std::string path = "/";
-        path += e.path().filename().string();
-        server.put(path, read_all(e.path()));
-    }
-}
 
 scenario::Run start(const fs::path& dir, const std::string& script, const std::vector<std::string>& extra) {
     std::ofstream(dir / "play.txt") << script;
@@ -55,7 +40,7 @@ scenario::Run start(const fs::path& dir, const std::string& script, const std::v
 TEST(LanguageScenario, AFirstStartOnAGermanDeviceDownloadsGermanAndTheHamsterSpeaksIt) {
     TempDir dir;
     testing_support::PackServer server;
-    serve_packs(server);
+    server.put_folder(build() / "packs");
     // The download runs beside the steps; a few hundred steps leave it time enough.
     const std::string script =
         "wait 600\nexpect room rm_menu\nwait 40\ntap 369 369\nwait 150\n"
