@@ -1,6 +1,7 @@
 #include "game/lang/flag_looks.h"
 
 #include "engine/gfx/png.h"
+#include "engine/storage/file_area.h"
 #include "game/shell/game.h"
 #include "game/shell/load_sprite.h"
 
