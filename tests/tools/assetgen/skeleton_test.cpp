@@ -67,6 +67,21 @@ TEST(Skeleton, KeysCarryAbsoluteBezierHandlesPerValue) {
     EXPECT_TRUE(wave["slots"]["spark"]["attachment"][1]["name"].is_null());
 }
 
+TEST(Skeleton, WritesABonesScaleAndAnOutline) {
+    spine::Skeleton s;
+    s.add_bone({"root", "", 0, 0, 0, 0, 0.5});
+    s.add_outline("hit", "root", {"hit", {0, 0, 10, 0, 10, 10}});
+    const auto json = nlohmann::json::parse(s.json_text("./"));
+    EXPECT_EQ(json["bones"][0]["scaleX"], 0.5);
+    EXPECT_EQ(json["bones"][0]["scaleY"], 0.5);
+    EXPECT_EQ(json["slots"][0]["attachment"], "hit");
+    const auto& outline = json["skins"][0]["attachments"]["hit"]["hit"];
+    EXPECT_EQ(outline["type"], "boundingbox");
+    EXPECT_EQ(outline["vertexCount"], 3);
+    EXPECT_EQ(outline["vertices"].size(), 6u);
+    EXPECT_THROW(s.add_outline("bad", "root", {"bad", {0, 0, 1, 1}}), std::logic_error);
+}
+
 TEST(Skeleton, RefusesABoneBeforeItsParent) {
     spine::Skeleton s;
     EXPECT_THROW(s.add_bone({"child", "missing", 0, 0, 0, 0}), std::logic_error);

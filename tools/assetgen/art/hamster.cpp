@@ -146,9 +146,9 @@ void draw_paw(cairo_t* cr, double w, double h) {
 
 }  // namespace
 
-spine::Skeleton hamster_skeleton(HamsterOutfit outfit) {
+spine::Skeleton hamster_skeleton(HamsterOutfit outfit, const HamsterStance& stance) {
     spine::Skeleton s;
-    s.add_bone({"root", "", 0, 0, 0, 0});
+    s.add_bone({"root", "", stance.x, stance.y, 0, 0, stance.scale});
     s.add_bone({"body", "root", 100, -240, 90, 200});
     // On the body bone (turned upwards) x runs up and y runs left.
     s.add_bone({"head", "body", 280, 0, -90, 120});

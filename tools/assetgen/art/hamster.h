@@ -26,8 +26,15 @@ struct HamsterOutfit {
     std::vector<spine::Region> held_items;  // the first is its setup picture, hidden at rest
 };
 
+// Where the hamster stands in its skeleton and how big it is: the root
+// bone's place (Spine units, y up) and scale. The kitchen's game draws its
+// hamster at half size; a room whose game draws it at its natural size halves it here.
+struct HamsterStance {
+    double x = 0, y = 0, scale = 1;
+};
+
 // The hamster's bones, slots and pictures, without animations.
-spine::Skeleton hamster_skeleton(HamsterOutfit outfit);
+spine::Skeleton hamster_skeleton(HamsterOutfit outfit, const HamsterStance& stance = {});
 
 // Animation helpers every room's hamster uses.
 void blink(spine::Animation& a, double at);                   // both eyelids shut for a moment

@@ -93,6 +93,7 @@ Json bone_json(const Bone& bone) {
     if (bone.rotation != 0) out["rotation"] = round3(bone.rotation);
     if (bone.x != 0) out["x"] = round3(bone.x);
     if (bone.y != 0) out["y"] = round3(bone.y);
+    if (bone.scale != 1) out["scaleX"] = out["scaleY"] = round3(bone.scale);
     return out;
 }
 
@@ -106,7 +107,7 @@ void Skeleton::add_bone(Bone bone) {
 }
 
 void Skeleton::add_slot(const std::string& slot, const std::string& bone, Region region, bool shown) {
-    Slot entry{slot, bone, shown ? region.name : "", {}};
+    Slot entry{slot, bone, shown ? region.name : "", {}, {}};
     entry.regions.push_back(std::move(region));
     slots_.push_back(std::move(entry));
 }
@@ -118,6 +119,14 @@ void Skeleton::add_attachment(const std::string& slot, Region region) {
             return;
         }
     throw std::logic_error("no slot " + slot);
+}
+
+void Skeleton::add_outline(const std::string& slot, const std::string& bone, Outline outline) {
+    if (outline.points.size() < 6 || outline.points.size() % 2 != 0)
+        throw std::logic_error("outline " + outline.name + " needs three corners or more");
+    Slot entry{slot, bone, outline.name, {}, {}};
+    entry.outlines.push_back(std::move(outline));
+    slots_.push_back(std::move(entry));
 }
 
 std::string Skeleton::json_text(const std::string& images_folder) const {
@@ -158,6 +167,13 @@ std::string Skeleton::json_text(const std::string& images_folder) const {
             region["width"] = r.image.width();
             region["height"] = r.image.height();
             attachments[slot.name][r.name] = region;
+        }
+    for (const Slot& slot : slots_)
+        for (const Outline& o : slot.outlines) {
+            Json vertices = Json::array();
+            for (const double v : o.points) vertices.push_back(round3(v));
+            attachments[slot.name][o.name] = {
+                {"type", "boundingbox"}, {"vertexCount", o.points.size() / 2}, {"vertices", vertices}};
         }
     root["skins"] = Json::array({{{"name", "default"}, {"attachments", attachments}}});
 
@@ -290,7 +306,7 @@ Canvas Skeleton::render_pose(int width, int height, double origin_x, double orig
         cairo_matrix_t local, combined;
         cairo_matrix_init_translate(&local, bone.x + p.x, bone.y + p.y);
         cairo_matrix_rotate(&local, (bone.rotation + p.rotate) * M_PI / 180);
-        cairo_matrix_scale(&local, p.sx, p.sy);
+        cairo_matrix_scale(&local, p.sx * bone.scale, p.sy * bone.scale);
         cairo_matrix_multiply(&combined, &local, bone.parent.empty() ? &base : &world.at(bone.parent));
         world[bone.name] = combined;
     }

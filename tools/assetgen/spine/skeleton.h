@@ -52,6 +52,7 @@ struct Bone {
     std::string name;
     std::string parent;  // empty for the root
     double x = 0, y = 0, rotation = 0, length = 0;
+    double scale = 1;  // on both axes; an animation's scale multiplies it
 };
 
 // A picture hung on a slot's bone: its centre sits at (x, y) in bone space.
@@ -59,6 +60,13 @@ struct Region {
     std::string name;
     Canvas image;
     double x = 0, y = 0, rotation = 0;
+};
+
+// A bounding-box attachment: an outline in bone space (x, y per corner),
+// which the game hit-tests; it draws nothing.
+struct Outline {
+    std::string name;
+    std::vector<double> points;
 };
 
 class Skeleton {
@@ -69,6 +77,8 @@ public:
     void add_slot(const std::string& slot, const std::string& bone, Region region, bool shown = true);
     // Adds a further attachment to a slot, shown only when an animation asks for it.
     void add_attachment(const std::string& slot, Region region);
+    // Adds a slot holding an outline, shown in the setup pose.
+    void add_outline(const std::string& slot, const std::string& bone, Outline outline);
     Animation& animation(const std::string& name) { return animations_[name]; }
     // Makes every animation of `group` key every timeline that any of them keys,
     // the missing ones at their setup values, so that switching from one to
@@ -90,6 +100,7 @@ private:
     struct Slot {
         std::string name, bone, setup;  // setup: the attachment shown in the setup pose, or empty
         std::vector<Region> regions;
+        std::vector<Outline> outlines;
     };
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;

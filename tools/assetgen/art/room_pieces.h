@@ -1,0 +1,76 @@
+#pragma once
+// A room built of one skeleton per piece (the garage, the attic). The room
+// is painted in room units (the reference frame, 1024 x 575, y down) and cut
+// into its pieces: each piece's skeleton has its origin where the game
+// places the piece (the room's centre, or lower for a piece put lower) and
+// carries its pictures at the places they have in the room's picture, each
+// painted for its own part of the room; an outline where the piece stands
+// is where the game takes its touches. Laid over each other by depth, the
+// pieces draw the one picture of the room.
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tools/assetgen/spine/skeleton.h"
+
+namespace assetgen::art {
+
+inline constexpr double kRoomCentreX = 512, kRoomCentreY = 288;
+
+struct RoomRect {
+    double left, top, right, bottom;
+    double width() const { return right - left; }
+    double height() const { return bottom - top; }
+    double cx() const { return (left + right) / 2; }
+    double cy() const { return (top + bottom) / 2; }
+    bool contains(double x, double y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+// Paints in room units.
+using RoomPaint = std::function<void(cairo_t*)>;
+
+// A picture of the room's part inside `r`, one pixel a room unit, painted by `paint`.
+Canvas paint_room_part(const RoomRect& r, const RoomPaint& paint);
+
+class RoomPiece {
+public:
+    // The skeleton's origin, "root", at the room point where the game places the piece.
+    explicit RoomPiece(double origin_x = kRoomCentreX, double origin_y = kRoomCentreY);
+
+    // A bone at a room point, on `parent`; bones stand unturned and unscaled at rest.
+    void bone(const std::string& name, const std::string& parent, double room_x, double room_y);
+    // A slot on `bone` showing the part of the room inside `r` as `paint` paints it.
+    void picture(const std::string& slot, const std::string& bone, const RoomRect& r, const RoomPaint& paint,
+                 bool shown = true);
+    // A further picture `name` for the slot, shown when an animation asks for it.
+    void attachment(const std::string& slot, const std::string& name, const RoomRect& r, const RoomPaint& paint);
+    // The piece takes touches inside `r`, as `bone` moves it.
+    void outline(const std::string& slot, const std::string& bone, const RoomRect& r);
+
+    spine::Skeleton& skeleton() { return skeleton_; }
+
+private:
+    spine::Region region(const std::string& name, const std::string& slot_bone, const RoomRect& r,
+                         const RoomPaint& paint) const;
+    // A room point in the bone's space at rest (y up).
+    std::pair<double, double> in_bone(const std::string& bone, double room_x, double room_y) const;
+
+    spine::Skeleton skeleton_;
+    std::map<std::string, std::pair<double, double>> bone_at_;  // each bone's room point at rest
+    std::map<std::string, std::string> slot_bone_;
+};
+
+// The room's picture from its pieces: each skeleton, posed by its animation at
+// the time, with its origin at its room point, drawn from the back (largest
+// depth) to the front; the picture covers `frame` of the room.
+struct PlacedPiece {
+    const spine::Skeleton* skeleton;
+    double origin_x, origin_y, depth;
+    std::string animation;
+    double time = 0;
+};
+Canvas compose_room(std::vector<PlacedPiece> pieces, const RoomRect& frame);
+
+}  // namespace assetgen::art
