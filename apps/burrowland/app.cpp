@@ -4,13 +4,18 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "apps/burrowland/desktop_window.h"
+#include "apps/burrowland/paths.h"
+#include "apps/burrowland/window_state.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/log.h"
 #include "engine/core/renderer_graphics.h"
@@ -33,12 +38,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string executable_path(const char* argv0) {
-    std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string(argv0) : self.string();
-}
-
 std::optional<std::string> read_whole(const std::string& path) {
     std::ifstream in(path);
     if (!in) return std::nullopt;
@@ -47,15 +46,22 @@ std::optional<std::string> read_whole(const std::string& path) {
     return s.str();
 }
 
-// Hands touches and keys to the game; false when the window was closed.
-bool pump_events(eng::input::SdlInput& input, const eng::gfx::Renderer& renderer) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) return false;
-        const eng::gfx::Size window = renderer.window_size();
-        input.feed(e, {window.w, window.h});
-    }
-    return true;
+// The window system the game can open a window on: a start without one says
+// so instead of drawing somewhere nobody sees.
+bool has_display() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+bool drawing_unseen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !driver || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy";
+}
+
+int no_display() {
+    std::fprintf(stderr, "no display: run it on a desktop, or add --headless to play without a window\n");
+    return 2;
 }
 
 // The packs that this build generated, so that a fresh checkout works with no server.
@@ -64,8 +70,9 @@ std::string default_pack_url() { return "file://" + fs::absolute(BURROW_DEFAULT_
 }  // namespace
 
 int run(const Options& o, const char* argv0) {
+    eng::log::set_level(o.log_level);
     const std::string data_dir = o.data_dir.empty() ? default_data_dir() : o.data_dir;
-    const std::string assets = o.assets.empty() ? BURROW_DEFAULT_ASSETS : o.assets;
+    const std::string assets = o.assets.empty() ? default_assets_dir(argv0) : o.assets;
     if (o.print_paths) {
         std::printf("%s\n", nlohmann::json{{"assets", fs::absolute(assets).string()},
                                            {"data", fs::absolute(data_dir).string()},
@@ -95,12 +102,21 @@ int run(const Options& o, const char* argv0) {
     });
     if (!files.writable_ok()) eng::log::line("the data folder " + data_dir + " cannot be written");
 
-    auto renderer = eng::gfx::Renderer::create({o.headless, o.window_w, o.window_h, "Burrowland", true});
-    if (!renderer) {
-        std::fprintf(stderr, "no window could be opened (try --headless)\n");
+    if (!o.headless && !has_display()) {
         eng::log::remove_sink(sink);
-        return 1;
+        return no_display();
     }
+    // A window opens as the player left it, unless the command line says otherwise.
+    WindowState window_state{o.window_w, o.window_h, o.fullscreen};
+    if (!o.headless && !o.window_given) window_state = load_window_state(files, window_state);
+    window_state.fullscreen = window_state.fullscreen || o.fullscreen;
+    auto renderer =
+        eng::gfx::Renderer::create({o.headless, window_state.width, window_state.height, "Burrowland", true});
+    if (!renderer || (!o.headless && drawing_unseen())) {
+        eng::log::remove_sink(sink);
+        return renderer || !o.headless ? no_display() : 1;
+    }
+    if (!o.headless && window_state.fullscreen) renderer->set_fullscreen(true);
     eng::RendererGraphics graphics(*renderer);
     eng::Runtime rt(&graphics);
     if (o.seed) rt.random().set_fixed_seed(*o.seed);
@@ -126,9 +142,6 @@ int run(const Options& o, const char* argv0) {
                      BURROW_SOURCE_DIR,
                      &game::register_rooms});
 
-    std::optional<game::ScriptRunner> runner;
-    if (script) runner.emplace(game, std::move(*script), game::script_input(game));
-
     if (!o.render_cover.empty()) {
         const eng::RoomId room = rt.find_room(o.render_cover[0]);
         const bool ok = room != eng::no_room && game::render_cover(game, room, o.render_cover[1]);
@@ -144,15 +157,29 @@ int run(const Options& o, const char* argv0) {
     }
 
     eng::input::SdlInput sdl_input(game.input);
+    DesktopWindow window(*renderer, files, !o.headless);
+    std::optional<game::ScriptRunner> runner;
+    if (script) {
+        // F11 is the window's key, as it is on the keyboard.
+        game::ScriptInput input = game::script_input(game);
+        input.key = [&window, to_game = input.key](const std::string& key) {
+            if (key == "f11")
+                window.toggle_fullscreen();
+            else
+                to_game(key);
+        };
+        runner.emplace(game, std::move(*script), std::move(input));
+    }
     int exit_code = 0;
     game.start();
     using clock = std::chrono::steady_clock;
     const auto frame_time = std::chrono::microseconds(1000000 / eng::Runtime::game_speed);
     auto next_frame = clock::now();
-    for (std::int64_t steps = 0; !o.frames || steps < *o.frames; ++steps) {
-        if (!pump_events(sdl_input, *renderer)) break;
+    for (std::int64_t steps = 0; !o.frames || steps < *o.frames;) {
+        if (!window.pump(sdl_input)) break;
+        auto state = game::ScriptRunner::State::step;
         if (runner) {
-            const auto state = runner->advance();
+            state = runner->advance();
             if (state == game::ScriptRunner::State::finished) break;
             if (state == game::ScriptRunner::State::failed) {
                 std::fprintf(stderr, "%s: %s\n", o.script.c_str(), runner->message().c_str());
@@ -160,7 +187,16 @@ int run(const Options& o, const char* argv0) {
                 break;
             }
         }
+        // In the background the game neither steps nor draws and its sound pauses; it resumes where it was.
+        const bool away = window.background() || state == game::ScriptRunner::State::background;
+        mixer.set_background(away);
+        if (away) {
+            if (!o.headless && !runner) window.wait_for_events();
+            next_frame = clock::now();
+            continue;
+        }
         game.step();
+        ++steps;
         if (rt.ended()) break;
         if (!o.headless) {
             next_frame += frame_time;

@@ -3,38 +3,61 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/platform/desktop.h"
+#include "apps/burrowland/paths.h"
+#include "engine/core/log.h"
 
 #include <cstdlib>
 #include <regex>
 
 namespace app {
 
-std::string default_data_dir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/burrowland";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.local/share/burrowland";
-}
-
 std::optional<int> parse_options(int argc, char** argv, Options& out) {
     CLI::App cli{"Burrowland: a hamster's house to explore"};
+    const std::string data = default_data_dir();
+    cli.footer(
+        "Where its files are:\n"
+        "  settings and records  " +
+        data +
+        "/setting.json, metrica.json, visiting.json, upd.map\n"
+        "  voice packs           " +
+        data +
+        "/sound/<language>/\n"
+        "  logs                  " +
+        data +
+        "/crash.log (the latest debug lines), analytics.jsonl\n"
+        "  the window            " +
+        data +
+        "/window.ini\n"
+        "  assets                " +
+        default_assets_dir(argv[0]) +
+        "\n"
+        "(--data-dir and --assets move them.)");
+    std::string log_level = "info";
     std::string window, os = "desktop";
     std::int64_t frames = 0;
     std::uint64_t seed = 0;
     cli.add_flag("--headless", out.headless,
                  "No window: offscreen drawing by our own rasteriser, silent audio device; steps as fast as it can");
-    cli.add_option("--window", window, "Window size in pixels, WxH (default 1280x720)");
+    cli.add_option("--window", window, "Window size in pixels, WxH (default: as last time, else 1280x720)");
+    cli.add_flag("--fullscreen", out.fullscreen,
+                 "Start full screen (F11 or Alt+Enter toggles it; default: as last time)");
     auto* frames_opt = cli.add_option("--frames", frames, "Quit after N steps")->check(CLI::PositiveNumber);
     auto* seed_opt = cli.add_option("--seed", seed, "Seed of the random generator");
-    cli.add_option("--data-dir", out.data_dir, "Folder of settings, records and voice packs");
-    cli.add_option("--assets", out.assets, "Folder of the generated assets");
-    cli.add_option("--os", os, "The system to behave as: desktop, android or ios")
+    cli.add_option("--data-dir", out.data_dir,
+                   "Folder of settings, records, voice packs and logs (default " + data + ")");
+    cli.add_option("--assets", out.assets,
+                   "Folder of the generated assets (default " + default_assets_dir(argv[0]) + ")");
+    cli.add_option("--os", os, "The system to behave as: desktop, android or ios (default desktop)")
         ->check(CLI::IsMember({"desktop", "android", "ios"}));
     cli.add_option("--device-lang", out.device_lang,
-                   "The device's language: a code or a locale (de, EN, pt-BR, de_DE.UTF-8)");
+                   "The device's language: a code or a locale (de, EN, pt-BR, de_DE.UTF-8; default: the locale's)");
     cli.add_option("--pack-url", out.pack_url, "Where the voice packs are (http, https or file URL)");
     cli.add_flag("--offline", out.offline, "The device has no network");
     cli.add_option("--script", out.script, "Play the commands of a script file")->check(CLI::ExistingFile);
     cli.add_option("--audio-trace", out.audio_trace, "Write a JSON line for every sound played, stopped or faded");
+    cli.add_option("--log-level", log_level,
+                   "The lowest level of log lines printed: debug, info, warning or error (default info)")
+        ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
     cli.add_flag("--print-paths", out.print_paths, "Print the asset and data folders and the executable as JSON");
     cli.add_option("--render-cover", out.render_cover, "Write the cover picture of a house room: ROOM FILE")
         ->expected(2);
@@ -59,6 +82,8 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
         out.window_w = 1024;
         out.window_h = 575;
     }
+    out.log_level = *eng::log::level_named(log_level);
+    out.window_given = !window.empty();
     if (*frames_opt) out.frames = frames;
     if (*seed_opt) out.seed = seed;
     eng::platform::parse_os(os, out.os);

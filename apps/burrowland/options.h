@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/platform/platform.h"
 
 namespace app {
@@ -12,6 +13,9 @@ namespace app {
 struct Options {
     bool headless = false;
     int window_w = 1280, window_h = 720;
+    bool window_given = false;  // --window: the saved window size does not count
+    bool fullscreen = false;
+    eng::log::Level log_level = eng::log::Level::info;
     std::optional<std::int64_t> frames;  // quit after this many steps
     std::optional<std::uint64_t> seed;
     std::string data_dir;  // empty: the user's data folder
@@ -32,9 +36,5 @@ struct Options {
 // after --help, 2 for a bad command line, with the message printed), or
 // nullopt to run.
 std::optional<int> parse_options(int argc, char** argv, Options& out);
-
-// The folder for the game's own files: $XDG_DATA_HOME/burrowland, else
-// ~/.local/share/burrowland.
-std::string default_data_dir();
 
 }  // namespace app

@@ -30,7 +30,11 @@ Mixer::Mixer(MixerOptions options)
         if (device_) {
             device_rate_ = device_->rate();
         } else {
-            eng::log::line("audio: no audio device, sounds run silently");
+            // A headless run asked for silence; a real run tells the person once.
+            if (backend_ == Backend::dummy_device)
+                eng::log::line("audio: no audio device, sounds run silently");
+            else
+                eng::log::info("no audio device: playing silently");
             backend_ = Backend::test;
         }
     }
@@ -247,8 +251,15 @@ void Mixer::pause_all() {
 void Mixer::resume_all() {
     if (!paused_) return;
     paused_ = false;
-    playback_->set_paused(false);
+    playback_->set_paused(background_);
     trace_->write(Json{{"t", steps_}, {"ev", "resume"}});
+}
+
+void Mixer::set_background(bool background) {
+    if (background_ == background) return;
+    background_ = background;
+    playback_->set_paused(paused_ || background_);
+    trace_->write(Json{{"t", steps_}, {"ev", background ? "pause" : "resume"}, {"by", "background"}});
 }
 
 void Mixer::advance_steps(int steps) {

@@ -97,9 +97,15 @@ public:
     float gain(PlayId play) const;  // the instance's own gain now; 0 when it is not playing
     float stream_gain(StreamId stream) const;
 
+    // The game's own pause of every sound.
     void pause_all();
     void resume_all();
     bool paused() const { return paused_; }
+    // The app in the background: every sound is silent until it comes back,
+    // whatever the game pauses or resumes meanwhile. Traced as a pause and a
+    // resume "by": "background".
+    void set_background(bool background);
+    bool background() const { return background_; }
 
     // Called once per game step on every backend: reports the instances that
     // reached their end (and, on the test backend, moves time on by the steps).
@@ -144,6 +150,7 @@ private:
     int device_rate_;
     long long steps_ = 0;
     bool paused_ = false;
+    bool background_ = false;
     int next_id_ = 1;  // one counter for streams and instances, so an id names one thing
     std::map<StreamId, Stream> streams_;
     std::map<PlayId, Instance> instances_;  // ids grow, so this is start order

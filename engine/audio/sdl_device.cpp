@@ -1,6 +1,7 @@
 #include "engine/audio/sdl_device.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <cstring>
 #include <string>
@@ -9,11 +10,19 @@
 #include "engine/core/log.h"
 
 namespace eng::audio {
+namespace {
+
+// ALSA writes its own lines to stderr when a machine has no sound card; the
+// mixer says it once, in its own words.
+void quiet_alsa(const char*, int, const char*, int, const char*, ...) {}
+
+}  // namespace
 
 std::unique_ptr<SdlDevice> SdlDevice::open(bool dummy, int rate, int frames) {
     // The hint only counts when the audio subsystem starts here; it overrides
     // SDL_AUDIODRIVER so that a headless run never reaches a real device.
     if (dummy) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    snd_lib_error_set_handler(quiet_alsa);
     const int init = SDL_InitSubSystem(SDL_INIT_AUDIO);
     if (dummy) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, nullptr, SDL_HINT_OVERRIDE);
     if (init != 0) {

@@ -12,6 +12,7 @@ struct State {
     std::map<int, Sink> sinks;
     int next_key = 1;
     bool quiet = false;
+    Level shown = Level::info;
 };
 
 State& state() {
@@ -21,13 +22,27 @@ State& state() {
 
 }  // namespace
 
-void line(std::string_view text) {
+void line(std::string_view text) { write(Level::debug, text); }
+
+void write(Level level, std::string_view text) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
-    if (!s.quiet) {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
-    }
+    if (!s.quiet && level >= s.shown) std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
     for (auto& [key, sink] : s.sinks) sink(text);
+}
+
+void set_level(Level level) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.shown = level;
+}
+
+std::optional<Level> level_named(std::string_view name) {
+    if (name == "debug") return Level::debug;
+    if (name == "info") return Level::info;
+    if (name == "warning") return Level::warning;
+    if (name == "error") return Level::error;
+    return std::nullopt;
 }
 
 int add_sink(Sink sink) {

@@ -1,17 +1,32 @@
 #pragma once
-// The debug log: every line goes to the debug output (stderr) and to each
-// attached sink, among them the crash-report log of the platform layer.
+// The log: every line goes to each attached sink (among them the crash-report
+// log of the platform layer) and, from its level up, to the debug output
+// (stderr). The game's internal conditions are debug lines; what a person
+// running the game should know (no sound card, no display) is info or above.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace eng::log {
 
+enum class Level { debug, info, warning, error };
+
 using Sink = std::function<void(std::string_view line)>;
 
 // Writes one debug line.
 void line(std::string_view text);
+// Writes a line of the given level.
+void write(Level level, std::string_view text);
+inline void info(std::string_view text) { write(Level::info, text); }
+inline void warning(std::string_view text) { write(Level::warning, text); }
+inline void error(std::string_view text) { write(Level::error, text); }
+
+// The lowest level shown on the debug output (info by default); sinks get every line.
+void set_level(Level level);
+// "debug", "info", "warning" or "error"; nothing for any other name.
+std::optional<Level> level_named(std::string_view name);
 
 // Attaches a sink that receives every later line; returns its key for remove_sink.
 int add_sink(Sink sink);

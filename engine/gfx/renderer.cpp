@@ -86,6 +86,15 @@ Size Renderer::window_size() const {
     return s;
 }
 
+void Renderer::set_fullscreen(bool on) {
+    impl_->flush();
+    SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Renderer::fullscreen() const { return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void Renderer::show_pointer(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
+
 void Renderer::set_window_size(int w, int h) {
     impl_->flush();  // the window's pixels move
     SDL_SetWindowSize(impl_->window, w, h);

@@ -72,6 +72,11 @@ public:
     // Size in pixels, queried from SDL each call (so a resize is seen at once).
     Size window_size() const;
     void set_window_size(int w, int h);
+    // Full screen at the desktop's own resolution, or back to the window.
+    void set_fullscreen(bool on);
+    bool fullscreen() const;
+    // The mouse pointer over the window.
+    void show_pointer(bool shown);
 
     // --- application surface ----------------------------------------------
     // Creates or resizes the surface (contents are lost on a size change).

@@ -57,6 +57,7 @@ void SdlInput::feed(const SDL_Event& e, WindowSize window) {
             if (e.key.repeat) break;
             switch (e.key.keysym.sym) {
                 case SDLK_BACKSPACE:
+                case SDLK_ESCAPE:
                 case SDLK_AC_BACK: input_.push_back(); break;
                 case SDLK_TAB: input_.push_key("tab"); break;
                 case SDLK_HOME: input_.push_key("home"); break;

@@ -1,7 +1,7 @@
 #pragma once
 // SDL's events into the touch devices and keys. The mouse is device 0; each
 // finger takes the lowest device from 0 to 4 that nothing holds, and keeps it
-// until it is lifted. Backspace and the Android back key are the back key.
+// until it is lifted. Backspace, Escape and the Android back key are the back key.
 #include <array>
 #include <cstdint>
 

@@ -16,8 +16,9 @@ struct Syntax {
     const char* args;
 };
 
-constexpr std::array<Syntax, 10> syntax{{
+constexpr std::array<Syntax, 11> syntax{{
     {"wait", Kind::wait, "i"},
+    {"background", Kind::background, "i"},
     {"tap", Kind::tap, "nn"},
     {"down", Kind::down, "inn"},
     {"move", Kind::move, "inn"},
@@ -29,7 +30,7 @@ constexpr std::array<Syntax, 10> syntax{{
     {"expect", Kind::expect_room, "ss"},  // expect room NAME
 }};
 
-constexpr const char* key_names[] = {"tab", "home", "ctrl"};
+constexpr const char* key_names[] = {"tab", "home", "ctrl", "f11"};
 
 bool parse_number(const std::string& s, double& out) {
     auto [end, err] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -70,7 +71,7 @@ std::string parse_args(const Syntax& syn, const std::vector<std::string>& words,
         case Kind::key: {
             bool known = false;
             for (const char* k : key_names) known |= cmd.text == k;
-            if (!known) return "unknown key: " + cmd.text + " (tab, home or ctrl)";
+            if (!known) return "unknown key: " + cmd.text + " (tab, home, ctrl or f11)";
             break;
         }
         case Kind::expect_room:

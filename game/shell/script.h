@@ -2,7 +2,9 @@
 // Scripts: the project's own way to play the game without a person. One
 // command a line, "#" starts a comment:
 //   wait N | tap X Y | down D X Y | move D X Y | up D | back | key NAME
-//   screenshot FILE | dump FILE | expect room NAME
+//   screenshot FILE | dump FILE | expect room NAME | background N
+// ("background N": the game goes to the background for N frames, as when
+// its window is minimised, and comes back.)
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,10 +12,10 @@
 namespace game {
 
 struct ScriptCommand {
-    enum class Kind { wait, tap, down, move, up, back, key, screenshot, dump, expect_room };
+    enum class Kind { wait, tap, down, move, up, back, key, screenshot, dump, expect_room, background };
     Kind kind;
     int line = 0;
-    int count = 0;        // wait: steps; down/move/up: the touch device
+    int count = 0;        // wait: steps; background: frames; down/move/up: the touch device
     double x = 0, y = 0;  // room coordinates
     std::string text;     // key name, file or room name
 };

@@ -13,6 +13,10 @@ ScriptRunner::ScriptRunner(Game& game, Script script, ScriptInput input)
     : game_(game), script_(std::move(script)), input_(std::move(input)) {}
 
 ScriptRunner::State ScriptRunner::advance() {
+    if (frames_away_ > 0) {
+        --frames_away_;
+        return State::background;
+    }
     if (steps_to_wait_ > 0) {
         --steps_to_wait_;
         return State::step;
@@ -21,10 +25,15 @@ ScriptRunner::State ScriptRunner::advance() {
         if (input_.up) input_.up(tap_release_);
         tap_release_ = -1;
     }
-    while (next_ < script_.commands.size() && steps_to_wait_ == 0 && tap_release_ < 0 && !failed_) {
+    while (next_ < script_.commands.size() && steps_to_wait_ == 0 && frames_away_ == 0 && tap_release_ < 0 &&
+           !failed_) {
         run(script_.commands[next_++]);
     }
     if (failed_) return State::failed;
+    if (frames_away_ > 0) {
+        --frames_away_;
+        return State::background;
+    }
     if (steps_to_wait_ > 0) {
         --steps_to_wait_;
         return State::step;
@@ -37,6 +46,7 @@ void ScriptRunner::run(const ScriptCommand& cmd) {
     using Kind = ScriptCommand::Kind;
     switch (cmd.kind) {
         case Kind::wait: steps_to_wait_ = cmd.count; break;
+        case Kind::background: frames_away_ = cmd.count; break;
         case Kind::tap:
             if (input_.down) input_.down(0, cmd.x, cmd.y);
             tap_release_ = 0;

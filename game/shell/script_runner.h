@@ -19,7 +19,9 @@ struct ScriptInput {
 
 class ScriptRunner {
 public:
-    enum class State { step, finished, failed };
+    // step: run one step, then call again; background: this frame the game is
+    // in the background (no step), then call again.
+    enum class State { step, background, finished, failed };
 
     ScriptRunner(Game& game, Script script, ScriptInput input);
 
@@ -38,6 +40,7 @@ private:
     ScriptInput input_;
     std::size_t next_ = 0;
     int steps_to_wait_ = 0;
+    int frames_away_ = 0;   // frames left in the background
     int tap_release_ = -1;  // the device of a tap to release before the next command
     bool failed_ = false;
     std::string message_;

@@ -92,8 +92,8 @@ TEST(SdlInput, SixthFingerAndMadeUpEventsAreIgnored) {
     }
 }
 
-TEST(SdlInput, BackspaceAndTheAndroidBackKeyAreTheBackKey) {
-    for (const SDL_Keycode sym : {SDLK_BACKSPACE, SDLK_AC_BACK}) {
+TEST(SdlInput, BackspaceEscapeAndTheAndroidBackKeyAreTheBackKey) {
+    for (const SDL_Keycode sym : {SDLK_BACKSPACE, SDLK_ESCAPE, SDLK_AC_BACK}) {
         Fed f;
         f(key(sym));
         f(key(sym, 1));  // a held key repeating is no new press
