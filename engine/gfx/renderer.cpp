@@ -87,8 +87,21 @@ Size Renderer::window_size() const {
 }
 
 void Renderer::set_fullscreen(bool on) {
-    impl_->flush();
-    SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (on == fullscreen()) return;
+    auto& d = *impl_;
+    d.flush();
+    if (on) {
+        SDL_GetWindowSize(d.window, &d.windowed_w, &d.windowed_h);
+        // The size first: with some drivers the drawing area keeps the window's
+        // old size when only the full-screen flag changes.
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(d.window), &screen) == 0)
+            SDL_SetWindowSize(d.window, screen.w, screen.h);
+        SDL_SetWindowFullscreen(d.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(d.window, 0);
+        if (d.windowed_w > 0) SDL_SetWindowSize(d.window, d.windowed_w, d.windowed_h);
+    }
 }
 
 bool Renderer::fullscreen() const { return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
@@ -265,7 +278,12 @@ bool Renderer::Impl::make_texture(Texture& out, int w, int h, const void* argb, 
 
 void Renderer::Impl::set_target(Texture* target, const Transform& t) {
     flush();
-    if (!soft) SDL_SetRenderTarget(renderer, target ? target->sdl.get() : nullptr);
+    if (!soft) {
+        SDL_SetRenderTarget(renderer, target ? target->sdl.get() : nullptr);
+        // The whole window, as big as it is now: SDL can keep the viewport of
+        // the window's old size after a change to full screen.
+        if (!target) SDL_RenderSetViewport(renderer, nullptr);
+    }
     drawing_on_window = target == nullptr;
     transform = t;
 }

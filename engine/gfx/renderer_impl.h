@@ -36,6 +36,7 @@ struct Sprite {
 
 struct Renderer::Impl {
     SDL_Window* window = nullptr;
+    int windowed_w = 0, windowed_h = 0;  // the window's own size while it is full screen
     // Null when no accelerated renderer is at hand (always headless): then our
     // own rasteriser draws into the surface's pixels and the window's surface.
     SDL_Renderer* renderer = nullptr;

@@ -14,7 +14,25 @@ namespace scenario {
 
 namespace fs = std::filesystem;
 
-Run run_game(const fs::path& dir, const std::vector<std::string>& args) {
+namespace {
+
+// The test's environment with the changes made.
+std::vector<std::string> environment_with(const EnvChanges& changes) {
+    std::vector<std::string> out;
+    for (char** e = environ; *e; ++e) out.emplace_back(*e);
+    for (const std::string& change : changes) {
+        const std::string name = change.substr(0, change.find('='));
+        std::erase_if(out, [&](const std::string& v) {
+            return v.size() > name.size() && v[name.size()] == '=' && v.compare(0, name.size(), name) == 0;
+        });
+        if (change.find('=') != std::string::npos) out.push_back(change);
+    }
+    return out;
+}
+
+}  // namespace
+
+Run run_game(const fs::path& dir, const std::vector<std::string>& args, const EnvChanges& env) {
     Run run;
     const fs::path log = dir / "out.txt";
     std::vector<std::string> words{BURROWLAND_EXE};
@@ -27,8 +45,12 @@ Run run_game(const fs::path& dir, const std::vector<std::string>& args) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    std::vector<std::string> vars = environment_with(env);
+    std::vector<char*> envp;
+    for (std::string& v : vars) envp.push_back(v.data());
+    envp.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, BURROWLAND_EXE, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, BURROWLAND_EXE, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
     if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);

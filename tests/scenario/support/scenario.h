@@ -16,8 +16,11 @@ struct Run {
     std::filesystem::path trace;
 };
 
+// Changes to the test's own environment for the executable: "NAME=value" sets, "NAME" removes.
+using EnvChanges = std::vector<std::string>;
+
 // Runs the executable with exactly these arguments, its output kept in `dir`.
-Run run_game(const std::filesystem::path& dir, const std::vector<std::string>& args);
+Run run_game(const std::filesystem::path& dir, const std::vector<std::string>& args, const EnvChanges& env = {});
 
 // Plays the script headless with the generated assets, a data folder and an
 // audio trace inside `dir`; `extra` arguments follow.
