@@ -2,9 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include "engine/platform/desktop.h"
 #include "apps/burrowland/paths.h"
 #include "engine/core/log.h"
+#include "engine/platform/desktop.h"
 
 #include <cstdlib>
 #include <regex>
