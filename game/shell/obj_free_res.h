@@ -1,6 +1,7 @@
 #pragma once
 // The release overlay: carries a releasing room change through the release
-// room, where every run-time sprite is freed while none is in use.
+// room, where every run-time sprite is freed while none is in use. Its
+// sprite is a capture of the old room's last picture.
 #include "game/shell/game.h"
 
 namespace game {
@@ -12,6 +13,7 @@ public:
     int type = 0;                    // the transition type on arrival
 
     void on_create() override;
+    void on_draw() override;
     void on_room_start() override;
     void on_alarm(int n) override;
 };

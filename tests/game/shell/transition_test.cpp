@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <cstring>
 
 #include "engine/gfx/renderer.h"
 #include "game/shell/load_sprite.h"
 #include "game/shell/obj_free_res.h"
+#include "game/shell/obj_notice.h"
 #include "game/shell/obj_swap_room.h"
 #include "game/shell/room_goto_ext.h"
 #include "tests/game/support/harness.h"
@@ -13,10 +15,11 @@ using namespace testing_support;
 
 // Two plain rooms of one colour each, entered from the house screen.
 struct TwoColours {
-    Harness h{HarnessOptions{eng::platform::Os::desktop, true, 320, 180}};
+    Harness h;
     eng::RoomId red = eng::no_room, blue = eng::no_room;
 
-    TwoColours() {
+    explicit TwoColours(int window_w = 320, int window_h = 180)
+        : h(HarnessOptions{eng::platform::Os::desktop, true, window_w, window_h}) {
         h.boot();
         h.steps_until_room("rm_menu");
         h.steps(10);
@@ -30,12 +33,20 @@ struct TwoColours {
         def.background = bgr;
         return def;
     }
+    eng::Image window() { return h.game().renderer->read_window_pixels(); }
     std::uint32_t pixel(int x, int y) {
-        const eng::Image img = h.game().renderer->read_window_pixels();
+        const eng::Image img = window();
         const auto* p = &img.rgba[static_cast<std::size_t>((y * img.width + x) * 4)];
         return static_cast<std::uint32_t>(p[0]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[2];
     }
 };
+
+int differing_pixels(const eng::Image& a, const eng::Image& b) {
+    if (a.width != b.width || a.height != b.height) return a.width * a.height;
+    int n = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); i += 4) n += std::memcmp(&a.rgba[i], &b.rgba[i], 4) != 0;
+    return n;
+}
 
 TEST(Transition, ReleasingChangePassesTheReleaseRoom) {
     TwoColours t;
@@ -73,6 +84,44 @@ TEST(Transition, CrossFadeStartsFromTheLastPictureAndTakesTenFrames) {
     EXPECT_EQ(seen[11], 0x0000FFu);
     EXPECT_EQ(t.h.rt().count<game::obj_swap_room>(), 0);
     EXPECT_EQ(t.h.rt().count<game::obj_free_res>(), 0);
+}
+
+// The old room's last picture stays, pixel for pixel, through the release room
+// and into the cross-fade's first frame, whatever the shape of the screen and
+// whatever the step that asked for the change took away (as the start room
+// does with its logo).
+TEST(Transition, TheFadeStartsFromTheExactLastPictureAtEveryScreenShape) {
+    struct obj_pattern : public game::Object {
+        ENG_OBJECT(obj_pattern, game::Object)
+    public:
+        eng::RoomId leave_to = eng::no_room;
+        bool shown = true;
+        void on_step() override {
+            if (leave_to == eng::no_room) return;
+            shown = false;
+            game::room_goto_ext(game(), leave_to, 0, true);
+            leave_to = eng::no_room;
+        }
+        void on_draw() override {
+            if (!shown) return;
+            runtime().graphics().fill_rect(100, 80, 300, 200, 0x00FF00, 1);
+            runtime().graphics().fill_rect(600, 300, 620, 560, 0xFFFFFF, 1);
+        }
+    };
+    for (const auto& [w, hgt] : {std::pair{1280, 720}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+        TwoColours t{w, hgt};
+        auto& pattern = t.h.rt().create<obj_pattern>(0, 0);
+        t.h.steps(game::obj_notice::shown_steps);  // the notices of art this asset folder lacks are gone
+        const eng::Image still = t.window();
+        pattern.leave_to = t.blue;
+        t.h.steps(1);
+        ASSERT_EQ(t.h.room(), "rm_free_res");
+        EXPECT_EQ(differing_pixels(t.window(), still), 0) << "the old room's last frame";
+        t.h.steps(1);
+        ASSERT_NE(t.h.rt().first<game::obj_swap_room>(), nullptr);
+        EXPECT_EQ(differing_pixels(t.window(), still), 0) << "the fade's first frame";
+    }
 }
 
 TEST(Transition, NoEffectShowsTheNewRoomAtOnce) {
