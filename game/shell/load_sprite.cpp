@@ -13,9 +13,8 @@ int skeleton_fake(Game& game) { return builtin_sprite(game, "skeleton_fake"); }
 
 namespace {
 
-bool is_placeholder(Game& game, int sprite) {
-    return sprite >= 0 && (sprite == spr_gear(game) || sprite == skeleton_fake(game));
-}
+// A placeholder that is missing itself is -1, which a name then stays bound to.
+bool is_placeholder(Game& game, int sprite) { return sprite == spr_gear(game) || sprite == skeleton_fake(game); }
 
 int load_skeleton_twice(Game& game, const std::string& path) {
     eng::Graphics& gfx = game.rt.graphics();
@@ -33,7 +32,9 @@ int load_skeleton_twice(Game& game, const std::string& path) {
 int loadSprite(Game& game, const std::string& path, const std::string& name) {
     Globals& g = game.g;
     eng::Graphics& gfx = game.rt.graphics();
-    if (auto it = g.sprite_cache.find(name); it != g.sprite_cache.end() && gfx.sprite_exists(it->second))
+    // A name bound to a placeholder keeps it for the run: the file is not tried again.
+    if (auto it = g.sprite_cache.find(name);
+        it != g.sprite_cache.end() && (gfx.sprite_exists(it->second) || is_placeholder(game, it->second)))
         return it->second;
 
     int sprite = -1;

@@ -14,7 +14,7 @@ using namespace testing_support;
 
 struct Loader {
     Harness h{HarnessOptions{eng::platform::Os::desktop, true, 320, 180}};
-    Loader() {
+    explicit Loader(bool with_gear = true) {
         fs::create_directories(h.assets() / "pics");
         picture("pics/a.png", 10, 6);
         picture("pics/b.png", 4, 4);
@@ -23,7 +23,7 @@ struct Loader {
         fs::copy_file(fixtures / "parts.json", h.assets() / "pics/parts.json");
         fs::copy_file(fixtures / "parts.atlas", h.assets() / "pics/parts.atlas");
         picture("pics/parts.png", 64, 32);
-        write_builtin_strip(h.assets(), "spr_gear", 1);
+        if (with_gear) write_builtin_strip(h.assets(), "spr_gear", 1);
         h.boot();
         h.steps_until_room("rm_menu");
         h.device.notices.clear();  // about art that this asset folder lacks
@@ -72,6 +72,19 @@ TEST(SpriteLoading, MissingImageGivesTheGearAndOneMessagePerName) {
     auto* notice = l.h.rt().first<game::obj_notice>();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->newest(), "sprite load error: pics/missing.png");
+}
+
+// Without the gear itself the name stays bound to "no sprite", still with one
+// message for the run.
+TEST(SpriteLoading, AMissingGearStillGivesOneMessagePerName) {
+    Loader l{false};
+    eng::log::Capture capture;
+    ASSERT_EQ(game::spr_gear(l.h.game()), -1);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(l.load("pics/missing.png", "spr_x"), -1);
+    game::FreeRes(l.h.game());
+    EXPECT_EQ(l.load("pics/missing.png", "spr_x"), -1);
+    EXPECT_EQ(capture.count("sprite load error: pics/missing.png"), 1);
+    EXPECT_EQ(l.h.device.notices, std::vector<std::string>{"sprite load error: pics/missing.png"});
 }
 
 TEST(SpriteLoading, SkeletonsLoadAndBadOnesGetTheFake) {
