@@ -74,7 +74,8 @@ LayoutPtr make_layout(std::string_view utf8, const TextStyle& style, int max_wid
 
     const LanguageFonts& fonts = language_fonts(language);
     PangoFontDescription* font = pango_font_description_new();
-    const std::string families = font_families(fonts);
+    const std::string families =
+        style.family.empty() ? font_families(fonts) : style.family + ", " + font_families(fonts);
     pango_font_description_set_family(font, families.c_str());
     pango_font_description_set_weight(font, style.flags & flag::bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(font, style.flags & flag::italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);

@@ -7,6 +7,7 @@
 // kept per thread, so any thread may call, and the game thread pays the font
 // loading only once.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/core/image.h"
@@ -41,6 +42,9 @@ struct TextStyle {
     // 14651441 is RGB (49, 144, 223).
     std::uint32_t colour_bgr = 16777215;
     Align align = Align::centre;
+    // A font family tried before the language's own fonts (the Android build's
+    // "Roboto"); characters it lacks come from those. Empty: the language's fonts only.
+    std::string family{};
 };
 
 // Below this size a text is not drawn smaller, neither asked for nor fitted.

@@ -12,6 +12,9 @@
 namespace game {
 
 struct LangState {
+    // The family every interface text is drawn in before the language's own
+    // fonts; empty for those fonts alone.
+    std::string font_family;
     UiTexts texts;
     std::map<std::string, int, std::less<>> outline_texts;  // text -> white sprite, for this room
 };

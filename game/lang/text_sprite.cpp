@@ -3,16 +3,18 @@
 #include <algorithm>
 
 #include "engine/text/text.h"
+#include "game/lang/lang_state.h"
 #include "game/shell/game.h"
 
 namespace game {
 namespace {
 
-eng::text::TextStyle white_text(double size, int style) {
+eng::text::TextStyle white_text(Game& game, double size, int style) {
     eng::text::TextStyle s;
     s.size_px = size;
     s.flags = style;
     s.colour_bgr = 16777215;
+    if (const LangState* lang = lang_state(game)) s.family = lang->font_family;
     return s;
 }
 
@@ -48,13 +50,13 @@ int sprite_of(Game& game, const eng::Image& image) {
 
 int _text_to_sprite(Game& game, std::string_view text, double size, int style, int max_width) {
     const eng::Image image =
-        eng::text::render(text, white_text(size, style), std::max(max_width, 0), game.g.current_mod);
+        eng::text::render(text, white_text(game, size, style), std::max(max_width, 0), game.g.current_mod);
     return sprite_of(game, image);
 }
 
 int text_to_sprite_fit(Game& game, double size, std::string_view text, int style, int box_w, int box_h) {
     const eng::text::FittedText fitted =
-        eng::text::render_fitted(text, white_text(size, style), box_w, box_h, game.g.current_mod);
+        eng::text::render_fitted(text, white_text(game, size, style), box_w, box_h, game.g.current_mod);
     return sprite_of(game, fitted.image);
 }
 

@@ -9,6 +9,7 @@ namespace game {
 void obj_services::on_create() {
     persistent = true;
     depth = -200;
+    if (game().services.os == eng::platform::Os::android) lang.font_family = "Roboto";
     build_spr_text(game(), lang);
 }
 

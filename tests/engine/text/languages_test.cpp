@@ -112,5 +112,30 @@ TEST(Han, IsDrawnInTheFormOfTheLanguage) {
     EXPECT_NE(chinese.rgba, japanese.rgba);
 }
 
+// The family of the font that draws the layout's first character.
+std::string first_family(PangoLayout* layout) {
+    PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
+    if (line == nullptr || line->runs == nullptr) return {};
+    const auto* run = static_cast<const PangoGlyphItem*>(line->runs->data);
+    PangoFontDescription* font = pango_font_describe(run->item->analysis.font);
+    std::string family = pango_font_description_get_family(font);
+    pango_font_description_free(font);
+    return family;
+}
+
+TEST(Family, DrawsWhatItHasAndLeavesTheRestToTheLanguagesFonts) {
+    const TextStyle roboto{.size_px = 28, .family = "Roboto"};
+    EXPECT_EQ(first_family(make_layout("Leave feedback", roboto, 0, "en").get()), "Roboto");
+    EXPECT_EQ(first_family(make_layout("Оставить отзыв", roboto, 0, "ru").get()), "Roboto");
+    EXPECT_EQ(first_family(make_layout("Leave feedback", TextStyle{.size_px = 28}, 0, "en").get()), "Noto Sans");
+    EXPECT_NE(render("Leave feedback", roboto, 0, "en").rgba,
+              render("Leave feedback", TextStyle{.size_px = 28}, 0, "en").rgba);
+    for (const Phrase& p :
+         {Phrase{"ar", "هل أعجبتك لعبتنا؟"}, Phrase{"th", "คุณชอบเกมของเราไหม"}, Phrase{"zh", "你喜欢我们的游戏吗？"}}) {
+        EXPECT_EQ(measure(p.text, roboto, 0, p.language).unknown_glyphs, 0) << p;
+        EXPECT_NE(first_family(make_layout(p.text, roboto, 0, p.language).get()), "Roboto") << p;
+    }
+}
+
 }  // namespace
 }  // namespace eng::text

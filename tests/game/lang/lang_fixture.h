@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/storage/secure_store.h"
+#include "game/lang/lang_state.h"
 #include "game/lang/spr_text.h"
 #include "game/shell/settings.h"
 #include "tests/game/support/harness.h"
@@ -22,13 +23,17 @@ inline void store_language(const path& data, const std::string& code) {
         game::files::setting, {{"rate", 0.0}, {"music", 1.0}, {"sound", 1.0}, {"lang", code}, {"run", 1.0}});
 }
 
-// A booted game with a headless renderer; "" leaves the language unchosen ("XX").
+// A booted game with a headless renderer, its text sprites built; "" leaves
+// the language unchosen ("XX").
 struct LangGame {
-    explicit LangGame(const std::string& code) {
+    explicit LangGame(const std::string& code, eng::platform::Os os = eng::platform::Os::desktop) {
         if (!code.empty()) store_language(data.path(), code);
-        harness = std::make_unique<testing_support::Harness>(
-            testing_support::HarnessOptions{eng::platform::Os::desktop, true}, &data.path());
+        harness = std::make_unique<testing_support::Harness>(testing_support::HarnessOptions{os, true}, &data.path());
         harness->boot();
+        // A phone's start makes the long-lived instances after its logo (and on
+        // Android the copy of the assets).
+        if (os == eng::platform::Os::android) harness->asset_copy.finish();
+        for (int i = 0; i < 100 && !game::lang_state(game()); ++i) harness->steps(1);
     }
     game::Game& game() { return harness->game(); }
     eng::Graphics& gfx() { return harness->rt().graphics(); }

@@ -79,6 +79,21 @@ TEST(SprText, EntryElevenHoldsTwoLines) {
     }
 }
 
+// The Android build draws its interface texts in Roboto; other builds in the
+// language's own fonts.
+TEST(SprText, TheAndroidBuildDrawsInRoboto) {
+    LangGame android("en", eng::platform::Os::android), desktop("en");
+    ASSERT_NE(game::lang_state(android.game()), nullptr);
+    const std::string quit = game::spr_text_string(game::lang_state(android.game())->texts, 14);
+    eng::text::TextStyle style{.size_px = 42, .flags = eng::text::style_id::label};
+    const eng::text::Layout noto = eng::text::measure(quit, style, 500, "en");
+    style.family = "Roboto";
+    const eng::text::Layout roboto = eng::text::measure(quit, style, 500, "en");
+    ASSERT_NE(roboto.width, noto.width);
+    EXPECT_EQ(android.size(14), std::make_pair(roboto.width, roboto.height));
+    EXPECT_EQ(desktop.size(14), std::make_pair(noto.width, noto.height));
+}
+
 // Leaving the language selection, directly or through the release room,
 // replaces every entry by the new language's and frees every sprite made on
 // the way; other room changes keep the array.
