@@ -133,7 +133,9 @@ int run(const Options& o, const char* argv0) {
     eng::platform::DesktopConsent consent;
     eng::platform::DesktopAssetCopy asset_copy(assets);
     eng::platform::AnalyticsLog analytics(fs::path(data_dir) / "analytics.jsonl", rt.clock());
-    eng::audio::Mixer mixer({o.headless ? eng::audio::Backend::dummy_device : eng::audio::Backend::device});
+    // A headless run steps as fast as it can: its sounds take the game's time
+    // (30 steps a second), so that its trace is what a child would hear.
+    eng::audio::Mixer mixer({o.headless ? eng::audio::Backend::test : eng::audio::Backend::device});
     if (!o.audio_trace.empty()) mixer.set_trace_file(o.audio_trace);
     game::Game game(rt, files,
                     {{o.os, &device, &remote_assets, &consent, &asset_copy, &analytics},

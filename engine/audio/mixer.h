@@ -27,9 +27,9 @@ inline constexpr int kNoSound = -1;
 
 enum class Backend {
     device,        // the default SDL audio device
-    dummy_device,  // SDL's "dummy" driver: real mixing in real time, no sound card (headless runs)
+    dummy_device,  // SDL's "dummy" driver: real mixing in real time, no sound card (benchmarks)
     manual,        // real decoding and mixing, but only when mix() is called (tests, benchmarks)
-    test,          // no decoding: instances run for their sound's length in game steps
+    test,          // no decoding: instances run for their sound's length in game steps (tests, headless runs)
 };
 
 struct MixerOptions {

@@ -42,11 +42,18 @@ TEST(KitchenScenario, TheWindowOpensOnTheThirdTap) {
 TEST(KitchenScenario, ThePepperFallsAfterTheThirdShakeWithItsLine) {
     TempDir dir;
     const auto heard = play("tap 122 45\nwait 30\ntap 122 45\nwait 30\ntap 122 45\nwait 30\n", dir.path());
-    // The headless executable's sounds run on the wall clock, faster than its
-    // frames: a shake's sound may still be playing at the next shake, which then
-    // starts no second one. The pepper's line tells that all three shakes counted.
-    EXPECT_GE(count(heard, "snd_kitchen_leaves_open"), 1);
+    EXPECT_EQ(count(heard, "snd_kitchen_leaves_open"), 3);
     EXPECT_EQ(count(heard, "hk_welcome_2"), 1);
+}
+
+// A headless run's sounds take the game's time, 30 steps a second however fast
+// it steps: the drawer's half-second sound has ended when it opens again a
+// second later.
+TEST(KitchenScenario, ADrawerOpenedTwiceASecondApartSoundsTwice) {
+    TempDir dir;
+    const auto heard = play("tap 362 311\nwait 13\ntap 900 560\nwait 13\ntap 362 311\nwait 20\n", dir.path());
+    EXPECT_EQ(count(heard, "snd_kitchen_drawer_open"), 2);
+    EXPECT_EQ(count(heard, "snd_kitchen_drawer_close"), 1);
 }
 
 // The share of pixels in [x0, x1) x [y0, y1) whose colour differs by more than a few levels.
