@@ -64,9 +64,24 @@ const std::vector<int>& Graphics::skeleton_pages(int sprite) const {
     return it == skeletons_.end() ? none : it->second.pages;
 }
 
+std::optional<CollisionBox> Graphics::collision_box(int sprite) const {
+    if (!image_exists(sprite)) return std::nullopt;
+    if (auto it = collision_boxes_.find(sprite); it != collision_boxes_.end()) return it->second;
+    return opaque_box(sprite);
+}
+
+void Graphics::set_collision_box(int sprite, std::optional<CollisionBox> box) {
+    if (!box) {
+        collision_boxes_.erase(sprite);
+    } else if (image_exists(sprite)) {
+        collision_boxes_[sprite] = *box;
+    }
+}
+
 void Graphics::free_sprite(int sprite) {
     auto it = skeletons_.find(sprite);
     if (it == skeletons_.end()) {
+        collision_boxes_.erase(sprite);
         if (image_exists(sprite)) free_image(sprite);
         return;
     }

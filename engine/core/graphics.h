@@ -34,6 +34,12 @@ struct SpriteSize {
     double origin_x = 0, origin_y = 0;
 };
 
+// The collision rectangle of an image sprite in its pixels, measured from the
+// frame's top left: [left, right) x [top, bottom).
+struct CollisionBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
 // Where a file of the file area is on disk; nullopt when it is in none of its roots.
 using FileFinder = std::function<std::optional<std::string>(const std::string& rel)>;
 
@@ -82,6 +88,19 @@ public:
     // Textures alive (images, skeleton pages and captures).
     virtual int live_textures() const = 0;
 
+    // Collision masks of images. The rectangle is the one set for the sprite,
+    // else the bounding box of its opaque pixels over all frames (the whole
+    // frame when none is opaque); nullopt for skeletons and missing sprites.
+    std::optional<CollisionBox> collision_box(int sprite) const;
+    // nullopt: back to the automatic rectangle.
+    void set_collision_box(int sprite, std::optional<CollisionBox> box);
+    // A pixel-exact mask: only the opaque pixels of the frame collide.
+    virtual void set_precise_mask(int sprite) = 0;
+    virtual bool precise_mask(int sprite) const = 0;
+    // Whether the pixel under (px, py), in pixels from the frame's top left,
+    // has any opacity; frame numbers wrap.
+    virtual bool opaque_pixel(int sprite, int frame, double px, double py) const = 0;
+
     // Skeletons: "<base>.json" with "<base>.atlas" and its pages beside it.
     // -1 and `error` filled when any of it cannot be loaded.
     int load_skeleton(const std::string& json_rel, const FileFinder& find, std::string* error = nullptr);
@@ -96,6 +115,8 @@ public:
 protected:
     // False when images cannot be loaded at all (skeletons then load without pages).
     virtual bool has_pictures() const { return true; }
+    // The bounding box of the image's opaque pixels; nullopt without the image.
+    virtual std::optional<CollisionBox> opaque_box(int sprite) const = 0;
     virtual bool image_exists(int sprite) const = 0;
     virtual void free_image(int sprite) = 0;
     // The image sprites of a skeleton's atlas pages, in page order.
@@ -109,6 +130,7 @@ private:
     // Skeleton ids start far above image ids so the two never meet.
     static constexpr int first_skeleton_id = 1 << 24;
     std::map<int, SkeletonSprite> skeletons_;
+    std::map<int, CollisionBox> collision_boxes_;  // the rectangles set by hand
     int next_skeleton_ = first_skeleton_id;
 };
 
@@ -138,10 +160,14 @@ public:
     void set_sprite_origin(int, double, double) override {}
     int sprite_frames(int) const override { return 0; }
     int live_textures() const override { return 0; }
+    void set_precise_mask(int) override {}
+    bool precise_mask(int) const override { return false; }
+    bool opaque_pixel(int, int, double, double) const override { return false; }
     void draw_skeleton(int, const skel::Skeleton&, const SpriteDraw&) override {}
 
 protected:
     bool has_pictures() const override { return false; }
+    std::optional<CollisionBox> opaque_box(int) const override { return std::nullopt; }
     bool image_exists(int) const override { return false; }
     void free_image(int) override {}
 

@@ -97,6 +97,16 @@ void RendererGraphics::set_sprite_origin(int sprite, double x, double y) {
     if (r_.sprite_exists(sprite)) r_.set_sprite_origin(sprite, static_cast<float>(x), static_cast<float>(y));
 }
 
+std::optional<CollisionBox> RendererGraphics::opaque_box(int sprite) const {
+    if (!r_.sprite_exists(sprite)) return std::nullopt;
+    const gfx::BBox b = r_.sprite_bbox(sprite);
+    return CollisionBox{static_cast<double>(b.left), static_cast<double>(b.top), b.right + 1.0, b.bottom + 1.0};
+}
+
+bool RendererGraphics::opaque_pixel(int sprite, int frame, double px, double py) const {
+    return r_.pixel_opaque(sprite, frame, static_cast<int>(std::floor(px)), static_cast<int>(std::floor(py)));
+}
+
 int RendererGraphics::sprite_frames(int sprite) const {
     return r_.sprite_exists(sprite) ? r_.sprite_frames(sprite) : 0;
 }

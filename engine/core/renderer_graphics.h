@@ -33,12 +33,16 @@ public:
     void set_sprite_origin(int sprite, double x, double y) override;
     int sprite_frames(int sprite) const override;
     int live_textures() const override { return r_.live_texture_count(); }
+    void set_precise_mask(int sprite) override { r_.enable_precise_mask(sprite); }
+    bool precise_mask(int sprite) const override { return r_.precise_mask(sprite); }
+    bool opaque_pixel(int sprite, int frame, double px, double py) const override;
     void draw_skeleton(int sprite, const skel::Skeleton& pose, const SpriteDraw& how) override;
 
     gfx::Renderer& renderer() { return r_; }
 
 protected:
     bool image_exists(int sprite) const override { return r_.sprite_exists(sprite); }
+    std::optional<CollisionBox> opaque_box(int sprite) const override;
     void free_image(int sprite) override { r_.free_sprite(sprite); }
 
 private:

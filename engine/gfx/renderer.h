@@ -126,6 +126,9 @@ public:
     BBox sprite_bbox(int id) const;
     // From now on point_in_sprite tests the pixels of the frame, not the bbox.
     void enable_precise_mask(int id);
+    bool precise_mask(int id) const;
+    // The pixel (px, py) of the frame (which wraps) has any opacity.
+    bool pixel_opaque(int id, int frame, int px, int py) const;
     // (lx, ly) relative to the sprite's origin, in unscaled sprite pixels.
     bool point_in_sprite(int id, int frame, float lx, float ly) const;
 

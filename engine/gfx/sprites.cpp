@@ -103,12 +103,22 @@ void Renderer::enable_precise_mask(int id) {
     if (Sprite* s = impl_->sprite(id)) s->precise = true;
 }
 
+bool Renderer::precise_mask(int id) const {
+    const Sprite* s = impl_->sprite(id);
+    return s && s->precise;
+}
+
+bool Renderer::pixel_opaque(int id, int frame, int px, int py) const {
+    const Sprite* s = impl_->sprite(id);
+    return s && s->mask.hit(s->mask.wrap_frame(frame), px, py);
+}
+
 bool Renderer::point_in_sprite(int id, int frame, float lx, float ly) const {
     const Sprite* s = impl_->sprite(id);
     if (!s) return false;
     const int px = static_cast<int>(std::floor(lx + s->origin_x));
     const int py = static_cast<int>(std::floor(ly + s->origin_y));
-    if (s->precise) return s->mask.hit(s->mask.wrap_frame(frame), px, py);
+    if (s->precise) return pixel_opaque(id, frame, px, py);
     const BBox& b = s->mask.bbox;
     return px >= b.left && px <= b.right && py >= b.top && py <= b.bottom;
 }

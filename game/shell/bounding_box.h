@@ -1,7 +1,8 @@
 #pragma once
-// The bounding box of an instance in room units: its collision mask (a sprite
-// of its own, or else its sprite) scaled and rotated with the instance, as an
-// axis-aligned rectangle. Skeletons and missing sprites have none.
+// The bounding box of an instance in room units: the collision rectangle of
+// its mask sprite (a sprite of its own, or else its sprite) scaled and rotated
+// with the instance, as an axis-aligned rectangle. Skeletons and missing
+// sprites have none.
 #include <optional>
 
 #include "engine/core/instance.h"
@@ -15,5 +16,14 @@ struct Box {
 };
 
 std::optional<Box> bounding_box(const eng::Instance& inst, int mask = eng::no_sprite);
+
+// The sprite whose mask counts for the instance.
+inline int mask_sprite(const eng::Instance& inst, int mask) {
+    return mask != eng::no_sprite ? mask : inst.sprite_index;
+}
+
+// Whether the room point lies on an opaque pixel of the mask sprite's current
+// frame, as the instance draws it (moved, scaled, turned).
+bool on_opaque_pixel(const eng::Instance& inst, int mask, double px, double py);
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/runtime.h"
+
 namespace game {
 namespace {
 
@@ -24,6 +26,10 @@ TouchArea TouchArea::of(eng::Instance& inst, int mask) {
     eng::skel::Skeleton* pose = mask == eng::no_sprite ? inst.skeleton() : nullptr;
     if (!pose) {
         area.box_ = bounding_box(inst, mask);
+        if (area.box_ && inst.runtime().graphics().precise_mask(mask_sprite(inst, mask))) {
+            area.exact_ = &inst;
+            area.mask_ = mask;
+        }
         return area;
     }
     std::vector<eng::skel::HitPolygon> outlines;
@@ -42,7 +48,7 @@ TouchArea TouchArea::of(eng::Instance& inst, int mask) {
 }
 
 bool TouchArea::contains(double px, double py) const {
-    if (box_) return box_->contains(px, py);
+    if (box_) return box_->contains(px, py) && (!exact_ || on_opaque_pixel(*exact_, mask_, px, py));
     for (const std::vector<double>& p : polygons_)
         if (inside(p, px, py)) return true;
     return false;

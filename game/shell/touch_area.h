@@ -1,6 +1,7 @@
 #pragma once
 // Where an instance takes a touch. A picture takes it inside its bounding box
-// (its collision mask's, or its sprite's). A skeleton takes it inside the
+// (its collision mask's, or its sprite's), and where that mask is pixel-exact
+// only on the opaque pixels of its current frame. A skeleton takes it inside the
 // outlines its bounding-box attachments draw as it is posed now, so that a
 // piece of furniture that is one skeleton of its own is hit where it stands
 // and moves; a skeleton without such outlines (a room drawn as one skeleton,
@@ -23,6 +24,8 @@ public:
 
 private:
     std::optional<Box> box_;
+    const eng::Instance* exact_ = nullptr;  // the instance whose mask is pixel-exact
+    int mask_ = eng::no_sprite;
     std::vector<std::vector<double>> polygons_;  // x, y per corner, in the room
 };
 

@@ -36,7 +36,6 @@ void obj_hamster_kitchen_environment::on_create() {
     sprite_index =
         loadSprite(game(), std::string(kitchen::sprite_folder) + "hamster_kitchen.json", "spr_kitchen_environment");
     for (int i = 0; i < count_track; ++i) piece(i).set(Furniture::close_idle);
-    food_masks_.fill(eng::no_sprite);
     timer_for_prompt = prompt_delay;
 }
 
@@ -59,7 +58,7 @@ void obj_hamster_kitchen_environment::on_global_pressed() {
 
     bool on_food = false;
     rt.each<obj_hamster_kitchen_drag_item>([&](obj_hamster_kitchen_drag_item& item) {
-        const std::optional<Box> box = bounding_box(item, item.mask_index);
+        const std::optional<Box> box = bounding_box(item);
         if (box && box->contains(mt_mouse_x, mt_mouse_y)) on_food = true;
     });
     if (on_food) return;
@@ -180,24 +179,18 @@ void obj_hamster_kitchen_environment::create_drag_item(int food, bool need_alrea
     item.spr_border = loadSprite(game(), folder + "glow_spr_food_" + n + ".png", "spr_food_border" + n);
     item.image_xscale = item.image_yscale = need_already_create ? p.full_scale : 0;
     item.idx_food = food;
-    item.mask_index = food_mask(food, item.sprite_index, p.full_scale);
+    widen_touch_area(item.sprite_index, p.full_scale);
 }
 
-int obj_hamster_kitchen_environment::food_mask(int food, int food_sprite, double full_scale) {
+void obj_hamster_kitchen_environment::widen_touch_area(int food_sprite, double full_scale) {
+    // From the automatic rectangle each time, so that a food made again is not widened twice.
     eng::Graphics& gfx = runtime().graphics();
-    int& mask = food_masks_[static_cast<std::size_t>(food)];
-    if (mask != eng::no_sprite && gfx.sprite_exists(mask)) return mask;
-    const eng::SpriteSize size = gfx.sprite_size(food_sprite);
-    if (size.width <= 0 || size.height <= 0) return eng::no_sprite;
-    // 10 room units at full scale, to the next whole pixel of the food's picture.
-    const int pad = static_cast<int>(std::ceil(touch_margin / full_scale));
-    eng::Image img{size.width + 2 * pad, size.height + 2 * pad, {}};
-    img.rgba.assign(static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height) * 4, 0);
-    mask = gfx.image_from_pixels(img);
-    if (mask == eng::no_sprite) return mask;
-    gfx.set_sprite_origin(mask, size.origin_x + pad, size.origin_y + pad);
-    queue_for_release(game(), mask);
-    return mask;
+    gfx.set_collision_box(food_sprite, std::nullopt);
+    std::optional<eng::CollisionBox> box = gfx.collision_box(food_sprite);
+    if (!box) return;
+    const double pad = touch_margin / full_scale;  // 10 room units at full scale
+    gfx.set_collision_box(food_sprite,
+                          eng::CollisionBox{box->left - pad, box->top - pad, box->right + pad, box->bottom + pad});
 }
 
 void obj_hamster_kitchen_environment::dump_fields(DumpFields& f) const {

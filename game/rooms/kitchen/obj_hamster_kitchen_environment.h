@@ -52,10 +52,9 @@ private:
     void open_piece(int slot);
     void idle_countdown();
     void opening_finished(int track);
-    // The widened touch mask of a food, made once a room.
-    int food_mask(int food, int food_sprite, double full_scale);
-
-    std::array<int, kitchen::food_count> food_masks_;
+    // The food's collision rectangle: the box of its opaque pixels widened by
+    // 10 room units at full scale on every side.
+    void widen_touch_area(int food_sprite, double full_scale);
 };
 
 }  // namespace game

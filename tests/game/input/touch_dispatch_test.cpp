@@ -135,6 +135,61 @@ TEST_F(TouchDispatch, InstancesWithoutACollisionAreaAreNeverHit) {
     EXPECT_THAT(log, ElementsAre("b:pressed"));
 }
 
+// A 100 x 100 picture with a transparent margin of 20 pixels around an opaque
+// square, which has a transparent 20 x 20 hole in its middle.
+void write_ring(const fs::path& assets) {
+    eng::Image img{100, 100, std::vector<std::uint8_t>(100 * 100 * 4, 0)};
+    for (int y = 20; y < 80; ++y)
+        for (int x = 20; x < 80; ++x)
+            if (x < 40 || x >= 60 || y < 40 || y >= 60)
+                std::fill_n(&img.rgba[static_cast<std::size_t>((y * 100 + x) * 4)], 4, std::uint8_t{255});
+    fs::create_directories(assets / "builtin");
+    eng::gfx::write_png(img, (assets / "builtin/spr_ring.png").string());
+}
+
+// The hit box is the box of the opaque pixels; a pixel-exact mask counts only
+// the opaque pixels themselves. What the front instance does not take goes to
+// the one behind it.
+TEST_F(TouchDispatch, PressesOnTransparentPixelsGoThroughWhereTheMaskSaysSo) {
+    write_ring(h.assets());
+    const int ring = game::builtin_sprite(h.game(), "spr_ring");
+    ASSERT_GE(ring, 0);
+    struct Case {
+        const char* what;
+        double dx, dy;  // from the centre, in the picture's pixels
+        const char* box;
+        const char* precise;
+    };
+    const Case cases[] = {
+        {"on the square", -25, 0, "front:pressed", "front:pressed"},
+        {"in the hole", 0, 0, "front:pressed", "back:pressed"},
+        {"in the margin", -35, 0, "back:pressed", "back:pressed"},
+        {"in the corner of the margin", 45, 45, "back:pressed", "back:pressed"},
+        {"on the square's last column", 29.5, 0, "front:pressed", "front:pressed"},
+        {"just right of it", 30.5, 0, "back:pressed", "back:pressed"},
+    };
+    for (const bool precise : {false, true}) {
+        if (precise) h.rt().graphics().set_precise_mask(ring);
+        for (const double scale : {1.0, 2.0}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.what) + (precise ? ", pixel-exact" : ", box") + " at scale " +
+                             std::to_string(scale));
+                log.clear();
+                probe& front = add("front", 400, 300, -10);
+                front.sprite_index = ring;
+                front.image_xscale = front.image_yscale = scale;
+                probe& back = add("back", 400, 300, 0);
+                back.image_xscale = back.image_yscale = 3;  // under all of the front one
+                h.tap(400 + c.dx * scale, 300 + c.dy * scale);
+                EXPECT_THAT(log, ElementsAre(precise ? c.precise : c.box));
+                h.steps(1);
+                front.destroy();
+                back.destroy();
+            }
+        }
+    }
+}
+
 TEST_F(TouchDispatch, AQuickTapIsPressedAndReleasedInTwoFrames) {
     add("a", 200, 200);
     h.down(200, 200);
