@@ -65,7 +65,7 @@ int no_display() {
 }
 
 // The packs that this build generated, so that a fresh checkout works with no server.
-std::string default_pack_url() { return "file://" + fs::absolute(BURROW_DEFAULT_PACKS).string(); }
+std::string default_pack_url(const char* argv0) { return "file://" + fs::absolute(default_packs_dir(argv0)).string(); }
 
 }  // namespace
 
@@ -127,7 +127,7 @@ int run(const Options& o, const char* argv0) {
     eng::platform::VoicePackOptions pack_options;
     pack_options.data_root = data_dir;
     pack_options.shipped_index = fs::path(assets) / "packs" / "index.json";
-    pack_options.base_url = o.pack_url.empty() ? default_pack_url() : o.pack_url;
+    pack_options.base_url = o.pack_url.empty() ? default_pack_url(argv0) : o.pack_url;
     pack_options.offline = o.offline;
     eng::platform::VoicePacks remote_assets(pack_options);
     eng::platform::DesktopConsent consent;

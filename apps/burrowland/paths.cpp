@@ -19,11 +19,24 @@ std::string executable_path(const char* argv0) {
     return ec ? std::string(argv0) : self.string();
 }
 
-std::string default_assets_dir(const char* argv0) {
-    const fs::path installed = fs::path(executable_path(argv0)).parent_path().parent_path() / "share/burrowland/assets";
+namespace {
+
+// PREFIX/share/burrowland/`folder` when it holds `sign`, else the build's.
+std::string installed_or_built(const char* argv0, const char* folder, const char* sign, const char* built) {
+    const fs::path installed =
+        fs::path(executable_path(argv0)).parent_path().parent_path() / "share/burrowland" / folder;
     std::error_code ec;
-    if (fs::is_regular_file(installed / "burrow_land/home/house.png", ec)) return installed.string();
-    return BURROW_DEFAULT_ASSETS;
+    return fs::is_regular_file(installed / sign, ec) ? installed.string() : built;
+}
+
+}  // namespace
+
+std::string default_assets_dir(const char* argv0) {
+    return installed_or_built(argv0, "assets", "burrow_land/home/house.png", BURROW_DEFAULT_ASSETS);
+}
+
+std::string default_packs_dir(const char* argv0) {
+    return installed_or_built(argv0, "packs", "index.json", BURROW_DEFAULT_PACKS);
 }
 
 }  // namespace app

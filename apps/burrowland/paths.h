@@ -15,5 +15,7 @@ std::string executable_path(const char* argv0);
 // An installed game's assets (PREFIX/share/burrowland/assets beside
 // PREFIX/bin/burrowland), else the asset folder of the build.
 std::string default_assets_dir(const char* argv0);
+// The voice packs the same way (PREFIX/share/burrowland/packs, else the build's).
+std::string default_packs_dir(const char* argv0);
 
 }  // namespace app

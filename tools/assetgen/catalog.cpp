@@ -27,6 +27,7 @@ std::vector<Job> all_jobs() {
     art::add_dialog_jobs(jobs);
     art::add_kitchen_jobs(jobs);
     art::add_room_backdrop_jobs(jobs);
+    art::add_icon_jobs(jobs);
     art::add_language_jobs(jobs);
     return jobs;
 }

@@ -236,4 +236,32 @@ void paws_up(spine::Animation& a, double at, double until) {
     for (const char* paw : {"paw_l", "paw_r"}) a.bones[paw].translate = {{0, 0, 0}, {at, 24, 0}, {until, 24, 0}};
 }
 
+// Draws one part of the face into the box at (x, y) of size w x h.
+void part(cairo_t* cr, double x, double y, double w, double h, void (*draw)(cairo_t*, double, double)) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    draw(cr, w, h);
+    cairo_restore(cr);
+}
+
+Canvas hamster_icon(int size) {
+    Canvas c(size, size);
+    cairo_t* cr = c.cr();
+    // Drawn on a grid of 512 whatever the size, so every size is the same picture.
+    cairo_scale(cr, size / 512.0, size / 512.0);
+    rounded_rect(cr, 16, 16, 480, 480, 110);
+    paint_soft(cr, palette::sky_pale, 8);
+    part(cr, 88, 96, 150, 150, draw_ear);
+    part(cr, 274, 96, 150, 150, draw_ear);
+    part(cr, 56, 150, 400, 326, draw_head);
+    part(cr, 98, 318, 112, 96, draw_cheek);
+    part(cr, 302, 318, 112, 96, draw_cheek);
+    for (double x : {172.0, 290.0}) {
+        part(cr, x, 226, 62, 72, draw_eye_white);
+        part(cr, x + 14, 244, 36, 36, draw_pupil);
+    }
+    part(cr, 210, 352, 92, 46, draw_smile);
+    return c;
+}
+
 }  // namespace assetgen::art

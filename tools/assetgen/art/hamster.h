@@ -36,6 +36,9 @@ struct HamsterStance {
 // The hamster's bones, slots and pictures, without animations.
 spine::Skeleton hamster_skeleton(HamsterOutfit outfit, const HamsterStance& stance = {});
 
+// The game's icon: the hamster's face on a soft square, `size` pixels a side.
+Canvas hamster_icon(int size);
+
 // Animation helpers every room's hamster uses.
 void blink(spine::Animation& a, double at);                   // both eyelids shut for a moment
 void eyes(spine::Animation& a, double at, const char* look);  // "happy", "squint", or null: open
