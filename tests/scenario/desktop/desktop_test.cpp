@@ -65,7 +65,9 @@ TEST(Desktop, TheWindowOpensAsItWasLeftAndGoesFullScreen) {
     if (!display.running()) GTEST_SKIP() << "no Xvfb";
     TempDir dir;
     const std::string data = (dir / "data").string();
-    const scenario::EnvChanges env{"DISPLAY=" + display.name(), "WAYLAND_DISPLAY"};
+    // The system's GL and D-Bus libraries keep some memory to the end of a windowed run.
+    const scenario::EnvChanges env{"DISPLAY=" + display.name(), "WAYLAND_DISPLAY",
+                                   "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"};
     auto play = [&](const std::string& script, std::vector<std::string> args) {
         std::ofstream(dir / "s.txt") << script;
         args.insert(args.end(), {"--assets", assets(), "--data-dir", data, "--script", (dir / "s.txt").string()});
