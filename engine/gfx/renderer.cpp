@@ -94,10 +94,19 @@ void Renderer::set_fullscreen(bool on) {
         SDL_GetWindowSize(d.window, &d.windowed_w, &d.windowed_h);
         // The size first: with some drivers the drawing area keeps the window's
         // old size when only the full-screen flag changes.
-        SDL_Rect screen;
+        SDL_Rect screen{0, 0, 0, 0};
         if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(d.window), &screen) == 0)
             SDL_SetWindowSize(d.window, screen.w, screen.h);
         SDL_SetWindowFullscreen(d.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        // The window system resizes the window on its own time: the next frame
+        // is drawn at the screen's size, unless it takes longer than a moment.
+        for (int tries = 0; tries < 50; ++tries) {
+            SDL_PumpEvents();
+            int w = 0, h = 0;
+            SDL_GetWindowSize(d.window, &w, &h);
+            if (w == screen.w && h == screen.h) break;
+            SDL_Delay(10);
+        }
     } else {
         SDL_SetWindowFullscreen(d.window, 0);
         if (d.windowed_w > 0) SDL_SetWindowSize(d.window, d.windowed_w, d.windowed_h);

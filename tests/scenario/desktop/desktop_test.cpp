@@ -81,7 +81,7 @@ TEST(Desktop, TheWindowOpensAsItWasLeftAndGoesFullScreen) {
     ASSERT_EQ(first.exit_code, 0) << first.output;
     EXPECT_TRUE(clean(first)) << first.output;
 
-    const auto second = play("wait 40\nscreenshot " + (dir / "window.png").string() + "\nkey f11\nwait 3\nscreenshot " +
+    const auto second = play("wait 40\nscreenshot " + (dir / "window.png").string() + "\nkey f11\nwait 10\nscreenshot " +
                                  (dir / "full.png").string() + "\n",
                              {});
     ASSERT_EQ(second.exit_code, 0) << second.output;
