@@ -1,7 +1,14 @@
 #pragma once
-// The attic's controller: the back button and the camera that zooms in from
-// the house. Until the attic's pieces come, it shows the background piece
-// (piece 11, the one without sound or item) itself.
+// The attic's controller: it builds the attic from its 13 pieces, each a
+// skeleton of its own standing at the room's centre, puts the hamster among
+// them, the back button, the camera that zooms in from the house and the
+// hint controller, and starts the room's music and the welcome line.
+#include <array>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "game/rooms/attic/attic_layout.h"
 #include "game/rooms/common/obj_hamster_room_ctrl.h"
 
 namespace game {
@@ -9,9 +16,24 @@ namespace game {
 class obj_hamster_attic_ctrl : public obj_hamster_room_ctrl {
     ENG_OBJECT(obj_hamster_attic_ctrl, obj_hamster_room_ctrl)
 public:
-    obj_hamster_attic_ctrl() : obj_hamster_room_ctrl("attic") {}
+    using LiftRect = std::array<double, 4>;  // centre x, centre y, half width, half height
+
+    obj_hamster_attic_ctrl();
+
+    const int environment_count = attic::piece_count;
+    // By piece number ("1" to "13"): the item inside and the depth; a piece
+    // missing here holds nothing and stands at -10.
+    std::map<std::string, std::pair<int, double>> environment_map;
+    // By box piece ("2" to "5"): where a press lifts the box, in the room.
+    std::map<std::string, LiftRect> box_map;
+    eng::InstanceId hamster_obj = eng::noone;
+
+    std::pair<int, double> environment_entry(int n) const;
+    // The lift rectangle of piece `n`, if it is a box.
+    const LiftRect* lift_rect(int n) const;
 
     void on_create() override;
+    void dump_fields(DumpFields& f) const override;
 };
 
 }  // namespace game

@@ -1,0 +1,197 @@
+#include "game/rooms/attic/obj_hamster_attic_environment.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/audio/obj_music_new.h"
+#include "game/input/obj_mtPool.h"
+#include "game/rooms/attic/obj_hamster_attic_box.h"
+#include "game/rooms/attic/obj_hamster_attic_ctrl.h"
+#include "game/rooms/attic/obj_hamster_attic_drag_item.h"
+#include "game/rooms/attic/obj_hamster_attic_hamster.h"
+#include "game/rooms/attic/prompt_controller.h"
+#include "game/rooms/common/item_hints.h"
+#include "game/shell/dump_fields.h"
+#include "game/shell/load_sprite.h"
+
+namespace game {
+
+namespace {
+
+// Which side of the line from a to b the point lies on.
+double side(const attic::Point& a, const attic::Point& b, double px, double py) {
+    return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
+}
+
+}  // namespace
+
+bool in_clock_triangle(double px, double py) {
+    const auto& [a, b, c] = attic::clock_triangle;
+    const double s1 = side(a, b, px, py), s2 = side(b, c, px, py), s3 = side(c, a, px, py);
+    const bool any_negative = s1 < 0 || s2 < 0 || s3<0, any_positive = s1> 0 || s2 > 0 || s3 > 0;
+    return !(any_negative && any_positive);
+}
+
+void obj_hamster_attic_environment::setup(const std::string& sprite_folder, int n, int item) {
+    index = n;
+    anim_idx = item;
+    folder_ = sprite_folder;
+    const std::string number = std::to_string(n);
+    sprite_index = loadSprite(game(), sprite_folder + "hamster_cherdak_bg/hamster_cherdak_bg_" + number + ".json",
+                              "hamster_cherdak_bg" + number);
+    skeleton_animation_set(row().first_animation);
+}
+
+std::string obj_hamster_attic_environment::piece_sound(bool opening) const {
+    const attic::Piece& p = row();
+    if (!p.open_close) return p.sound;
+    return std::string(p.sound) + (opening ? "open" : "close");
+}
+
+obj_hamster_attic_hamster* obj_hamster_attic_environment::hamster() const {
+    return runtime().first<obj_hamster_attic_hamster>();
+}
+
+void obj_hamster_attic_environment::reset_hints() {
+    remove_hint_hands(runtime());
+    if (auto* prompt = runtime().first<prompt_controller>()) prompt->reset_countdown();
+}
+
+void obj_hamster_attic_environment::show_item_slots(bool shown) {
+    eng::skel::Skeleton* pose = skeleton();
+    if (!pose) return;
+    for (const char* slot : attic::get_item_slot_attic(index))
+        pose->set_slot_color(slot, {1, 1, 1, shown ? 1.0f : 0.0f});
+}
+
+void obj_hamster_attic_environment::close_others(bool with_sound) {
+    runtime().each<obj_hamster_attic_environment>([&](obj_hamster_attic_environment& other) {
+        if (other.id() == id()) return;
+        other.click_count = 0;
+        other.close_request(with_sound);
+    });
+}
+
+void obj_hamster_attic_environment::set_lifted(bool lifted) {
+    visible = !lifted;
+    mt_enable = !lifted;
+}
+
+void obj_hamster_attic_environment::hand_the_touch_over() {
+    if (auto* pool = runtime().first<obj_mtPool>()) pool->dispatch_again();
+}
+
+void obj_hamster_attic_environment::on_pressed() {
+    if (g().is_zooming || click) return;
+    reset_hints();
+    if (runtime().count<obj_hamster_attic_drag_item>() > 0) return;
+    click = true;
+    obj_hamster_attic_hamster* h = hamster();
+    if (!h || !h->is_idle()) return;
+    if (obj_hamster_attic_box* box = runtime().first<obj_hamster_attic_box>()) {
+        box->on_global_released();  // a second finger puts the lifted box down
+        return;
+    }
+    FurnitureTrack piece = furniture();
+    if (piece.shows(Furniture::close_idle) && lift_box()) return;
+    if (piece.shows(Furniture::open_idle) && anim_idx != attic::no_item) take_item_out();
+}
+
+bool obj_hamster_attic_environment::lift_box() {
+    const auto* ctrl = runtime().first<obj_hamster_attic_ctrl>();
+    const obj_hamster_attic_ctrl::LiftRect* r = ctrl ? ctrl->lift_rect(index) : nullptr;
+    if (!r) return false;
+    const auto [cx, cy, half_width, half_height] = *r;
+    if (std::abs(mt_mouse_x - cx) > half_width || std::abs(mt_mouse_y - cy) > half_height) return false;
+    auto& box = runtime().create<obj_hamster_attic_box>(cx, cy, attic::box_depth);
+    const std::string n = std::to_string(index);
+    box.parent = id();
+    box.sprite_index = loadSprite(game(), folder_ + "boxes/box_" + n + ".png", "spr_box_" + n);
+    set_lifted(true);
+    hand_the_touch_over();
+    return true;
+}
+
+void obj_hamster_attic_environment::take_item_out() {
+    auto& item = runtime().create<obj_hamster_attic_drag_item>(mt_mouse_x, mt_mouse_y, attic::drag_item_depth);
+    const std::string n = std::to_string(index);
+    item.parent = id();
+    item.sprite_index = loadSprite(game(), folder_ + "items/attic_item_" + n + ".png", "spr_attic_item_" + n);
+    show_item_slots(false);
+    hand_the_touch_over();
+}
+
+void obj_hamster_attic_environment::on_released() {
+    if (g().is_zooming || !click) return;
+    obj_hamster_attic_hamster* h = hamster();
+    if (!h) return;
+    // The item in this piece is in the hamster's paws right now.
+    if (anim_idx != attic::no_item && h->anim_idx == anim_idx) return;
+    reset_hints();
+    click = false;
+    if (row().kind == attic::Kind::clock) {
+        if (skeleton_animation_get() == "idle" && h->is_idle() && in_clock_triangle(mt_mouse_x, mt_mouse_y))
+            take_clock(*h);
+        return;
+    }
+    if (furniture().shows(Furniture::close_idle)) open_closed_piece(*h);
+}
+
+void obj_hamster_attic_environment::take_clock(obj_hamster_attic_hamster& h) {
+    skeleton_animation_set("hide", 0, false);
+    h.start_action(anim_idx, true);
+    close_others(true);
+}
+
+void obj_hamster_attic_environment::open_closed_piece(obj_hamster_attic_hamster& h) {
+    const int releases = row().releases_to_open;
+    if (releases > 1) {
+        if (++click_count < releases) return;  // silently, until the last release
+        click_count = 0;
+    }
+    if (index == attic::front_drawer) {
+        const std::string playing = h.skeleton_animation_get();
+        for (int item : attic::front_drawer_shut_during)
+            if (playing == obj_hamster_attic_hamster::action_name(item)) return;
+        depth = attic::front_drawer_open_depth;
+    }
+    play_piece_sound(true, false);
+    furniture().set(Furniture::open);
+    close_others(true);
+}
+
+void obj_hamster_attic_environment::on_global_released() { click = false; }
+
+void obj_hamster_attic_environment::on_animation_end() {
+    if (row().kind == attic::Kind::clock) {
+        const std::string playing = skeleton_animation_get();
+        if (playing == "show")
+            skeleton_animation_set("idle");
+        else if (playing == "hide")
+            visible = false;  // until the hamster puts it back
+        return;
+    }
+    FurnitureTrack piece = furniture();
+    if (piece.shows(Furniture::close)) {
+        depth = row().depth;
+        image_speed = 1;
+        piece.set(Furniture::close_idle);
+        show_item_slots(true);
+    } else if (piece.shows(Furniture::open)) {
+        obj_hamster_attic_hamster* h = hamster();
+        obj_music_new& sounds = sound_manager(game());
+        const bool speaking = sounds._is_playing(attic::inspiration_at_opening) ||
+                              sounds._is_playing(attic::welcome_line) ||
+                              sounds._is_playing(attic::inspiration_after_actions);
+        if (anim_idx != attic::no_item && h && h->is_idle() && !speaking)
+            sounds.play_file_snd(attic::inspiration_at_opening, true);
+        piece.set(Furniture::open_idle);
+    }
+}
+
+void obj_hamster_attic_environment::dump_fields(DumpFields& f) const {
+    obj_hamster_room_piece::dump_fields(f);
+    f.add("click", click);
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/rooms/attic/prompt_controller.h"
+
+#include "game/rooms/attic/attic_layout.h"
+#include "game/rooms/attic/obj_hamster_attic_box.h"
+#include "game/rooms/attic/obj_hamster_attic_drag_item.h"
+
+namespace game {
+
+prompt_controller::prompt_controller() {
+    for (const attic::Hint& h : attic::hints) {
+        item_status.emplace_back(h.status);
+        item_cords.push_back({h.x, h.y});
+    }
+}
+
+bool prompt_controller::paused() const {
+    return runtime().count<obj_hamster_attic_drag_item>() > 0 || runtime().count<obj_hamster_attic_box>() > 0;
+}
+
+}  // namespace game
