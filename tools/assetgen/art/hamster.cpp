@@ -165,6 +165,11 @@ spine::Skeleton hamster_skeleton(HamsterOutfit outfit, const HamsterStance& stan
     s.add_bone({"hamster36", "socket_l", kPupilRestX, kPupilRestY, 0, 0});
     s.add_bone({"hamster39", "socket_r", kPupilRestX, kPupilRestY, 0, 0});
 
+    if (!outfit.behind.empty()) s.add_bone({"backdrop", "root", 100, -240, 0, 0});
+    for (spine::Region& thing : outfit.behind) {
+        const std::string name = thing.name;
+        s.add_slot(name, "backdrop", std::move(thing), false);
+    }
     s.add_slot("ear_l", "ear_l", {"ear_l", picture(84, 84, draw_ear), 0, 0, 0});
     s.add_slot("ear_r", "ear_r", {"ear_r", picture(84, 84, draw_ear), 0, 0, 0});
     s.add_slot("body", "body", {"body", picture(330, 300, draw_body), 140, 0, -90});

@@ -5,13 +5,11 @@
 // wears on its body and on its head), gives it what it holds in its paws and
 // its own animations; the face, the eyes and the paws are the same everywhere.
 //
-// Bones: "body" (turned upwards: on it x runs up and y runs left), "head",
-// "ear_l"/"ear_r", "cheek_l"/"cheek_r", "mouth", "paw_l"/"paw_r", the held
-// item's bone (on the body, at the paws), and the pupils "hamster36" (left
-// eye) and "hamster39" (right), children of sockets turned a quarter round:
-// a pupil's height is its x (3.6 low to 28.6 high) and its sideways place its
-// y (4 right to 22 left). Slots: the mouth shows "smile", "mouth_open", "chew"
-// or "yuck"; the lids "lid_*", "happy_*" or "squint_*" (hidden at rest).
+// Bones: "backdrop" (at the feet, for what stands behind it), "body" (turned upwards: on it x runs up and y runs left),
+// "head", "ear_l"/"ear_r", "cheek_l"/"cheek_r", "mouth", "paw_l"/"paw_r", the held item's bone (on the body, at the
+// paws), and the pupils "hamster36" (left eye) and "hamster39" (right), children of sockets turned a quarter round: a
+// pupil's height is its x (3.6 low to 28.6 high) and its sideways place its y (4 right to 22 left). Slots: the mouth
+// shows "smile", "mouth_open", "chew" or "yuck"; the lids "lid_*", "happy_*" or "squint_*" (hidden at rest).
 #include <string>
 #include <vector>
 
@@ -24,6 +22,9 @@ struct HamsterOutfit {
     std::vector<spine::Region> head_wear;   // on the bone "head", drawn over the face
     std::string held;                       // the slot and bone of what it holds (the food, a tool)
     std::vector<spine::Region> held_items;  // the first is its setup picture, hidden at rest
+    // On the bone "backdrop" at the hamster's feet, drawn behind it (a chair it
+    // sits in), each hidden at rest until an animation shows it.
+    std::vector<spine::Region> behind;
 };
 
 // Where the hamster stands in its skeleton and how big it is: the root

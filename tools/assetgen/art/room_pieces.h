@@ -21,11 +21,11 @@ inline constexpr double kRoomCentreX = 512, kRoomCentreY = 288;
 
 struct RoomRect {
     double left, top, right, bottom;
-    double width() const { return right - left; }
-    double height() const { return bottom - top; }
-    double cx() const { return (left + right) / 2; }
-    double cy() const { return (top + bottom) / 2; }
-    bool contains(double x, double y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+    constexpr double width() const { return right - left; }
+    constexpr double height() const { return bottom - top; }
+    constexpr double cx() const { return (left + right) / 2; }
+    constexpr double cy() const { return (top + bottom) / 2; }
+    constexpr bool contains(double x, double y) const { return x >= left && x <= right && y >= top && y <= bottom; }
 };
 
 // Paints in room units.

@@ -178,23 +178,73 @@ Pcm squeak(double from_hz, double to_hz, double seconds) {
     return pcm;
 }
 
-Pcm marimba(double hz, double seconds, double brightness) {
+namespace {
+
+// A struck body ringing in its partials, each fading at its own rate.
+struct Partial {
+    double ratio, gain, decay;
+};
+
+Pcm struck(double hz, double seconds, const std::vector<Partial>& partials, double attack) {
     Pcm pcm = silence(seconds);
-    // Partials of a tuned bar: the fundamental, about four times, about ten times.
-    struct Partial {
-        double ratio, gain, decay;
-    };
-    const Partial partials[] = {{1.0, 1.0, 5.0}, {3.93, 0.28 * brightness, 14.0}, {9.8, 0.08 * brightness, 30.0}};
-    const double kLoudestSum = partials[0].gain + partials[1].gain + partials[2].gain;  // keeps the bar within [-1, 1]
+    double loudest_sum = 0;  // keeps the sound within [-1, 1]
+    for (const Partial& p : partials) loudest_sum += p.gain;
     for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
         const double t = double(i) / kRate;
         double value = 0;
         for (const Partial& p : partials)
             if (hz * p.ratio < kRate / 2.5)
                 value += p.gain * std::exp(-t * p.decay) * std::sin(kTwoPi * hz * p.ratio * t);
-        pcm.samples[i] = static_cast<float>(std::min(1.0, t * 1500) * value / kLoudestSum);
+        pcm.samples[i] = static_cast<float>(std::min(1.0, t * attack) * value / loudest_sum);
     }
     fade_edges(pcm, 0.004);
+    return pcm;
+}
+
+}  // namespace
+
+Pcm marimba(double hz, double seconds, double brightness) {
+    // Partials of a tuned bar: the fundamental, about four times, about ten times.
+    return struck(hz, seconds, {{1.0, 1.0, 5.0}, {3.93, 0.28 * brightness, 14.0}, {9.8, 0.08 * brightness, 30.0}},
+                  1500);
+}
+
+Pcm bell(double hz, double seconds) {
+    return struck(hz, seconds, {{1.0, 1.0, 3.0}, {2.76, 0.5, 6.0}, {5.4, 0.25, 11.0}, {8.9, 0.12, 18.0}}, 3000);
+}
+
+Pcm buzz(double seconds, double hz, std::uint32_t seed) {
+    Pcm pcm = silence(seconds);
+    Noise noise(seed);
+    BandPass air(1.5);
+    double phase = 0;
+    for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
+        const double t = double(i) / kRate;
+        const double envelope = std::min({1.0, t / 0.15, (seconds - t) / 0.25});
+        phase += hz * (1 + 0.02 * std::sin(kTwoPi * 5 * t)) / kRate;
+        const double saw = 2 * (phase - std::floor(phase)) - 1;
+        const double hiss = air.step(noise.next(), 1200);
+        pcm.samples[i] = static_cast<float>(envelope * (0.35 * saw + 0.25 * std::sin(kTwoPi * phase * 2) + 0.6 * hiss));
+    }
+    normalise(pcm, 0.8);
+    return pcm;
+}
+
+Pcm crackle(double seconds, double per_second, std::uint32_t seed) {
+    Pcm pcm = silence(seconds);
+    Noise noise(seed), when(seed * 7 + 1);
+    BandPass zap(1.2);
+    double left = 0;  // of the current crackle, in seconds
+    for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
+        if (left <= 0 && (when.next() + 1) / 2 < per_second / kRate) left = 0.012 + 0.02 * (when.next() + 1) / 2;
+        double value = 0;
+        if (left > 0) {
+            value = zap.step(noise.next(), 2500 + 1500 * noise.next()) * std::min(1.0, left / 0.006);
+            left -= 1.0 / kRate;
+        }
+        pcm.samples[i] = static_cast<float>(value);
+    }
+    normalise(pcm, 0.8);
     return pcm;
 }
 

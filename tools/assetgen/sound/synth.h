@@ -44,5 +44,11 @@ Pcm thump(double pitch = 1.0);
 Pcm squeak(double from_hz, double to_hz, double seconds);
 // A struck wooden bar: the voice of the tunes and jingles.
 Pcm marimba(double hz, double seconds, double brightness = 1.0);
+// A struck metal bell: bright, inharmonic partials ringing on.
+Pcm bell(double hz, double seconds);
+// A little motor humming at `hz` (a fan, a blender), rising in and dying away.
+Pcm buzz(double seconds, double hz, std::uint32_t seed);
+// Electric sparks: short sharp crackles, `per_second` of them.
+Pcm crackle(double seconds, double per_second, std::uint32_t seed);
 
 }  // namespace assetgen::sound
