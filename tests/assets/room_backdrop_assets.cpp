@@ -1,8 +1,8 @@
-// The backdrops of the gym, the garage and the attic, which their scenes and
-// room cameras load: the gym's picture (under the same cache name as the
-// kitchen's, "spr_back_ground", but its own file) covers the widest and the
-// tallest view; the garage's and the attic's backdrops are the background
-// pieces of their skeleton-built scenes, resting in "close_idle".
+// The backdrops of the gym and the garage, which their scenes and room cameras
+// load: the gym's picture (under the same cache name as the kitchen's,
+// "spr_back_ground", but its own file) covers the widest and the tallest view;
+// the garage's backdrop is the background piece of its skeleton-built scene,
+// resting in "close_idle".
 #include "tests/assets/asset_tables.h"
 
 namespace asset_check {
@@ -11,8 +11,6 @@ Table room_backdrop_assets() {
     return {
         .pictures = {{.path = "burrow_land/gym/sport_bg.png", .width = 1440, .height = 800}},
         .skeletons = {{.path = "burrow_land/garage/bg_garage/bg_garage_0.json",
-                       .animations = {{"close_idle", 2 / 30.0}}},
-                      {.path = "burrow_land/attic/hamster_cherdak_bg/hamster_cherdak_bg_11.json",
                        .animations = {{"close_idle", 2 / 30.0}}}},
     };
 }

@@ -18,7 +18,9 @@ void add_kitchen_jobs(std::vector<Job>& jobs);        // burrow_land/kitchen/: b
 void add_kitchen_sound_jobs(std::vector<Job>& jobs);  // the kitchen's effects
 void add_voice_line_jobs(std::vector<Job>& jobs);     // sound/: every room's English voice lines
 void add_language_jobs(std::vector<Job>& jobs);       // lang/: flags, marks and the progress bar
-void add_room_backdrop_jobs(std::vector<Job>& jobs);  // the gym's, the garage's and the attic's backdrops
+void add_room_backdrop_jobs(std::vector<Job>& jobs);  // the gym's and the garage's backdrops
+void add_attic_jobs(std::vector<Job>& jobs);          // burrow_land/attic/: pieces, items, boxes, hamster
+void add_attic_sound_jobs(std::vector<Job>& jobs);    // the attic's effects and loop
 void add_icon_jobs(std::vector<Job>& jobs);           // icons/: the desktop's icons at the usual sizes
 
 // A light rounded plate that carries a blue label (dialog and gate buttons).

@@ -1,7 +1,7 @@
-// The backdrops of the gym, the garage and the attic, empty for now: the gym's
-// is a picture, the garage's and the attic's are the background pieces of
-// their skeleton-built scenes (one region, with the furniture animation names
-// so that the scene can treat it like any piece).
+// The backdrops of the gym and the garage, empty for now: the gym's is a
+// picture, the garage's is the background piece of its skeleton-built scene
+// (one region, with the furniture animation names so that the scene can treat
+// it like any piece).
 #include "tools/assetgen/art/room_backdrops.h"
 
 #include <cstring>
@@ -43,7 +43,7 @@ Canvas gym_backdrop() {
     Canvas canvas(kBackdropWidth, kBackdropHeight);
     cairo_t* cr = canvas.cr();
     const house::RoomColours& c = room_colours("gym");
-    paint_room_shell(cr, c, kFrameTop + 430, false);
+    paint_room_shell(cr, c, kFrameTop + 430);
     window(cr, kW * 0.62, kFrameTop + 90, 200, 150, c);
     // A painted stripe along the wall, as in every sports hall.
     cairo_rectangle(cr, 0, kFrameTop + 330, kW, 22);
@@ -56,7 +56,7 @@ Canvas garage_backdrop() {
     Canvas canvas(kBackdropWidth, kBackdropHeight);
     cairo_t* cr = canvas.cr();
     const house::RoomColours& c = room_colours("garage");
-    paint_room_shell(cr, c, kFrameTop + 440, false);
+    paint_room_shell(cr, c, kFrameTop + 440);
     // The big roller door at the back, closed.
     rounded_rect(cr, kW * 0.36, kFrameTop + 70, kW * 0.28, 370, 10);
     paint_soft(cr, palette::stone, 5);
@@ -71,26 +71,6 @@ Canvas garage_backdrop() {
     ellipse(cr, kW * 0.3, kFrameTop + 520, 60, 12);
     set_colour(cr, shade(palette::stone, -0.4), 0.35);
     cairo_fill(cr);
-    return canvas;
-}
-
-Canvas attic_backdrop() {
-    Canvas canvas(kBackdropWidth, kBackdropHeight);
-    cairo_t* cr = canvas.cr();
-    const house::RoomColours& c = room_colours("attic");
-    paint_room_shell(cr, c, kFrameTop + 440, true);
-    // The round window under the roof's peak.
-    circle(cr, kW / 2, kFrameTop + 120, 70);
-    paint_soft(cr, c.trim, 6);
-    circle(cr, kW / 2, kFrameTop + 120, 56);
-    paint_soft(cr, palette::sky, 0);
-    cairo_move_to(cr, kW / 2 - 56, kFrameTop + 120);
-    cairo_line_to(cr, kW / 2 + 56, kFrameTop + 120);
-    cairo_move_to(cr, kW / 2, kFrameTop + 64);
-    cairo_line_to(cr, kW / 2, kFrameTop + 176);
-    set_colour(cr, c.trim);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
     return canvas;
 }
 
@@ -124,25 +104,8 @@ void paint_wallpaper(cairo_t* cr, const house::RoomColours& c, double width, dou
         }
 }
 
-void paint_room_shell(cairo_t* cr, const house::RoomColours& c, double floor_y, bool sloped_ceiling) {
+void paint_room_shell(cairo_t* cr, const house::RoomColours& c, double floor_y) {
     paint_wallpaper(cr, c, kW, floor_y);
-    if (sloped_ceiling) {
-        for (int side : {-1, 1}) {
-            const double x = side < 0 ? 0 : kW;
-            cairo_move_to(cr, x, 0);
-            cairo_line_to(cr, x - side * 520, 0);
-            cairo_line_to(cr, x, floor_y * 0.75);
-            cairo_close_path(cr);
-            paint_soft(cr, c.floor, 5);
-            for (int beam = 1; beam <= 3; ++beam) {
-                cairo_move_to(cr, x - side * 520 * beam / 4.0, 0);
-                cairo_line_to(cr, x, floor_y * 0.75 * beam / 4.0);
-            }
-            set_colour(cr, shade(c.floor, -0.25));
-            cairo_set_line_width(cr, 6);
-            cairo_stroke(cr);
-        }
-    }
     cairo_rectangle(cr, 0, floor_y, kW, kH - floor_y);
     paint_soft(cr, c.floor, 0);
     for (double x = 60; x < kW + 100; x += 128) {
@@ -160,10 +123,6 @@ void add_room_backdrop_jobs(std::vector<Job>& jobs) {
     jobs.push_back(png_job("burrow_land/gym/sport_bg.png", gym_backdrop));
     jobs.push_back({"bg_garage_0", [] {
                         return background_piece("burrow_land/garage/bg_garage/bg_garage_0.json", garage_backdrop());
-                    }});
-    jobs.push_back({"hamster_cherdak_bg_11", [] {
-                        return background_piece("burrow_land/attic/hamster_cherdak_bg/hamster_cherdak_bg_11.json",
-                                                attic_backdrop());
                     }});
 }
 

@@ -16,10 +16,10 @@ inline constexpr int kBackdropHeight = 800;
 namespace assetgen::art {
 
 // The shared room look: patterned wall, floor planks from `floor_y` down and a
-// skirting board; a sloped ceiling for the attic.
+// skirting board.
 // The wall from the top down to the floor, papered with soft dots.
 void paint_wallpaper(cairo_t* cr, const house::RoomColours& colours, double width, double floor_y);
-void paint_room_shell(cairo_t* cr, const house::RoomColours& colours, double floor_y, bool sloped_ceiling);
+void paint_room_shell(cairo_t* cr, const house::RoomColours& colours, double floor_y);
 
 // The colours of the room called `name` in the house layout.
 const house::RoomColours& room_colours(const char* name);

@@ -74,7 +74,7 @@ void inside(cairo_t* cr, const kitchen::Slot& s) {
 Canvas kitchen_backdrop() {
     Canvas canvas(kBackdropWidth, kBackdropHeight);
     cairo_t* cr = canvas.cr();
-    paint_room_shell(cr, room_colours("kitchen"), kOriginY + 96, false);
+    paint_room_shell(cr, room_colours("kitchen"), kOriginY + 96);
     // Tiles behind the counter and the stove.
     for (double x = -230; x < 336; x += 28)
         for (double y = -70; y < 14; y += 28) {

@@ -1,0 +1,17 @@
+#pragma once
+// The attic's hamster: the hamster of every room dressed as an explorer
+// (a pith helmet, a neckerchief and a satchel), standing in the middle of the
+// attic at its natural size. It idles in three animations ("idle_0" to
+// "idle_2"), acts out each of the seventeen old machines ("action_0" to
+// "action_16": the gramophone plays, the fan blows, the Tesla coil crackles,
+// the lamp glows...) and shakes its head at a box ("wrong").
+#include "tools/assetgen/spine/skeleton.h"
+
+namespace assetgen::attic {
+
+// The inkwell's action lasts longer than the frame at which its line is said.
+inline constexpr double kInkwellSeconds = 7.2;
+
+spine::Skeleton explorer_hamster();  // burrow_land.json
+
+}  // namespace assetgen::attic

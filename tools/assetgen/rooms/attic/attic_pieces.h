@@ -1,0 +1,17 @@
+#pragma once
+// The attic's pieces, each a skeleton of its own that draws its part of the
+// attic's one picture where it stands, and takes touches there; the pictures
+// the game carries about: the items taken out of the pieces and the lifted boxes.
+#include "tools/assetgen/paint/canvas.h"
+#include "tools/assetgen/spine/skeleton.h"
+
+namespace assetgen::attic {
+
+// hamster_cherdak_bg_N.json: piece `n` (1 to 13) with its animations.
+spine::Skeleton attic_piece(int n);
+// items/attic_item_N.png: the item inside piece `n`, as it lies there.
+Canvas item_picture(int n);
+// boxes/box_N.png: box piece `n` closed, centred on its lift rectangle's centre.
+Canvas lifted_box_picture(int n);
+
+}  // namespace assetgen::attic
