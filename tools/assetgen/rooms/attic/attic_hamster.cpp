@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "tools/assetgen/art/hamster.h"
@@ -26,7 +27,7 @@ constexpr std::uint32_t kWhite = 0xffffffff;
 constexpr art::HamsterStance kStance{-50, -62, 0.5};
 // Held things hang this far below the held bone, in front of the belly.
 constexpr double kHeldDrop = -40;
-constexpr double kHeldSize = 150;
+constexpr double kHeldSize = 130;
 constexpr int kEffectSlots = 4;
 
 Canvas drawn(int w, int h, const std::function<void(cairo_t*, double, double)>& draw) {
@@ -288,7 +289,7 @@ struct Effect {
 };
 
 constexpr Effect kEffects[] = {
-    {"note", 60, 80, note},    {"spark", 70, 110, spark},  {"glow", 320, 320, glow},  {"flash", 220, 220, flash},
+    {"note", 60, 80, note},    {"spark", 70, 110, spark},  {"glow", 180, 180, glow},  {"flash", 130, 130, flash},
     {"star", 70, 70, star},    {"wind", 150, 90, wind},    {"steam", 70, 110, steam}, {"zzz", 90, 90, zzz},
     {"rings", 90, 120, rings}, {"splash", 34, 46, splash}, {"sweat", 30, 42, sweat},  {"bird", 90, 60, bird},
     {"bulb", 110, 140, bulb},
@@ -317,24 +318,38 @@ art::HamsterOutfit explorer_outfit() {
     outfit.held_items.push_back({"teacup", drawn(100, 76, teacup), 0, kHeldDrop, 0});
     outfit.held_items.push_back({"magnifier", drawn(110, 170, magnifier), 0, kHeldDrop, 0});
     outfit.held_items.push_back({"letter", drawn(130, 160, letter), 0, kHeldDrop, 0});
-    outfit.behind.push_back({item_name(11), thing_picture(11, 470, 330), 0, 150, 0});
+    outfit.behind.push_back({item_name(11), thing_picture(11, 430, 300), 0, 140, 0});
     return outfit;
 }
 
 // The bones the effects fly on, around the hamster (Spine units, y up, from the root at rest).
 constexpr double kEffectAt[kEffectSlots][2] = {{100, 80}, {250, 60}, {-50, 60}, {100, 260}};
 
-void add_effects(spine::Skeleton& s) {
+void add_effect_bones(spine::Skeleton& s) {
+    for (int i = 0; i < kEffectSlots; ++i) s.add_bone({effect_slot(i), "root", kEffectAt[i][0], kEffectAt[i][1], 0, 0});
+}
+
+// Each effect slot gets the pictures its animations show in it, and no others.
+void add_effect_slots(spine::Skeleton& s) {
     for (int i = 0; i < kEffectSlots; ++i) {
         const std::string name = effect_slot(i);
-        s.add_bone({name, "root", kEffectAt[i][0], kEffectAt[i][1], 0, 0});
-        for (std::size_t e = 0; e < std::size(kEffects); ++e) {
-            const Effect& fx = kEffects[e];
+        std::set<std::string> shown;
+        for (const std::string& animation : s.animation_names()) {
+            const auto& slots = s.animation(animation).slots;
+            const auto keyed = slots.find(name);
+            if (keyed == slots.end()) continue;
+            for (const spine::AttachmentKey& key : keyed->second.attachment)
+                if (key.name) shown.insert(*key.name);
+        }
+        bool first = true;
+        for (const Effect& fx : kEffects) {
+            if (!shown.count(fx.name)) continue;
             Region r{fx.name, drawn(fx.w, fx.h, fx.draw), 0, 0, 0};
-            if (e == 0)
+            if (first)
                 s.add_slot(name, name, std::move(r), false);
             else
                 s.add_attachment(name, std::move(r));
+            first = false;
         }
     }
 }
@@ -508,8 +523,8 @@ void armour(Animation& a) {
 void camera(Animation& a) {
     carry(a, item_name(1), 0.6, 140, 0, 2.8, 3.3);
     raise_paws(a, 0.6, 2.8, 3.3, 120);
-    fly(a, 0, "flash", 1.1, 1.35, 0, -20, 0, -20, 0.4, 1.5);
-    fly(a, 0, "flash", 2.1, 2.35, 0, -20, 0, -20, 0.4, 1.5);
+    fly(a, 0, "flash", 1.1, 1.35, 0, -20, 0, -20, 0.7, 2.5);
+    fly(a, 0, "flash", 2.1, 2.35, 0, -20, 0, -20, 0.7, 2.5);
     art::eyes(a, 1.2, "squint");
     art::eyes(a, 1.6, nullptr);
     art::eyes(a, 2.2, "squint");
@@ -607,7 +622,7 @@ void inkwell(Animation& a) {
 // 7: lights the kerosene lamp: a warm glow all around.
 void lamp(Animation& a) {
     carry(a, item_name(7), 0.5, 80, 0, 3.5, 3.8);
-    fly(a, 0, "glow", 0.8, 1.4, 0, -60, 0, -60, 0.3, 1.1, 3.4);
+    fly(a, 0, "glow", 0.8, 1.4, 0, -60, 0, -60, 0.5, 2.0, 3.4);
     swing(a.bones[effect_slot(0)].rotate, 1.4, 3.4, 4, 4);
     a.slots[effect_slot(0)].rgba = {{0, kWhite}, {1.8, 0xffffffa0}, {2.4, kWhite}, {3.0, 0xffffffa0}, {3.4, kWhite}};
     art::eyes(a, 1.0, "happy");
@@ -770,10 +785,11 @@ void wrong(Animation& a) {
 
 spine::Skeleton explorer_hamster() {
     spine::Skeleton s = art::hamster_skeleton(explorer_outfit(), kStance);
-    add_effects(s);
+    add_effect_bones(s);
     idles(s);
     for (int item = 0; item < kItemCount; ++item) kActions[item](s.animation("action_" + std::to_string(item)));
     wrong(s.animation("wrong"));
+    add_effect_slots(s);
     s.settle(s.animation_names());
     return s;
 }
