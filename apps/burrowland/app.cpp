@@ -16,6 +16,7 @@
 #include "apps/burrowland/desktop_window.h"
 #include "apps/burrowland/paths.h"
 #include "apps/burrowland/window_state.h"
+#include "burrowland/build_settings.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/log.h"
 #include "engine/core/renderer_graphics.h"
@@ -23,8 +24,12 @@
 #include "engine/gfx/renderer.h"
 #include "engine/input/sdl_input.h"
 #include "engine/platform/analytics_log.h"
+#include "engine/platform/call_trace.h"
 #include "engine/platform/crash_log.h"
 #include "engine/platform/desktop.h"
+#include "engine/platform/desktop_remote_config.h"
+#include "engine/platform/desktop_update.h"
+#include "engine/platform/http_fetch.h"
 #include "engine/platform/voice_packs.h"
 #include "engine/storage/file_area.h"
 #include "game/house/render_cover.h"
@@ -65,7 +70,17 @@ int no_display() {
 }
 
 // The packs that this build generated, so that a fresh checkout works with no server.
-std::string default_pack_url(const char* argv0) { return "file://" + fs::absolute(default_packs_dir(argv0)).string(); }
+std::string default_pack_url(const char* argv0) {
+    return eng::platform::file_url(fs::absolute(default_packs_dir(argv0)).string());
+}
+
+// An address given on the command line, else the build's, else a file of the asset folder.
+std::string service_url(const std::string& given, std::string_view built, const std::string& assets,
+                        const char* asset_file) {
+    if (!given.empty()) return given;
+    if (!built.empty()) return std::string(built);
+    return eng::platform::file_url((fs::path(assets) / asset_file).string());
+}
 
 }  // namespace
 
@@ -120,25 +135,39 @@ int run(const Options& o, const char* argv0) {
     eng::RendererGraphics graphics(*renderer);
     eng::Runtime rt(&graphics);
     if (o.seed) rt.random().set_fixed_seed(*o.seed);
+    if (o.clock) rt.clock().set(*o.clock);
 
+    namespace build = burrowland::build;
+    std::optional<eng::platform::CallTrace> trace;
+    if (!o.platform_trace.empty()) trace.emplace(o.platform_trace);
+    eng::platform::CallTrace* traced = trace ? &*trace : nullptr;
     const std::string lang =
         eng::platform::language_of_locale(o.device_lang.empty() ? eng::platform::environment_locale() : o.device_lang);
-    eng::platform::DesktopDevice device(lang, !o.offline);
+    eng::platform::DesktopDevice device(lang, !o.offline,
+                                        {std::string(build::package_name), std::string(build::web_store_url),
+                                         std::string(build::feedback_url), !o.headless},
+                                        traced);
     eng::platform::VoicePackOptions pack_options;
     pack_options.data_root = data_dir;
     pack_options.shipped_index = fs::path(assets) / "packs" / "index.json";
     pack_options.base_url = o.pack_url.empty() ? default_pack_url(argv0) : o.pack_url;
     pack_options.offline = o.offline;
     eng::platform::VoicePacks remote_assets(pack_options);
-    eng::platform::DesktopConsent consent;
+    eng::platform::DesktopConsent consent((o.consent.empty() ? build::consent : o.consent) == "ask-age",
+                                          std::string(build::consent_state), traced);
     eng::platform::DesktopAssetCopy asset_copy(assets);
     eng::platform::AnalyticsLog analytics(fs::path(data_dir) / "analytics.jsonl", rt.clock());
+    eng::platform::DesktopRemoteConfig remote_config(
+        service_url(o.remote_config_url, build::remote_config_url, assets, "config/remote_config.json"), traced);
+    eng::platform::DesktopUpdate update(
+        service_url(o.update_url, build::update_url, assets, "config/latest_version.json"), std::string(build::version),
+        device, traced);
     // A headless run steps as fast as it can: its sounds take the game's time
     // (30 steps a second), so that its trace is what a child would hear.
     eng::audio::Mixer mixer({o.headless ? eng::audio::Backend::test : eng::audio::Backend::device});
     if (!o.audio_trace.empty()) mixer.set_trace_file(o.audio_trace);
     game::Game game(rt, files,
-                    {{o.os, &device, &remote_assets, &consent, &asset_copy, &analytics},
+                    {{o.os, &device, &remote_assets, &consent, &asset_copy, &analytics, &remote_config, &update},
                      renderer.get(),
                      &mixer,
                      BURROW_SOURCE_DIR,

@@ -11,6 +11,20 @@
 
 namespace app {
 
+std::optional<eng::DateTime> parse_date_time(const std::string& text) {
+    static const std::regex date_re(R"((\d{4})-(\d{2})-(\d{2}) (\d{2}):(\d{2}):(\d{2}))");
+    std::smatch m;
+    if (!std::regex_match(text, m, date_re)) return std::nullopt;
+    int v[6];
+    for (int i = 0; i < 6; ++i) v[i] = std::stoi(m[i + 1]);
+    const eng::DateTime t = eng::DateTime::from_civil(v[0], v[1], v[2], v[3], v[4], v[5]);
+    const auto c = t.civil();
+    // A date that does not exist (2024-02-30) does not come back the same.
+    if (c.year != v[0] || c.month != v[1] || c.day != v[2] || c.hour != v[3] || c.minute != v[4] || c.second != v[5])
+        return std::nullopt;
+    return t;
+}
+
 std::optional<int> parse_options(int argc, char** argv, Options& out) {
     CLI::App cli{"Burrowland: a hamster's house to explore"};
     const std::string data = default_data_dir();
@@ -63,6 +77,14 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
     cli.add_option("--render-cover", out.render_cover, "Write the cover picture of a house room: ROOM FILE")
         ->expected(2);
     cli.add_option("--render-covers", out.render_covers, "Write the cover picture of every house room into a folder");
+    std::string clock;
+    cli.add_option("--consent", out.consent, "Whether the consent service asks for the age gate: none or ask-age")
+        ->check(CLI::IsMember({"none", "ask-age"}));
+    cli.add_option("--remote-config", out.remote_config_url, "Address of the remote configuration");
+    cli.add_option("--update-url", out.update_url, "Address that names the latest version");
+    cli.add_option("--clock", clock, "The date and time the game's clock stands at: \"YYYY-MM-DD HH:MM:SS\"");
+    cli.add_option("--platform-trace", out.platform_trace,
+                   "Write a JSON line for every call the game makes on the outside services");
     try {
         cli.parse(argc, argv);
         if (!window.empty()) {
@@ -72,6 +94,10 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
                 throw CLI::ValidationError("--window", "expects WxH, for example 1920x1080");
             out.window_w = std::stoi(m[1]);
             out.window_h = std::stoi(m[2]);
+        }
+        if (!clock.empty()) {
+            out.clock = parse_date_time(clock);
+            if (!out.clock) throw CLI::ValidationError("--clock", "expects \"YYYY-MM-DD HH:MM:SS\"");
         }
     } catch (const CLI::ParseError& e) {
         const int code = cli.exit(e);

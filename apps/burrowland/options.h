@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/value.h"
 #include "engine/platform/platform.h"
 
 namespace app {
@@ -30,11 +31,20 @@ struct Options {
     // A house room and a PNG file: writes the room's cover and quits (headless, 1024 x 575).
     std::vector<std::string> render_cover;
     std::string render_covers;  // a folder
+    // The outside services; empty: the settings of the build.
+    std::string consent;                 // "none" or "ask-age"
+    std::string remote_config_url;       // where the remote configuration is fetched
+    std::string update_url;              // where the latest version is named
+    std::optional<eng::DateTime> clock;  // the date and time the game's clock stands at
+    std::string platform_trace;          // a JSON line per call made on the outside services
 };
 
 // Parses the command line. Returns the exit code to leave with at once (0
 // after --help, 2 for a bad command line, with the message printed), or
 // nullopt to run.
 std::optional<int> parse_options(int argc, char** argv, Options& out);
+
+// A date and time written "YYYY-MM-DD HH:MM:SS"; nullopt for anything else.
+std::optional<eng::DateTime> parse_date_time(const std::string& text);
 
 }  // namespace app

@@ -37,7 +37,13 @@ CurlPtr new_handle(const std::string& url, const FetchLimits& limits) {
 struct TextSink {
     std::string body;
     std::size_t max;
+    const std::atomic<bool>* cancel;
 };
+
+int text_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto* sink = static_cast<const TextSink*>(user);
+    return sink->cancel && sink->cancel->load() ? 1 : 0;
+}
 
 std::size_t write_text(char* data, std::size_t size, std::size_t n, void* user) {
     auto* sink = static_cast<TextSink*>(user);
@@ -78,18 +84,40 @@ std::int64_t size_of(const std::filesystem::path& file) {
 
 }  // namespace
 
+std::string file_url(const std::string& path) {
+    init_curl_once();
+    std::string url = "file://";
+    const std::string absolute = std::filesystem::absolute(path).lexically_normal().string();
+    for (std::size_t start = 0;;) {
+        const std::size_t slash = absolute.find('/', start);
+        const std::string part = absolute.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (char* escaped = curl_easy_escape(nullptr, part.c_str(), static_cast<int>(part.size()))) {
+            url += escaped;
+            curl_free(escaped);
+        }
+        if (slash == std::string::npos) return url;
+        url += '/';
+        start = slash + 1;
+    }
+}
+
 std::string join_url(const std::string& base, const std::string& name) {
     if (base.empty() || base.back() == '/') return base + name;
     return base + "/" + name;
 }
 
 std::optional<std::string> fetch_text(const std::string& url, std::size_t max_bytes, const FetchLimits& limits,
-                                      std::string* error) {
+                                      std::string* error, const std::atomic<bool>* cancel) {
     CurlPtr c = new_handle(url, limits);
     if (!c) return std::nullopt;
-    TextSink sink{{}, max_bytes};
+    TextSink sink{{}, max_bytes, cancel};
     curl_easy_setopt(c.get(), CURLOPT_WRITEFUNCTION, write_text);
     curl_easy_setopt(c.get(), CURLOPT_WRITEDATA, &sink);
+    if (cancel) {
+        curl_easy_setopt(c.get(), CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(c.get(), CURLOPT_XFERINFOFUNCTION, text_progress);
+        curl_easy_setopt(c.get(), CURLOPT_XFERINFODATA, &sink);
+    }
     curl_easy_setopt(c.get(), CURLOPT_TIMEOUT_MS, limits.connect_timeout_ms * 2);
     const CURLcode r = curl_easy_perform(c.get());
     if (r != CURLE_OK) {

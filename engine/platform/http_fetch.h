@@ -24,8 +24,9 @@ struct FetchResult {
 };
 
 // The body of a small resource, at most `max_bytes`; nothing on any failure.
+// Setting *cancel stops the transfer early.
 std::optional<std::string> fetch_text(const std::string& url, std::size_t max_bytes, const FetchLimits& limits,
-                                      std::string* error = nullptr);
+                                      std::string* error = nullptr, const std::atomic<bool>* cancel = nullptr);
 
 // Called now and then with the bytes on disk so far (resumed ones included).
 using FetchProgress = std::function<void(std::int64_t on_disk)>;
@@ -38,5 +39,8 @@ FetchResult fetch_file(const std::string& url, const std::filesystem::path& file
 
 // Joins a base address and a file name with one '/'.
 std::string join_url(const std::string& base, const std::string& name);
+
+// The file:// address of a local file: its absolute path, each part escaped.
+std::string file_url(const std::string& path);
 
 }  // namespace eng::platform

@@ -25,8 +25,17 @@ public:
     // The device's language as a lower-case two-letter code ("en", "de", ...).
     virtual std::string language() const = 0;
     virtual void keep_screen_on(bool on) = 0;
+    // Opens an address: a web page, a store page ("market://details?id=..."
+    // where the system has a store application), a mail to write.
     virtual void open_url(const std::string& url) = 0;
     virtual void show_notice(const std::string& text) = 0;
+    // The application's package name as the stores know it.
+    virtual std::string package_name() const = 0;
+    // The system's own request for a store review (iOS): whether and when it
+    // shows anything is the system's decision.
+    virtual void request_review() = 0;
+    // The feedback action: the player is taken where they can write to the maker.
+    virtual void leave_feedback() = 0;
 };
 
 // Voice packs: the packs of language C are named "sound/" + C and install
@@ -55,11 +64,43 @@ public:
     virtual void cancel() = 0;
 };
 
-// The consent-management service; its requests arrive as asynchronous events.
+// The consent-management service. What it asks of the game arrives as
+// asynchronous events with "id" "iron_source", "type" "cmp" and an "action":
+// "age_gate" (let an adult state their age) or "consent_get" (the consent
+// state can be read).
 class Consent {
 public:
     virtual ~Consent() = default;
     virtual void start(AsyncPoster post) = 0;
+    virtual std::string consent_state() = 0;
+    // The age an adult stated, in whole years.
+    virtual void set_age(int years) = 0;
+};
+
+// Remote configuration: one fetch a run, started with the game's default
+// values. Reports once, with "id" "remote_config" and "fetch" 1 on success or
+// 0 on failure.
+class RemoteConfig {
+public:
+    virtual ~RemoteConfig() = default;
+    virtual void start(const ValueMap& defaults, AsyncPoster post) = 0;
+};
+
+// Offers of a newer version of the application. Reports arrive with "id"
+// "Update" and an "event": "Flexible_close" (the offer was closed), "Last_ver"
+// (the installed version is the latest), "Immediate_close". A system without
+// an offer screen of its own (the desktop) asks the game to present the offer:
+// an event with "id" "update_offer" and the "version" offered, which the game
+// answers through answer_offer().
+class Update {
+public:
+    static constexpr int flexible = 0;  // the user may update in the background or decline
+
+    virtual ~Update() = default;
+    virtual void start(AsyncPoster post) = 0;
+    // Asks the service to check the store and offer an update of that kind.
+    virtual void request_offer(int kind) = 0;
+    virtual void answer_offer(bool accepted) = 0;
 };
 
 // Android copies its packaged assets into the writable area at the first
@@ -85,7 +126,9 @@ struct Services {
     RemoteAssets* remote_assets = nullptr;
     Consent* consent = nullptr;
     AssetCopy* asset_copy = nullptr;
-    Analytics* analytics = nullptr;  // none: events go nowhere
+    Analytics* analytics = nullptr;         // none: events go nowhere
+    RemoteConfig* remote_config = nullptr;  // none: never ready
+    Update* update = nullptr;               // none: no offers
 };
 
 }  // namespace eng::platform

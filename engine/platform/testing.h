@@ -14,13 +14,19 @@ public:
     std::string lang = "en";
     bool online = true;
     bool screen_on = false;
+    std::string package = "org.example.test";
     std::vector<std::string> opened_urls, notices;
+    int review_requests = 0;
+    int feedbacks = 0;
 
     bool network_available() const override { return online; }
     std::string language() const override { return lang; }
     void keep_screen_on(bool on) override { screen_on = on; }
     void open_url(const std::string& url) override { opened_urls.push_back(url); }
     void show_notice(const std::string& text) override { notices.push_back(text); }
+    std::string package_name() const override { return package; }
+    void request_review() override { ++review_requests; }
+    void leave_feedback() override { ++feedbacks; }
 };
 
 // Offers the packs of `listing`; `answers` holds the check of a pack (a pack
@@ -79,7 +85,51 @@ public:
     }
 };
 
-using TestConsent = StartRecorder<Consent>;
+// Asks for what the test makes it ask, and remembers the ages handed over.
+class TestConsent : public StartRecorder<Consent> {
+public:
+    std::string state = "granted";
+    int state_reads = 0;
+    std::vector<int> ages;
+
+    std::string consent_state() override {
+        ++state_reads;
+        return state;
+    }
+    void set_age(int years) override { ages.push_back(years); }
+    // The service's requests, as the platform posts them.
+    void ask(const char* action) {
+        post(ValueMap{
+            {"id", std::string("iron_source")}, {"type", std::string("cmp")}, {"action", std::string(action)}});
+    }
+};
+
+// Reports its fetch only when the test calls finish().
+class TestRemoteConfig : public RemoteConfig {
+public:
+    int starts = 0;
+    ValueMap defaults;
+    AsyncPoster post;
+    void start(const ValueMap& d, AsyncPoster p) override {
+        ++starts;
+        defaults = d;
+        post = std::move(p);
+    }
+    void finish(bool ok) { post(ValueMap{{"id", std::string("remote_config")}, {"fetch", ok ? 1.0 : 0.0}}); }
+};
+
+// Remembers the offers requested and answered; reports what the test says.
+class TestUpdate : public StartRecorder<Update> {
+public:
+    std::vector<int> requests;
+    std::vector<bool> answers;
+    void request_offer(int kind) override { requests.push_back(kind); }
+    void answer_offer(bool accepted) override { answers.push_back(accepted); }
+    void report(const char* event) { post(ValueMap{{"id", std::string("Update")}, {"event", std::string(event)}}); }
+    void offer(const char* version) {
+        post(ValueMap{{"id", std::string("update_offer")}, {"version", std::string(version)}});
+    }
+};
 
 class TestAnalytics : public Analytics {
 public:

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "game/dialogs/obj_dlg.h"
+#include "game/dialogs/scr_rate.h"
 #include "game/shell/game.h"
 
 namespace game {
@@ -14,11 +15,16 @@ struct Action {
     void (*run)(Game&);
 };
 
-// The dialogs' own routines; those of the subsystems above (the language
-// selection's, the rating's) are offered through game.routines.
+// The feedback action of the platform; the dialog stays open behind it.
+void leave_feedback(Game& game) { game.services.device->leave_feedback(); }
+
+// The dialogs' own routines, the rating's among them; those of the subsystems
+// above (the language selection's) are offered through game.routines.
 constexpr Action actions[] = {
     {"scr_ok", scr_ok},
     {"scr_yes_exit", scr_yes_exit},
+    {"scr_rate", scr_rate},
+    {"leave_feedback", leave_feedback},
 };
 
 }  // namespace

@@ -5,8 +5,7 @@
 #include "game/dialogs/dialog_kinds.h"
 #include "game/dialogs/dialog_layouts.h"
 #include "game/dialogs/dialog_pieces.h"
-#include "game/shell/bounding_box.h"
-#include "game/input/obj_btn_close.h"
+#include "game/input/modal_frame.h"
 #include "game/input/obj_screen_locker.h"
 #include "game/shell/text_sprites.h"
 #include "game/shell/builtin_sprites.h"
@@ -23,38 +22,17 @@ constexpr int toast_alarm = 2;
 constexpr double frame_scale = 1.5;
 constexpr double modal_frame_scale = 2;
 constexpr double frame_depth = -100;
-constexpr double close_inset = 15;  // the close button's distance from the frame's corner
 constexpr int text_tint = 14651441;
-
-void move_to_room_centre(eng::Instance& inst) {
-    const eng::RoomDef& room = inst.runtime().room_def(inst.runtime().room());
-    inst.x = room.width / 2;
-    inst.y = room.height / 2;
-}
 
 }  // namespace
 
 void obj_dlg::on_create() {
     track_back_key = true;
     sprite_index = loadSprite(game(), "UI/dlg/spr_base_dlg7_7.png", "spr_base_dlg7_7");
-    move_to_room_centre(*this);
-    image_xscale = image_yscale = frame_scale;
-    depth = frame_depth;
-
-    auto& locker = runtime().create<obj_screen_locker>(x, y);
-    locker.obj = id();
-    locker.ev = close_event;
-    locker.depth = depth + 1;
-    scr = locker.id();
-
+    const ModalParts parts = open_modal_frame(*this, frame_scale, frame_depth, close_event);
+    scr = parts.locker;
+    ist = parts.close;
     toast = true;
-
-    const auto box = bounding_box(*this);
-    const double cx = box ? box->right - close_inset : x, cy = box ? box->top + close_inset : y;
-    auto& close = runtime().create<obj_btn_close>(cx, cy, depth - 1);
-    close.obj = id();
-    close.ev = close_event;
-    ist = close.id();
 
     name.clear();
     alarm[build_alarm] = 1;

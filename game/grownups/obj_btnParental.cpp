@@ -1,6 +1,8 @@
 #include "game/grownups/obj_btnParental.h"
 
+#include "game/grownups/obj_captcha.h"
 #include "game/shell/builtin_sprites.h"
+#include "game/shell/room_goto_ext.h"
 #include "game/shell/settings.h"
 
 namespace game {
@@ -14,6 +16,15 @@ void obj_btnParental::on_create() {
 void obj_btnParental::on_pressed() {
     set_milestone(game(), "first_action_menu");
     obj_btn::on_pressed();
+}
+
+void obj_btnParental::on_user_event(int n) {
+    switch (n) {
+        case button_action: open_parental_gate(game(), id(), gate_passed); break;
+        case gate_passed: room_goto_ext(game(), game().rooms.rm_parental, 0, true); break;
+        case close_gate: close_parental_gates(game()); break;
+        default: break;
+    }
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/gfx/renderer.h"
 #include "engine/input/touch_input.h"
 #include "game/dialogs/obj_dlg.h"
+#include "game/grownups/obj_captcha.h"
 #include "game/house/house_openings.h"
 #include "game/house/obj_gym_prompt.h"
 #include "game/house/obj_hamster_coming_soon.h"
@@ -44,10 +45,10 @@ void obj_hamster_home_ctrl::on_alarm(int n) {
     if (n == 0) show_hint();
 }
 
-// The parental gate, which will keep the hand away while it is open, comes
-// with the grown-ups' area.
+// While a grown-up answers the parental gate the hand stays away.
 void obj_hamster_home_ctrl::show_hint() {
     alarm[0] = hint_steps;
+    if (runtime().count<obj_captcha>() > 0) return;
     std::vector<obj_hamster_room_btn*> all, unvisited;
     runtime().each<obj_hamster_room_btn>([&](obj_hamster_room_btn& b) {
         all.push_back(&b);

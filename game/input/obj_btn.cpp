@@ -22,7 +22,7 @@ bool any_button_frozen(const eng::Runtime& rt) {
 void obj_btn::on_pressed() {
     if (btn_frozen) return;
     if (btn_pos == 0) {
-        sound_manager(game()).play_file_snd("snd_click");
+        if (btn_click) sound_manager(game()).play_file_snd("snd_click");
         start_dip();
         btn_frozen = true;
     }

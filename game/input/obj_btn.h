@@ -12,6 +12,7 @@ public:
     bool btn_frozen = false;   // a press is being animated; further presses are ignored
     int spr = eng::no_sprite;  // a label that button types draw on the button
     int col = 14651441;        // the label colour (red 49, green 144, blue 223)
+    bool btn_click = true;     // a press plays the click
 
     void on_pressed() override;
     void on_destroy() override;

@@ -67,4 +67,17 @@ void center_text_sprite(Game& game, int sprite) {
     gfx.set_sprite_origin(sprite, size.width / 2.0, size.height / 2.0);
 }
 
+double text_fit_scale(Game& game, int sprite, double box_w, double box_h) {
+    eng::Graphics& gfx = game.rt.graphics();
+    if (!gfx.sprite_exists(sprite)) return 1;
+    const eng::SpriteSize size = gfx.sprite_size(sprite);
+    if (size.width <= 0 || size.height <= 0) return 1;
+    return std::min(box_w / size.width, box_h / size.height);
+}
+
+void free_text_sprite(Game& game, int& sprite) {
+    if (game.rt.graphics().sprite_exists(sprite)) game.rt.graphics().free_sprite(sprite);
+    sprite = -1;
+}
+
 }  // namespace game

@@ -8,6 +8,9 @@ namespace game {
 
 class Game;
 
+// The default font (fnt_default): the size of its texts before a caller scales them.
+inline constexpr double fnt_default_size = 48;
+
 // Direct rendering: the text at a font size and style (the rasteriser's
 // flags), wrapped at max_width where it is above 0 (0 or less: no limit).
 // The origin is the centre of the text's ink. -1 where the graphics make no
@@ -20,5 +23,12 @@ int text_to_sprite_fit(Game& game, double size, std::string_view text, int style
 
 // Sets a text sprite's origin to the centre of its image.
 void center_text_sprite(Game& game, int sprite);
+
+// The scale at which the sprite's image fits within box_w x box_h; 1 for a
+// sprite that does not exist or has no size.
+double text_fit_scale(Game& game, int sprite, double box_w, double box_h);
+
+// Frees a text sprite the caller owns, if it exists, and forgets it.
+void free_text_sprite(Game& game, int& sprite);
 
 }  // namespace game

@@ -1,8 +1,9 @@
 #pragma once
 // The long-lived services instance: it records the room most recently left
 // and runs the house-screen music rule at every room start; it owns the text
-// sprites. The rating prompt and the remote configuration join it as those
-// parts of the game arrive.
+// sprites; it asks for a rating at the first house screen of every third
+// start; it starts the remote configuration and the update service, listens
+// to them, and checks for an update offer at every entry to the house screen.
 #include "game/lang/lang_state.h"
 #include "game/shell/game.h"
 
@@ -11,12 +12,19 @@ namespace game {
 class obj_services : public obj_lang_owner {
     ENG_OBJECT(obj_services, obj_lang_owner)
 public:
+    static constexpr int update_check_alarm = 0;
+    static constexpr int update_check_delay = 10;  // frames after the house screen starts
+
     void on_create() override;
     void on_room_start() override;
     void on_room_end() override;
+    void on_alarm(int n) override;
+    void on_async(const eng::ValueMap& event) override;
 
     // lang: the interface texts and text sprites, built at creation and
     // rebuilt after the language selection.
+    // Until the first house screen of the run has started.
+    bool first_start = true;
 };
 
 }  // namespace game

@@ -60,7 +60,7 @@ public:
         game_ = std::make_unique<game::Game>(
             *rt_, *files_,
             game::RunConfig{{options_.os, &device, options_.remote_assets ? options_.remote_assets : &remote_assets,
-                             &consent, &asset_copy, &analytics},
+                             &consent, &asset_copy, &analytics, &remote_config, &update},
                             renderer_.get(),
                             &mixer_,
                             "/src",
@@ -110,6 +110,8 @@ public:
     eng::platform::TestConsent consent;
     eng::platform::TestAssetCopy asset_copy;
     eng::platform::TestAnalytics analytics;
+    eng::platform::TestRemoteConfig remote_config;
+    eng::platform::TestUpdate update;
 
 private:
     HarnessOptions options_;

@@ -1,0 +1,17 @@
+#pragma once
+// The way back from the grown-ups' room to the house screen: its action, and
+// the back key at once without the press, go home.
+#include "game/input/back_key.h"
+#include "game/input/obj_btn.h"
+
+namespace game {
+
+class obj_btnBackParental : public obj_btn, public BackKeyHolder {
+    ENG_OBJECT(obj_btnBackParental, obj_btn)
+public:
+    void on_create() override;
+    void on_user_event(int n) override;
+    void on_back_key() override;
+};
+
+}  // namespace game

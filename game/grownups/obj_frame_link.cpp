@@ -1,0 +1,32 @@
+#include "game/grownups/obj_frame_link.h"
+
+#include "engine/text/text.h"
+#include "game/lang/text_sprite.h"
+
+namespace game {
+namespace {
+
+constexpr double link_size = 18;
+constexpr int box_w = 250, box_h = 40;
+
+}  // namespace
+
+void obj_frame_link::set_text(std::string_view text) {
+    free_text_sprite(game(), sprite_index);
+    sprite_index = text_to_sprite_fit(game(), link_size, text, eng::text::style_id::link, box_w, box_h);
+    center_text_sprite(game(), sprite_index);
+}
+
+void obj_frame_link::on_cleanup() { free_text_sprite(game(), sprite_index); }
+
+void obj_frame_link::on_user_event(int n) {
+    if (n == button_action && func_click) func_click(game());
+}
+
+void obj_frame_link::on_draw() {
+    if (!runtime().graphics().sprite_exists(sprite_index)) return;
+    runtime().graphics().draw_sprite(
+        {.sprite = sprite_index, .x = x, .y = y, .xscale = image_xscale, .yscale = image_yscale, .colour = text_color});
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+// Where the grown-ups' room places its controls, in room units. One board in
+// the middle holds them: the language button and the sound and music switches
+// in its top row, the rating button below them, and along its foot the
+// maker's other games and the two legal links. The back button stands in the
+// top-left corner of the screen. Only the back button follows the screen's
+// edges; everything on the board keeps its place on every screen shape.
+namespace game::parental_layout {
+
+struct Place {
+    double x, y;
+};
+
+inline constexpr Place board{512, 300};
+inline constexpr const char* board_file = "UI/spr_parental_board.png";
+inline constexpr const char* board_name = "spr_parental_board";
+
+inline constexpr Place language{372, 205};  // the language selection's button
+inline constexpr Place sound{512, 205};
+inline constexpr Place music{652, 205};
+inline constexpr Place rate{512, 310};
+inline constexpr Place other_games{256, 440};
+inline constexpr Place privacy_policy{512, 440};
+inline constexpr Place terms_of_use{768, 440};
+inline constexpr Place back{50, 50};
+
+inline constexpr double controls_depth = -40;
+
+}  // namespace game::parental_layout
