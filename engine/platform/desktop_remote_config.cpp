@@ -7,10 +7,10 @@
 
 namespace eng::platform {
 
-void DesktopRemoteConfig::start(const ValueMap& defaults, AsyncPoster post) {
+void DesktopRemoteConfig::start(const ValueMap& /*defaults*/, AsyncPoster post) {
     if (started_) return;
     started_ = true;
-    record(trace_, "remote_config_start", {{"url", url_}, {"defaults", static_cast<double>(defaults.size())}});
+    record(trace_, "remote_config_start", {{"url", url_}});
     worker_.run([this, post = std::move(post)] {
         std::string error;
         const auto body = fetch_text(url_, max_bytes, FetchLimits{}, &error, &worker_.stopping());

@@ -15,7 +15,8 @@ public:
     static constexpr std::size_t max_bytes = 256 * 1024;
 
     explicit DesktopRemoteConfig(std::string url, CallTrace* trace = nullptr) : url_(std::move(url)), trace_(trace) {}
-    // A second start in the same run is ignored.
+    // The defaults stay the game's own: the desktop keeps no values. A second
+    // start in the same run is ignored.
     void start(const ValueMap& defaults, AsyncPoster post) override;
 
 private:

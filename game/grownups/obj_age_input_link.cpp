@@ -1,6 +1,7 @@
 #include "game/grownups/obj_age_input_link.h"
 
 #include "engine/text/text.h"
+#include "game/input/bounding_box.h"
 #include "game/lang/text_sprite.h"
 #include "game/services/send_event.h"
 #include "game/shell/store_links.h"
@@ -10,6 +11,9 @@ namespace {
 
 constexpr double link_size = 20;
 constexpr int link_width = 300;
+// A white ground under the light-blue text, so that it reads on any background.
+constexpr double ground_margin = 6;
+constexpr int white = 16777215;
 
 }  // namespace
 
@@ -30,8 +34,12 @@ void obj_age_input_link::on_pressed() {
 }
 
 void obj_age_input_link::on_draw() {
-    if (runtime().graphics().sprite_exists(text))
-        runtime().graphics().draw_sprite({.sprite = text, .x = x, .y = y, .colour = color});
+    eng::Graphics& gfx = runtime().graphics();
+    if (!gfx.sprite_exists(text)) return;
+    if (const auto box = bounding_box(*this))
+        gfx.fill_rect(box->left - ground_margin, box->top - ground_margin, box->right + ground_margin,
+                      box->bottom + ground_margin, white, 1);
+    gfx.draw_sprite({.sprite = text, .x = x, .y = y, .colour = color});
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ namespace {
 
 constexpr double frame_scale = 1.2;
 constexpr double frame_depth = -150;  // in front of the game's other dialogs
-constexpr double picture_dy = -45, versions_dy = 38, accept_dy = 95;
+constexpr double picture_dy = -55, versions_dy = 28, accept_dy = 84;
 constexpr double versions_size = 30;
 constexpr int text_colour = 14651441;  // RGB 49, 144, 223
 

@@ -26,6 +26,7 @@ std::vector<Job> all_jobs() {
     art::add_builtin_jobs(jobs);
     art::add_button_jobs(jobs);
     art::add_dialog_jobs(jobs);
+    art::add_grownup_jobs(jobs);
     art::add_kitchen_jobs(jobs);
     art::add_room_backdrop_jobs(jobs);
     art::add_attic_jobs(jobs);

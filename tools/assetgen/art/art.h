@@ -22,6 +22,7 @@ void add_room_backdrop_jobs(std::vector<Job>& jobs);  // the gym's and the garag
 void add_attic_jobs(std::vector<Job>& jobs);          // burrow_land/attic/: pieces, items, boxes, hamster
 void add_attic_sound_jobs(std::vector<Job>& jobs);    // the attic's effects and loop
 void add_icon_jobs(std::vector<Job>& jobs);           // icons/: the desktop's icons at the usual sizes
+void add_grownup_jobs(std::vector<Job>& jobs);        // builtin/: the age gate, the grown-ups' plates, the update offer
 
 // A light rounded plate that carries a blue label (dialog and gate buttons).
 Canvas label_plate(int width, int height);

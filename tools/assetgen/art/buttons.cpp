@@ -112,6 +112,20 @@ void padlock(cairo_t* cr, double x, double y) {
     cairo_fill(cr);
 }
 
+// An arrow down into a tray: "fetch the new version".
+void download(cairo_t* cr, double x, double y) {
+    cairo_move_to(cr, x, y - 20);
+    cairo_line_to(cr, x, y + 6);
+    cairo_move_to(cr, x - 12, y - 6);
+    cairo_line_to(cr, x, y + 6);
+    cairo_line_to(cr, x + 12, y - 6);
+    cairo_move_to(cr, x - 19, y + 8);
+    cairo_line_to(cr, x - 19, y + 18);
+    cairo_line_to(cr, x + 19, y + 18);
+    cairo_line_to(cr, x + 19, y + 8);
+    cairo_stroke(cr);
+}
+
 }  // namespace
 
 // A light rounded plate that carries a blue label: the dialog and gate buttons.
@@ -135,6 +149,7 @@ void add_button_jobs(std::vector<Job>& jobs) {
     jobs.push_back(png_job(builtin_path("spr_btnSound", 2), [] { return switch_strip(palette::teal, speaker); }));
     jobs.push_back(png_job(builtin_path("spr_btnMusic", 2), [] { return switch_strip(palette::lilac, note); }));
     jobs.push_back(png_job(builtin_path("spr_btnParental"), [] { return round(palette::apricot, padlock); }));
+    jobs.push_back(png_job(builtin_path("spr_btnUpdate"), [] { return round(palette::grass, download); }));
     jobs.push_back(png_job(builtin_path("spr_btn_dlg"), [] { return label_plate(222, 84); }));
     jobs.push_back(png_job("menu/spr_btn_small.png", [] { return label_plate(72, 68); }));
 }

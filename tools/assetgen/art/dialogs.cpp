@@ -119,6 +119,19 @@ Canvas parental_background() {
     return c;
 }
 
+// The board of the grown-ups' room: a wide panel whose lower strip, under a
+// dotted line, carries the other games and the legal links.
+Canvas parental_board() {
+    constexpr int kWidth = 800, kHeight = 390;
+    constexpr double kStrip = 277;  // where the lower strip begins
+    Canvas c = panel(kWidth, kHeight, palette::wood);
+    cairo_t* cr = c.cr();
+    for (double x = 60; x < kWidth - 50; x += 18) circle(cr, x, kStrip, 2.2);
+    set_colour(cr, shade(palette::wood, 0.2));
+    cairo_fill(cr);
+    return c;
+}
+
 }  // namespace
 
 void add_dialog_jobs(std::vector<Job>& jobs) {
@@ -126,8 +139,9 @@ void add_dialog_jobs(std::vector<Job>& jobs) {
     jobs.push_back(png_job("UI/dlg/btn_l_size.png", [] { return label_plate(250, 80); }));
     jobs.push_back(png_job("UI/dlg/spr_dlg5_6.png", no_connection));
     jobs.push_back(png_job("UI/dlg/spr_pic_dlg7_7.png", hanging_stars));
-    jobs.push_back(png_job("UI/spr_dlg_base.png", [] { return panel(300, 220, palette::teal); }));
+    jobs.push_back(png_job("UI/spr_dlg_base.png", [] { return panel(360, 230, palette::teal); }));
     jobs.push_back(png_job("background/bg_parental.png", parental_background));
+    jobs.push_back(png_job("UI/spr_parental_board.png", parental_board));
 }
 
 }  // namespace assetgen::art
