@@ -1,4 +1,5 @@
 #include "game/grownups/obj_age_input_btn.h"
+#include "game/shell/dump_fields.h"
 
 #include "engine/text/text.h"
 #include "game/lang/text_sprite.h"
@@ -42,6 +43,11 @@ void obj_age_input_btn::on_draw() {
                                       .xscale = image_xscale,
                                       .yscale = image_yscale,
                                       .colour = label_tint});
+}
+
+void obj_age_input_btn::dump_fields(DumpFields& f) const {
+    mtObj::dump_fields(f);
+    f.add("type", type);
 }
 
 }  // namespace game

@@ -26,6 +26,7 @@ public:
     void on_pressed() override;
     void on_global_released() override { md = false; }
     void on_draw() override;
+    void dump_fields(DumpFields& f) const override;
 
     // Renders the label; "Cancel" starts at its left edge, "OK" ends at its right edge.
     void set_text(std::string_view label);

@@ -1,9 +1,9 @@
 #include "game/grownups/obj_age_input_link.h"
 
 #include "engine/text/text.h"
-#include "game/input/bounding_box.h"
 #include "game/lang/text_sprite.h"
 #include "game/services/send_event.h"
+#include "game/shell/bounding_box.h"
 #include "game/shell/store_links.h"
 
 namespace game {

@@ -1,4 +1,5 @@
 #include "game/grownups/obj_age_input_list.h"
+#include "game/shell/dump_fields.h"
 
 #include <cmath>
 
@@ -120,6 +121,17 @@ void obj_age_input_list::on_draw() {
         gfx.draw_sprite({.sprite = heading_, .x = x, .y = y + heading_dy, .colour = white});
     gfx.fill_rect(x - 70, y - 41 - 2, x + 68, y - 41 + 2, black, 1);
     gfx.fill_rect(x - 70, y + 40 - 2, x + 68, y + 40 + 2, black, 1);
+}
+
+void obj_age_input_list::dump_fields(DumpFields& f) const {
+    mtObj::dump_fields(f);
+    f.add("offset", motion.offset);
+    f.add("scr_spd", motion.scr_spd);
+    f.add("age", age);
+    f.add("first_choose", first_choose);
+    f.add("total_years", total_years);
+    f.add("md", md);
+    f.add("scroll", scroll);
 }
 
 }  // namespace game

@@ -38,6 +38,7 @@ public:
     void on_global_released() override;
     void on_user_event(int n) override;
     void on_draw() override;
+    void dump_fields(DumpFields& f) const override;
 
     // Starts on the placeholder (no age) or at the row of an age.
     void age_list_set_start_year(int chosen_age = -1);

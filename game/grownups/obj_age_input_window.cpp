@@ -1,4 +1,5 @@
 #include "game/grownups/obj_age_input_window.h"
+#include "game/shell/dump_fields.h"
 
 #include <cmath>
 
@@ -84,6 +85,13 @@ void obj_age_input_window::on_draw() {
     if (gfx.sprite_exists(text_str))
         gfx.draw_sprite({.sprite = text_str, .x = x, .y = y + explanation_dy, .colour = black});
     font.draw(game(), start ? "----" : std::to_string(current_year() - age), x, y, black);
+}
+
+void obj_age_input_window::dump_fields(DumpFields& f) const {
+    mtObj::dump_fields(f);
+    f.add("start", start);
+    f.add("age", age);
+    f.add("press", press);
 }
 
 }  // namespace game

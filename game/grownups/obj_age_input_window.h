@@ -31,6 +31,7 @@ public:
     void on_global_released() override { press = false; }
     void on_step() override { blink_c += 0.2; }
     void on_draw() override;
+    void dump_fields(DumpFields& f) const override;
 
     // Opens the year picker: at the chosen year, or on the placeholder before one is chosen.
     void open_picker();

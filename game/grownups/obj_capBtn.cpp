@@ -1,4 +1,5 @@
 #include "game/grownups/obj_capBtn.h"
+#include "game/shell/dump_fields.h"
 
 #include "engine/text/text.h"
 #include "game/grownups/obj_captcha.h"
@@ -45,6 +46,11 @@ void obj_capBtn::on_draw() {
     const double s = text_fit_scale(game(), label_, plate.width * image_xscale - label_margin,
                                     plate.height * image_yscale - label_margin);
     gfx.draw_sprite({.sprite = label_, .x = x, .y = y, .xscale = s, .yscale = s, .colour = col});
+}
+
+void obj_capBtn::dump_fields(DumpFields& f) const {
+    obj_btn::dump_fields(f);
+    f.add("num", num);
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@ public:
     void on_cleanup() override;
     void on_user_event(int n) override;
     void on_draw() override;
+    void dump_fields(DumpFields& f) const override;
 
     // Sets the number and renders its label.
     void set_number(int n);

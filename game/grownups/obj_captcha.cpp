@@ -1,4 +1,5 @@
 #include "game/grownups/obj_captcha.h"
+#include "game/shell/dump_fields.h"
 
 #include <algorithm>
 #include <vector>
@@ -107,6 +108,16 @@ void close_parental_gates(Game& game) {
     rt.each<obj_capBtn>([&](const obj_capBtn& b) { doomed.push_back(b.id()); });
     for (eng::InstanceId id : doomed)
         if (eng::Instance* i = game.rt.find(id)) i->destroy();
+}
+
+void obj_captcha::dump_fields(DumpFields& f) const {
+    mtObj::dump_fields(f);
+    f.add("num1", num1);
+    f.add("num2", num2);
+    f.add("num3", num3);
+    f.add("task_string", task_string);
+    f.add("otvet", otvet);
+    f.add("ev", ev);
 }
 
 }  // namespace game

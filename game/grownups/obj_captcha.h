@@ -33,6 +33,7 @@ public:
     void on_user_event(int n) override;
     void on_back_key() override { event_user(close_event); }
     void on_draw() override;
+    void dump_fields(DumpFields& f) const override;
 
 private:
     // The four answers in random order: the sum and three other numbers from 0 to 10.

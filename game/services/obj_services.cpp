@@ -1,4 +1,5 @@
 #include "game/services/obj_services.h"
+#include "game/shell/dump_fields.h"
 
 #include "game/audio/house_music.h"
 #include "game/dialogs/scr_rate.h"
@@ -53,6 +54,11 @@ void obj_services::on_async(const eng::ValueMap& event) {
         // The age gate stays alone on the screen; the offer comes again at a later check.
         open_update_offer(game(), event.text("version"));
     }
+}
+
+void obj_services::dump_fields(DumpFields& f) const {
+    obj_lang_owner::dump_fields(f);
+    f.add("first_start", first_start);
 }
 
 }  // namespace game

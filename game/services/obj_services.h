@@ -20,6 +20,7 @@ public:
     void on_room_end() override;
     void on_alarm(int n) override;
     void on_async(const eng::ValueMap& event) override;
+    void dump_fields(DumpFields& f) const override;
 
     // lang: the interface texts and text sprites, built at creation and
     // rebuilt after the language selection.
