@@ -17,8 +17,8 @@ void AgeFont::draw(Game& game, std::string_view text, double x, double y, int co
         game.rt.graphics().draw_sprite({.sprite = it->second, .x = x, .y = y, .colour = colour, .alpha = alpha});
 }
 
-void AgeFont::release(Game& game) {
-    for (auto& [text, sprite] : sprites_) free_text_sprite(game, sprite);
+void AgeFont::release(eng::Graphics& gfx) {
+    for (auto& [text, sprite] : sprites_) free_text_sprite(gfx, sprite);
     sprites_.clear();
 }
 

@@ -19,7 +19,7 @@ public:
     // Draws the text centred on (x, y), tinted (blue-green-red).
     void draw(Game& game, std::string_view text, double x, double y, int colour, double alpha = 1);
     // Frees every rendered text.
-    void release(Game& game);
+    void release(eng::Graphics& gfx);
 
 private:
     std::map<std::string, int, std::less<>> sprites_;

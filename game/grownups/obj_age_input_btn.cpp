@@ -18,7 +18,7 @@ constexpr int label_tint = 15971142;  // RGB 70, 179, 243
 void obj_age_input_btn::on_create() { sprite_index = builtin_sprite(game(), "spr_age_ok_mask"); }
 
 void obj_age_input_btn::set_text(std::string_view label) {
-    free_text_sprite(game(), text);
+    free_text_sprite(runtime().graphics(), text);
     text = _text_to_sprite(game(), label, label_size, type ? eng::text::style_id::italic : eng::text::style_id::regular,
                            label_width);
     eng::Graphics& gfx = runtime().graphics();
@@ -27,7 +27,7 @@ void obj_age_input_btn::set_text(std::string_view label) {
     gfx.set_sprite_origin(text, type ? size.width : 0, size.origin_y);
 }
 
-void obj_age_input_btn::on_cleanup() { free_text_sprite(game(), text); }
+void obj_age_input_btn::on_cleanup() { free_text_sprite(runtime().graphics(), text); }
 
 void obj_age_input_btn::on_pressed() {
     if (age_frames < deaf_frames || md) return;

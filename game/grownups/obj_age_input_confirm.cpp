@@ -24,11 +24,11 @@ void obj_age_input_confirm::on_create() {
 }
 
 void obj_age_input_confirm::set_text(std::string_view label) {
-    free_text_sprite(game(), text);
+    free_text_sprite(runtime().graphics(), text);
     text = _text_to_sprite(game(), label, label_size, eng::text::style_id::label, label_width);
 }
 
-void obj_age_input_confirm::on_cleanup() { free_text_sprite(game(), text); }
+void obj_age_input_confirm::on_cleanup() { free_text_sprite(runtime().graphics(), text); }
 
 void obj_age_input_confirm::on_user_event(int n) {
     if (n != button_action) return;

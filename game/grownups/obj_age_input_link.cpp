@@ -20,11 +20,11 @@ constexpr int white = 16777215;
 void obj_age_input_link::on_create() { link = privacy_policy_link(game()); }
 
 void obj_age_input_link::set_text(std::string_view label) {
-    free_text_sprite(game(), text);
+    free_text_sprite(runtime().graphics(), text);
     text = sprite_index = _text_to_sprite(game(), label, link_size, eng::text::style_id::link, link_width);
 }
 
-void obj_age_input_link::on_cleanup() { free_text_sprite(game(), text); }
+void obj_age_input_link::on_cleanup() { free_text_sprite(runtime().graphics(), text); }
 
 void obj_age_input_link::on_pressed() {
     if (md) return;

@@ -58,11 +58,12 @@ std::string obj_age_input_list::row_text(int row) const {
     return std::to_string(row < placeholder_row ? year - row : year - row + 1);
 }
 
-void obj_age_input_list::on_cleanup() {
-    free_text_sprite(game(), heading_);
+void obj_age_input_list::on_destroy() {
     for (eng::InstanceId b : {cancel_btn, confirm_btn})
         if (eng::Instance* i = runtime().find(b)) i->destroy();
 }
+
+void obj_age_input_list::on_cleanup() { free_text_sprite(runtime().graphics(), heading_); }
 
 void obj_age_input_list::on_step() {
     if (md) {

@@ -32,6 +32,7 @@ public:
     eng::InstanceId cancel_btn = eng::noone, confirm_btn = eng::noone;
 
     void on_create() override;
+    void on_destroy() override;  // removes its two buttons
     void on_cleanup() override;
     void on_step() override;
     void on_pressed() override;

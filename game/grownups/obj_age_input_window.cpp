@@ -49,8 +49,8 @@ void obj_age_input_window::on_create() {
 }
 
 void obj_age_input_window::on_cleanup() {
-    free_text_sprite(game(), text_str);
-    font.release(game());
+    free_text_sprite(runtime().graphics(), text_str);
+    font.release(runtime().graphics());
 }
 
 void obj_age_input_window::on_pressed() {

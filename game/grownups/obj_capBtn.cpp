@@ -23,12 +23,12 @@ void obj_capBtn::on_create() {
 void obj_capBtn::set_number(int n) {
     num = n;
     ind = std::to_string(n);
-    free_text_sprite(game(), label_);
+    free_text_sprite(runtime().graphics(), label_);
     label_ = _text_to_sprite(game(), ind, fnt_default_size, eng::text::style_id::label);
     center_text_sprite(game(), label_);
 }
 
-void obj_capBtn::on_cleanup() { free_text_sprite(game(), label_); }
+void obj_capBtn::on_cleanup() { free_text_sprite(runtime().graphics(), label_); }
 
 void obj_capBtn::on_user_event(int n) {
     if (n != button_action) return;

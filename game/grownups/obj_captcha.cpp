@@ -68,7 +68,7 @@ std::array<int, 4> obj_captcha::answers() {
     return shuffled;
 }
 
-void obj_captcha::on_cleanup() { free_text_sprite(game(), task_sprite_); }
+void obj_captcha::on_cleanup() { free_text_sprite(runtime().graphics(), task_sprite_); }
 
 void obj_captcha::on_user_event(int n) {
     switch (n) {

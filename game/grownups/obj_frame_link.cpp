@@ -12,12 +12,12 @@ constexpr int box_w = 250, box_h = 40;
 }  // namespace
 
 void obj_frame_link::set_text(std::string_view text) {
-    free_text_sprite(game(), sprite_index);
+    free_text_sprite(runtime().graphics(), sprite_index);
     sprite_index = text_to_sprite_fit(game(), link_size, text, eng::text::style_id::link, box_w, box_h);
     center_text_sprite(game(), sprite_index);
 }
 
-void obj_frame_link::on_cleanup() { free_text_sprite(game(), sprite_index); }
+void obj_frame_link::on_cleanup() { free_text_sprite(runtime().graphics(), sprite_index); }
 
 void obj_frame_link::on_user_event(int n) {
     if (n == button_action && func_click) func_click(game());

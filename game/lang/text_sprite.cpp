@@ -75,8 +75,8 @@ double text_fit_scale(Game& game, int sprite, double box_w, double box_h) {
     return std::min(box_w / size.width, box_h / size.height);
 }
 
-void free_text_sprite(Game& game, int& sprite) {
-    if (game.rt.graphics().sprite_exists(sprite)) game.rt.graphics().free_sprite(sprite);
+void free_text_sprite(eng::Graphics& gfx, int& sprite) {
+    if (gfx.sprite_exists(sprite)) gfx.free_sprite(sprite);
     sprite = -1;
 }
 

@@ -4,6 +4,8 @@
 // Every sprite returned is new and belongs to the caller.
 #include <string_view>
 
+#include "engine/core/graphics.h"
+
 namespace game {
 
 class Game;
@@ -28,7 +30,9 @@ void center_text_sprite(Game& game, int sprite);
 // sprite that does not exist or has no size.
 double text_fit_scale(Game& game, int sprite, double box_w, double box_h);
 
-// Frees a text sprite the caller owns, if it exists, and forgets it.
-void free_text_sprite(Game& game, int& sprite);
+// Frees a text sprite the caller owns, if it exists, and forgets it. It takes
+// the graphics alone, so that an instance can free its texts when the game
+// ends, after the game's own state is gone.
+void free_text_sprite(eng::Graphics& gfx, int& sprite);
 
 }  // namespace game

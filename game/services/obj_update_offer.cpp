@@ -30,13 +30,13 @@ void obj_update_offer::on_create() {
 }
 
 void obj_update_offer::set_version(const std::string& offered) {
-    free_text_sprite(game(), versions_);
+    free_text_sprite(runtime().graphics(), versions_);
     const std::string text = std::string(burrowland::build::version) + "  \u2192  " + offered;
     versions_ = _text_to_sprite(game(), text, versions_size, eng::text::style_id::label);
     center_text_sprite(game(), versions_);
 }
 
-void obj_update_offer::on_cleanup() { free_text_sprite(game(), versions_); }
+void obj_update_offer::on_cleanup() { free_text_sprite(runtime().graphics(), versions_); }
 
 void obj_update_offer::on_user_event(int n) {
     if (n == decline_event || n == accept_event) answer(n == accept_event);

@@ -1,0 +1,59 @@
+// Fetching a small document for the desktop's services: local files by
+// their file:// address, a loopback server and its errors, a size limit, a
+// transfer stopped by its owner, and the addresses that are refused.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+
+#include "engine/platform/http_fetch.h"
+#include "tests/support/pack_server.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using eng::platform::fetch_text;
+using eng::platform::FetchLimits;
+using eng::platform::file_url;
+using testing_support::PackServer;
+using testing_support::TempDir;
+
+TEST(FetchText, ReadsALocalFileByItsFileAddressEvenWithSpacesInThePath) {
+    TempDir dir;
+    const auto file = dir.path() / "a folder" / "doc ü.json";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << R"({"version": "1.2.3"})";
+    EXPECT_EQ(file_url(file.string()).find(' '), std::string::npos);
+    EXPECT_EQ(fetch_text(file_url(file.string()), 1024, {}), R"({"version": "1.2.3"})");
+    EXPECT_FALSE(fetch_text(file_url((dir.path() / "missing.json").string()), 1024, {}));
+}
+
+TEST(FetchText, ReadsFromALoopbackServerWithinItsLimitAndFailsOnAnErrorStatus) {
+    PackServer server;
+    server.put("/config.json", "{}");
+    server.put("/big", std::string(5000, 'x'));
+    server.fail("/broken", 500);
+    EXPECT_EQ(fetch_text(server.url() + "/config.json", 1024, {}), "{}");
+    std::string error;
+    EXPECT_FALSE(fetch_text(server.url() + "/broken", 1024, {}, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(fetch_text(server.url() + "/big", 4096, {}));
+    EXPECT_TRUE(fetch_text(server.url() + "/big", 5000, {}));
+}
+
+TEST(FetchText, ATransferItsOwnerCancelsEndsEarly) {
+    PackServer server;
+    server.put("/slow", std::string(4000, 'x'));
+    server.slow(100, 200);  // 8 seconds in all
+    std::atomic<bool> cancel{true};
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(fetch_text(server.url() + "/slow", 10000, {}, nullptr, &cancel));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+}
+
+TEST(FetchText, OtherSchemesAreRefused) {
+    for (const char* url : {"ftp://127.0.0.1/x", "gopher://127.0.0.1/", "dict://127.0.0.1/", "not an address"})
+        EXPECT_FALSE(fetch_text(url, 1024, {})) << url;
+}
+
+}  // namespace
