@@ -14,16 +14,16 @@ constexpr Entry table[] = {
       "birth year to confirm your status as an adult.",
       "Confirm", "Privacy policy", "Year", "OK", "Cancel"}},
     {"de",
-     {"Bevor Ihre Kinder zu spielen beginnen, muss ein Erwachsener die passende Einstellung vornehmen. Bitte wählen "
-      "Sie Ihr Geburtsjahr, um zu bestätigen, dass Sie erwachsen sind.",
+     {"Bevor Ihre Kinder spielen, muss ein Erwachsener die Einstellung wählen. Bitte wählen Sie Ihr Geburtsjahr, "
+      "um zu bestätigen, dass Sie erwachsen sind.",
       "Bestätigen", "Datenschutzerklärung", "Jahr", "OK", "Abbrechen"}},
     {"es",
-     {"Antes de que sus hijos empiecen a jugar, un adulto debe elegir la configuración adecuada. Seleccione su año "
-      "de nacimiento para confirmar que es una persona adulta.",
+     {"Antes de que sus hijos jueguen, un adulto debe elegir el ajuste adecuado. Seleccione su año de nacimiento "
+      "para confirmar que es adulto.",
       "Confirmar", "Política de privacidad", "Año", "Aceptar", "Cancelar"}},
     {"fr",
-     {"Avant que vos enfants ne commencent à jouer, un adulte doit choisir le réglage approprié. Veuillez "
-      "sélectionner votre année de naissance pour confirmer que vous êtes adulte.",
+     {"Avant que vos enfants jouent, un adulte doit choisir le bon réglage. Sélectionnez votre année de naissance "
+      "pour confirmer que vous êtes adulte.",
       "Confirmer", "Politique de confidentialité", "Année", "OK", "Annuler"}},
     {"it",
      {"Prima che i tuoi bambini inizino a giocare, un adulto deve scegliere l'impostazione adatta. Seleziona il tuo "
@@ -34,8 +34,8 @@ constexpr Entry table[] = {
       "urodzenia, aby potwierdzić, że jesteś osobą dorosłą.",
       "Potwierdź", "Polityka prywatności", "Rok", "OK", "Anuluj"}},
     {"pt",
-     {"Antes de seus filhos começarem a jogar, um adulto precisa escolher a configuração adequada. Selecione o seu "
-      "ano de nascimento para confirmar que você é adulto.",
+     {"Antes de seus filhos jogarem, um adulto deve escolher a configuração certa. Selecione seu ano de nascimento "
+      "para confirmar que você é adulto.",
       "Confirmar", "Política de privacidade", "Ano", "OK", "Cancelar"}},
 };
 

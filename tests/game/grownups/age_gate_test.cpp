@@ -6,6 +6,7 @@
 
 #include "burrowland/build_settings.h"
 #include "engine/storage/ini_file.h"
+#include "engine/text/text.h"
 #include "game/grownups/age_gate_texts.h"
 #include "game/grownups/obj_age_input_btn.h"
 #include "game/grownups/obj_age_input_confirm.h"
@@ -222,6 +223,15 @@ TEST(AgeGateTexts, SevenLanguagesHaveTheirOwnAndEveryOtherShowsEnglish) {
     EXPECT_EQ(game::age_gate_texts("de").confirm, "Bestätigen");
     EXPECT_EQ(game::age_gate_texts("pl").cancel, "Anuluj");
     for (const char* other : {"ar", "ru", "zh", "XX"}) EXPECT_EQ(game::age_gate_texts(other).heading, "Year");
+}
+
+// The explanation stands on the panel above the year field: three lines at most.
+TEST(AgeGateTexts, EveryExplanationFitsInThreeLines) {
+    eng::text::TextStyle style;
+    style.size_px = 30;
+    style.flags = eng::text::style_id::label;
+    for (const char* lang : {"en", "de", "es", "fr", "it", "pl", "pt"})
+        EXPECT_LE(eng::text::measure(game::age_gate_texts(lang).explanation, style, 800, lang).lines, 3) << lang;
 }
 
 }  // namespace

@@ -41,12 +41,7 @@ Canvas badge() {
     // A bright star sticker with a shine: "something new to find in there".
     Canvas c(60, 60);
     cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    for (int i = 0; i < 10; ++i) {
-        const double a = i * M_PI / 5 - M_PI / 2, r = i % 2 ? 13 : 27;
-        cairo_line_to(cr, 30 + std::cos(a) * r, 32 + std::sin(a) * r);
-    }
-    cairo_close_path(cr);
+    star(cr, 30, 32, 27, 13);
     paint_soft(cr, palette::butter, 3.5);
     ellipse(cr, 24, 25, 5, 3);
     set_colour(cr, palette::white, 0.9);

@@ -89,12 +89,7 @@ Canvas hanging_stars() {
         set_colour(cr, palette::wood_dark);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
-        cairo_new_path(cr);
-        for (int i = 0; i < 10; ++i) {
-            const double a = i * M_PI / 5 - M_PI / 2, r = i % 2 ? s[2] * 0.45 : s[2];
-            cairo_line_to(cr, s[0] + std::cos(a) * r, s[1] + std::sin(a) * r);
-        }
-        cairo_close_path(cr);
+        star(cr, s[0], s[1], s[2], s[2] * 0.45);
         paint_soft(cr, palette::butter, 3);
     }
     return c;

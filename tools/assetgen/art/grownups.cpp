@@ -122,21 +122,16 @@ Canvas confirm_pill() {
     return c;
 }
 
-void star(cairo_t* cr, double cx, double cy, double r, Rgb colour) {
-    cairo_new_path(cr);
-    for (int i = 0; i < 10; ++i) {
-        const double a = i * M_PI / 5 - M_PI / 2, radius = i % 2 ? r * 0.45 : r;
-        cairo_line_to(cr, cx + std::cos(a) * radius, cy + std::sin(a) * radius);
-    }
-    cairo_close_path(cr);
+void soft_star(cairo_t* cr, double cx, double cy, double r, Rgb colour = palette::butter) {
+    star(cr, cx, cy, r, r * 0.45);
     paint_soft(cr, colour, 2);
 }
 
 // "Rate us": a plate with a golden star at either end of its label.
 Canvas rate_plate() {
     Canvas c = label_plate(280, 84);
-    star(c.cr(), 30, 40, 17, palette::butter);
-    star(c.cr(), 250, 40, 17, palette::butter);
+    soft_star(c.cr(), 30, 40, 17);
+    soft_star(c.cr(), 250, 40, 17);
     return c;
 }
 
@@ -150,7 +145,7 @@ Canvas other_games_plate() {
         rounded_rect(cr, x - 12, 11, 24, 24, 6);
         paint_soft(cr, tiles[i], 2);
     }
-    star(cr, 41, 23, 7, palette::white);
+    soft_star(cr, 41, 23, 7, palette::white);
     circle(cr, 75, 23, 6);
     set_colour(cr, palette::white);
     cairo_fill(cr);
@@ -180,8 +175,8 @@ Canvas update_parcel() {
     set_colour(cr, palette::leaf);
     cairo_set_line_width(cr, 9);
     cairo_stroke(cr);
-    star(cr, 140, 30, 10, palette::butter);
-    star(cr, 28, 42, 7, palette::butter);
+    soft_star(cr, 140, 30, 10);
+    soft_star(cr, 28, 42, 7);
     return c;
 }
 

@@ -52,6 +52,9 @@ void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double ra
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 // A circle as its own sub-path, so that several circles in one path stay apart.
 void circle(cairo_t* cr, double cx, double cy, double r);
+// A five-pointed star, point up, as a new path: its points at `outer` from
+// the centre, the corners between them at `inner`.
+void star(cairo_t* cr, double cx, double cy, double outer, double inner);
 
 // Fills the current path with `fill` (lighter at the top, darker at the bottom)
 // and strokes it with a soft outline a few shades darker; consumes the path.

@@ -1,0 +1,108 @@
+// The lock of the house screen, its gate and the grown-ups' room, played
+// through the executable: what closes the gate, where the right answer leads,
+// where each link goes, and the sound and music switches, which silence the
+// game and are remembered across a restart.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "burrowland/build_settings.h"
+#include "tests/scenario/grownups/grownups_scenario.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using namespace grownups_scenario;
+using testing_support::TempDir;
+namespace build = burrowland::build;
+
+TEST(GateScenario, AWrongAnswerATapBesideAndTheBackKeyCloseTheGate) {
+    TempDir dir;
+    const Answers answers = gate_answers(dir.path());
+    ASSERT_FALSE(answers.right.empty());
+    const std::pair<const char*, std::string> ways[] = {
+        {"wrong", answers.wrong}, {"beside", "tap 30 540\n"}, {"back", "back\n"}};
+    for (const auto& [name, act] : ways) {
+        const fs::path run_dir = dir.path() / name;
+        fs::create_directories(run_dir);
+        const auto p = play(run_dir, open_gate + dump_to(run_dir / "open.json") + act + "wait 40\n" +
+                                         "expect room rm_menu\n" + dump_to(run_dir / "closed.json"));
+        ASSERT_EQ(p.run.exit_code, 0) << name << p.run.output;
+        EXPECT_EQ(instances(read_json(run_dir / "open.json"), "obj_captcha").size(), 1u) << name;
+        const auto closed = read_json(run_dir / "closed.json");
+        EXPECT_TRUE(instances(closed, "obj_captcha").empty()) << name;
+        EXPECT_TRUE(instances(closed, "obj_capBtn").empty()) << name;
+        EXPECT_TRUE(instances(closed, "obj_dlg").empty()) << name << ": the back key went past the gate";
+    }
+}
+
+TEST(GateScenario, TheRightAnswerReachesTheGrownUpsRoomWhoseLinksOpenTheirAddresses) {
+    TempDir dir;
+    const Answers answers = gate_answers(dir.path());
+    const auto p = play(dir.path(), open_gate + answers.right +
+                                        "wait 40\nexpect room rm_parental\n"
+                                        "tap 512 440\nwait 12\n"    // privacy policy
+                                        "tap 768 440\nwait 12\n"    // terms of use
+                                        "tap 256 440\nwait 12\n"    // other games
+                                        "tap 512 310\nwait 12\n" +  // rate us
+                                        dump_to(dir.path() / "room.json") +
+                                        "back\nwait 40\nexpect room rm_menu\n");
+    ASSERT_EQ(p.run.exit_code, 0) << p.run.output;
+    std::vector<std::string> opened;
+    for (const auto& c : calls(p, "open_url")) opened.push_back(c["url"]);
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{std::string(build::privacy_url_other), std::string(build::terms_url_other),
+                                        std::string(build::developer_page_other),
+                                        "market://details?id=" + std::string(build::package_name)}));
+    const auto room = read_json(dir.path() / "room.json");
+    EXPECT_EQ(room["metrica"]["first_enter_pc"], true);
+    EXPECT_EQ(room["setting"]["rate"], 1);
+}
+
+TEST(GateScenario, OffTheDeviceHasNoConnectionOtherGamesShowsTheNoConnectionDialog) {
+    TempDir dir;
+    const Answers answers = gate_answers(dir.path(), {"--offline"});
+    const auto p =
+        play(dir.path(), open_gate + answers.right + "wait 40\ntap 256 440\nwait 14\n" + dump_to(dir.path() / "d.json"),
+             {"--offline"});
+    ASSERT_EQ(p.run.exit_code, 0) << p.run.output;
+    EXPECT_TRUE(calls(p, "open_url").empty());
+    EXPECT_EQ(instances(read_json(dir.path() / "d.json"), "obj_dlg").size(), 1u);
+}
+
+// Plays that are heard after a step of the audio trace.
+int plays_after(const fs::path& trace, int step) {
+    int n = 0;
+    for (const auto& e : scenario::json_lines(trace)) n += e["ev"] == "play" && e["t"].get<int>() > step;
+    return n;
+}
+
+TEST(SwitchesScenario, SoundAndMusicOffInTheGrownUpsRoomSilenceTheGameAndStayOffAfterARestart) {
+    TempDir dir;
+    const Answers answers = gate_answers(dir.path());
+    // Off go both switches; back home, into the kitchen and a drawer opened: nothing is heard.
+    const std::string kitchen = "tap 369 369\nwait 90\ntap 362 359\nwait 30\n";
+    const auto first = play(dir.path(), open_gate + answers.right +
+                                            "wait 40\nexpect room rm_parental\n"
+                                            "tap 512 205\nwait 12\ntap 652 205\nwait 12\n" +
+                                            dump_to(dir.path() / "off.json") + "back\nwait 40\n" + kitchen);
+    ASSERT_EQ(first.run.exit_code, 0) << first.run.output;
+    const auto off = read_json(dir.path() / "off.json");
+    EXPECT_EQ(off["globals"]["sound"], 0);
+    EXPECT_EQ(off["globals"]["music"], 0);
+    EXPECT_EQ(off["setting"]["sound"], 0);
+    EXPECT_EQ(off["setting"]["music"], 0);
+    EXPECT_GT(plays_after(first.run.trace, 0), 0) << "the house's music and the clicks before";
+    EXPECT_EQ(plays_after(first.run.trace, off["step"].get<int>()), 0);
+
+    const fs::path again = dir.path() / "again";
+    fs::create_directories(again);
+    fs::copy(dir.path() / "data", again / "data", fs::copy_options::recursive);
+    const auto second = play(again, "wait 30\n" + dump_to(again / "start.json") + kitchen);
+    ASSERT_EQ(second.run.exit_code, 0) << second.run.output;
+    EXPECT_EQ(read_json(again / "start.json")["globals"]["sound"], 0);
+    EXPECT_EQ(read_json(again / "start.json")["globals"]["music"], 0);
+    EXPECT_EQ(plays_after(second.run.trace, 0), 0) << "no music on the house screen, no sound in the kitchen";
+}
+
+}  // namespace
