@@ -1,5 +1,6 @@
 #include "game/grownups/obj_age_input_confirm.h"
 
+#include "engine/audio/mixer.h"
 #include "engine/text/text.h"
 #include "game/grownups/obj_age_input_controller.h"
 #include "game/grownups/obj_age_input_list.h"

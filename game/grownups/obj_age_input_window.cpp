@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/audio/mixer.h"
 #include "engine/text/text.h"
 #include "game/grownups/age_gate_texts.h"
 #include "game/grownups/obj_age_input_confirm.h"

@@ -46,7 +46,7 @@ Table input_assets();          // buttons, the screen locker, the background
 Table house_assets();          // house screen, room cameras, hint hand
 Table audio_assets();          // the sound manager's music and the built-in sounds
 Table dialog_assets();         // dialog windows
-Table grownup_assets();        // parental gate
+Table grownup_assets();        // parental gate, grown-ups' room, age gate, update offer
 Table kitchen_assets();        // the kitchen's scene, foods, hamster, sounds and voice lines
 Table room_backdrop_assets();  // the backdrops of the gym and the garage
 Table attic_assets();          // the attic's pieces, items, boxes, hamster, sounds and voice lines

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "burrowland/build_settings.h"
+#include "engine/storage/secure_store.h"
 #include "game/dialogs/dialog_actions.h"
 #include "game/dialogs/scr_rate.h"
 #include "game/shell/room_goto_ext.h"
@@ -15,7 +16,7 @@ namespace {
 using namespace dialog_testing;
 using testing_support::TempDir;
 
-constexpr double rate_x = 373, feedback_x = 656, buttons_y = 375.5;  // the dialog's button slots 0 and 1
+constexpr double kRateX = 373, kFeedbackX = 656, kButtonsY = 375.5;  // the dialog's button slots 0 and 1
 
 bool rating_dialog_open(Harness& h) {
     const auto* dlg = first<game::obj_dlg>(h);
@@ -92,7 +93,7 @@ TEST(RatingDialog, RateUsClosesTheDialogOpensTheStoreAndRemembersIt) {
     enter_house(h);
     game::open_dialog(h.game(), "rate_us");
     h.steps(2);
-    h.tap(rate_x, buttons_y);
+    h.tap(kRateX, kButtonsY);
     h.steps(10);
     EXPECT_EQ(dialog_instances(h), 0);
     // Every system but iOS links to the package in its store.
@@ -113,7 +114,7 @@ TEST(RatingDialog, LeaveFeedbackGoesThroughThePlatformAndTheDialogStays) {
     enter_house(h);
     game::open_dialog(h.game(), "rate_us");
     h.steps(2);
-    h.tap(feedback_x, buttons_y);
+    h.tap(kFeedbackX, kButtonsY);
     h.steps(10);
     EXPECT_EQ(h.device.feedbacks, 1);
     EXPECT_TRUE(rating_dialog_open(h));

@@ -20,9 +20,9 @@ namespace {
 
 using namespace grownups_testing;
 
-constexpr double field_x = 512, field_y = 287;
-constexpr double ok_x = 512 + 85, cancel_x = 512 - 85, buttons_y = 287 + 155;
-constexpr int year = 2031;
+constexpr double kFieldX = 512, kFieldY = 287;
+constexpr double kOkX = 512 + 85, kCancelX = 512 - 85, kButtonsY = 287 + 155;
+constexpr int kYear = 2031;
 
 int ads_counters(Harness& h, const std::vector<eng::Value>& values) {
     int n = 0;
@@ -30,11 +30,11 @@ int ads_counters(Harness& h, const std::vector<eng::Value>& values) {
     return n;
 }
 
-// Boots with the clock in `year`, the age gate asked for before the house screen.
+// Boots with the clock in `kYear`, the age gate asked for before the house screen.
 void enter_age_gate(Harness& h) {
     copy_grownup_art(h.assets());
     h.boot();
-    h.rt().clock().set(eng::DateTime::from_civil(year, 3, 14, 9, 0, 0));
+    h.rt().clock().set(eng::DateTime::from_civil(kYear, 3, 14, 9, 0, 0));
     h.consent.ask("age_gate");
     ASSERT_LT(h.steps_until_room("rm_age_input", 100), 100);
     h.steps(2);
@@ -44,7 +44,7 @@ game::obj_age_input_window& window(Harness& h) { return *h.rt().first<game::obj_
 game::obj_age_input_list* picker(Harness& h) { return h.rt().first<game::obj_age_input_list>(); }
 
 game::obj_age_input_list& open_picker(Harness& h) {
-    h.tap(field_x, field_y);
+    h.tap(kFieldX, kFieldY);
     h.steps(game::obj_age_input_btn::deaf_frames + 1);
     if (!picker(h)) throw std::runtime_error("no picker");
     return *picker(h);
@@ -92,13 +92,13 @@ TEST(AgeGate, ThePickerOpensOnThePlaceholderBetweenThirteenAndFourteenYearsBack)
     EXPECT_TRUE(list.first_choose);
     EXPECT_EQ(list.total_years, 121);
     EXPECT_EQ(list.age, 14);
-    EXPECT_EQ(list.row_text(0), std::to_string(year));
-    EXPECT_EQ(list.row_text(13), std::to_string(year - 13));
+    EXPECT_EQ(list.row_text(0), std::to_string(kYear));
+    EXPECT_EQ(list.row_text(13), std::to_string(kYear - 13));
     EXPECT_EQ(list.row_text(14), "----");
-    EXPECT_EQ(list.row_text(15), std::to_string(year - 14));
-    EXPECT_EQ(list.row_text(121), std::to_string(year - 120));
+    EXPECT_EQ(list.row_text(15), std::to_string(kYear - 14));
+    EXPECT_EQ(list.row_text(121), std::to_string(kYear - 120));
     // "OK" on the placeholder does nothing.
-    press_button(h, ok_x, buttons_y);
+    press_button(h, kOkX, kButtonsY);
     EXPECT_NE(picker(h), nullptr);
     EXPECT_TRUE(window(h).start);
 }
@@ -114,7 +114,7 @@ TEST_P(AgeChoice, TheChosenYearIsHandedOverAsTheAgeAndTheHouseScreenFollows) {
     Harness h{drawn()};
     enter_age_gate(h);
     rest_on(open_picker(h), GetParam().row);
-    press_button(h, ok_x, buttons_y);
+    press_button(h, kOkX, kButtonsY);
     ASSERT_EQ(picker(h), nullptr);
     EXPECT_FALSE(window(h).start);
     EXPECT_EQ(window(h).age, GetParam().age);
@@ -140,10 +140,10 @@ TEST(AgeGate, AYearPickedByAFlingIsTheYearShownAtTheCentre) {
     Harness h{drawn()};
     enter_age_gate(h);
     auto& list = open_picker(h);
-    h.down(field_x, 330);
+    h.down(kFieldX, 330);
     h.steps(1);
     for (double y = 310; y >= 210; y -= 25) {
-        h.move(field_x, y);
+        h.move(kFieldX, y);
         h.steps(1);
     }
     h.up();
@@ -152,21 +152,21 @@ TEST(AgeGate, AYearPickedByAFlingIsTheYearShownAtTheCentre) {
     EXPECT_GT(list.age, 14) << "a finger moving up brings the older years";
     EXPECT_EQ(std::fmod(list.motion.offset, game::AgeListMotion::space), 0);
     const std::string shown = list.row_text(list.age);
-    press_button(h, ok_x, buttons_y);
-    EXPECT_EQ(std::to_string(year - window(h).age), shown);
+    press_button(h, kOkX, kButtonsY);
+    EXPECT_EQ(std::to_string(kYear - window(h).age), shown);
 }
 
 TEST(AgeGate, ReopeningThePickerStartsAtTheChosenYearWithoutThePlaceholder) {
     Harness h{drawn()};
     enter_age_gate(h);
     rest_on(open_picker(h), 40);
-    press_button(h, ok_x, buttons_y);
+    press_button(h, kOkX, kButtonsY);
     const int chosen = window(h).age;
     auto& again = open_picker(h);
     EXPECT_FALSE(again.first_choose);
     EXPECT_EQ(again.total_years, 120);
     EXPECT_EQ(again.age, chosen);
-    EXPECT_EQ(again.row_text(chosen), std::to_string(year - chosen));
+    EXPECT_EQ(again.row_text(chosen), std::to_string(kYear - chosen));
 }
 
 TEST(AgeGate, ThePickersButtonsIgnoreTouchesInTheirFirstFiveFrames) {
@@ -174,10 +174,10 @@ TEST(AgeGate, ThePickersButtonsIgnoreTouchesInTheirFirstFiveFrames) {
     enter_age_gate(h);
     window(h).open_picker();
     h.steps(1);
-    h.tap(cancel_x, buttons_y);
+    h.tap(kCancelX, kButtonsY);
     EXPECT_NE(picker(h), nullptr);
     h.steps(game::obj_age_input_btn::deaf_frames);
-    h.tap(cancel_x, buttons_y);
+    h.tap(kCancelX, kButtonsY);
     h.steps(1);
     EXPECT_EQ(picker(h), nullptr) << "cancel, once awake";
     EXPECT_TRUE(window(h).start);

@@ -9,12 +9,12 @@
 namespace {
 
 using game::AgeListMotion;
-constexpr double row = AgeListMotion::space;
+constexpr double kRow = AgeListMotion::space;
 
 AgeListMotion at_rest(double offset, int last_row = 120) {
     AgeListMotion m;
     m.offset = offset;
-    m.max_offset = last_row * row;
+    m.max_offset = last_row * kRow;
     return m;
 }
 
@@ -32,26 +32,26 @@ double settle(AgeListMotion& m) {
 
 TEST(AgeListMotion, AGlideFromSpeedTwoTCoversTMinusOneTimesT) {
     for (int t : {1, 2, 5, 10, 30}) {
-        AgeListMotion m = at_rest(60 * row);
+        AgeListMotion m = at_rest(60 * kRow);
         m.scr_spd = 2 * t;
         settle(m);
-        EXPECT_EQ(m.offset, 60 * row + (t - 1) * t) << t;
+        EXPECT_EQ(m.offset, 60 * kRow + (t - 1) * t) << t;
     }
 }
 
 TEST(AgeListMotion, AFingerDragsAtTwiceItsMovementButNotPastTheEnds) {
-    AgeListMotion m = at_rest(10 * row);
+    AgeListMotion m = at_rest(10 * kRow);
     m.drag(300, 290);  // 10 units up: towards the higher rows
     EXPECT_EQ(m.scr_spd, 20);
     m.glide();
-    EXPECT_EQ(m.offset, 10 * row + 18);  // less the 2 units every frame takes
-    m.drag(290, 290);                    // a finger at rest stops the list
+    EXPECT_EQ(m.offset, 10 * kRow + 18);  // less the 2 units every frame takes
+    m.drag(290, 290);                     // a finger at rest stops the list
     EXPECT_EQ(m.scr_spd, 0);
 
     AgeListMotion top = at_rest(0);
     top.drag(300, 320);
     EXPECT_EQ(top.scr_spd, 0);
-    AgeListMotion bottom = at_rest(120 * row);
+    AgeListMotion bottom = at_rest(120 * kRow);
     bottom.drag(300, 280);
     EXPECT_EQ(bottom.scr_spd, 0);
 }
@@ -60,34 +60,34 @@ TEST(AgeListMotion, AFingerDragsAtTwiceItsMovementButNotPastTheEnds) {
 // no frame moves more than 90 units, and one that would end on the row it
 // started from returns there.
 TEST(AgeListMotion, EveryFlingComesToRestOnARow) {
-    for (double start : {40 * row, 40 * row + 17, 40 * row - 33, 3 * row + 25}) {
+    for (double start : {40 * kRow, 40 * kRow + 17, 40 * kRow - 33, 3 * kRow + 25}) {
         for (double speed = -200; speed <= 200; speed += 3) {
             AgeListMotion m = at_rest(start);
             m.scr_spd = speed;
             m.release_after_drag();
             const double largest = settle(m);
-            EXPECT_EQ(std::fmod(m.offset, row), 0) << start << " " << speed;
+            EXPECT_EQ(std::fmod(m.offset, kRow), 0) << start << " " << speed;
             EXPECT_LE(largest, AgeListMotion::max_fling) << start << " " << speed;
             const double t = std::trunc(std::clamp(speed, -90.0, 90.0) / 2);
             const double d = (std::abs(t) - 1) * std::abs(t) * (t < 0 ? -1 : 1);
-            if (std::round((start + d) / row) == std::round(start / row)) {
-                EXPECT_EQ(m.offset, std::round(start / row) * row) << start << " " << speed;
+            if (std::round((start + d) / kRow) == std::round(start / kRow)) {
+                EXPECT_EQ(m.offset, std::round(start / kRow) * kRow) << start << " " << speed;
             }
         }
     }
 }
 
 TEST(AgeListMotion, AFlingStopsAtTheEndsOfTheList) {
-    AgeListMotion up = at_rest(2 * row);
+    AgeListMotion up = at_rest(2 * kRow);
     up.scr_spd = -90;
     up.release_after_drag();
     settle(up);
     EXPECT_EQ(up.offset, 0);
-    AgeListMotion down = at_rest(118 * row);
+    AgeListMotion down = at_rest(118 * kRow);
     down.scr_spd = 90;
     down.release_after_drag();
     settle(down);
-    EXPECT_EQ(down.offset, 120 * row);
+    EXPECT_EQ(down.offset, 120 * kRow);
 }
 
 struct TapCase {
@@ -98,10 +98,10 @@ struct TapCase {
 class AgeListTap : public ::testing::TestWithParam<TapCase> {};
 
 TEST_P(AgeListTap, BringsTheRowTappedToTheCentre) {
-    AgeListMotion m = at_rest(50 * row);
+    AgeListMotion m = at_rest(50 * kRow);
     m.release_after_tap(GetParam().s);
     settle(m);
-    EXPECT_EQ(m.offset, (50 + GetParam().rows) * row);
+    EXPECT_EQ(m.offset, (50 + GetParam().rows) * kRow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, AgeListTap,
@@ -110,13 +110,13 @@ INSTANTIATE_TEST_SUITE_P(Distances, AgeListTap,
 
 TEST(AgeListMotion, ATapOnAGlidingListBringsItToRestOnARow) {
     for (double speed : {24.0, 40.0, 66.0}) {
-        AgeListMotion m = at_rest(50 * row);
+        AgeListMotion m = at_rest(50 * kRow);
         m.scr_spd = speed;
         for (int i = 0; i < 4; ++i) m.glide();
         m.scr_spd = 0;  // the finger that taps holds it
         m.release_after_tap(0);
         settle(m);
-        EXPECT_EQ(std::fmod(m.offset, row), 0) << speed;
+        EXPECT_EQ(std::fmod(m.offset, kRow), 0) << speed;
     }
 }
 

@@ -46,6 +46,6 @@ inline void press_button(Harness& h, double x, double y) {
 }
 
 // Where the house screen's lock button stands.
-inline constexpr double lock_x = 50, lock_y = 50;
+inline constexpr double kLockX = 50, kLockY = 50;
 
 }  // namespace grownups_testing

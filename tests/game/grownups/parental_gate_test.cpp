@@ -26,7 +26,7 @@ std::vector<game::obj_capBtn*> answers(Harness& h) {
 }
 
 game::obj_captcha& open_gate(Harness& h) {
-    press_button(h, lock_x, lock_y);
+    press_button(h, kLockX, kLockY);
     game::obj_captcha* gate = h.rt().first<game::obj_captcha>();
     if (!gate) throw std::runtime_error("the lock opened no gate");
     return *gate;

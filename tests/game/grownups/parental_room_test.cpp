@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "burrowland/build_settings.h"
+#include "engine/storage/secure_store.h"
 #include "game/dialogs/obj_dlg.h"
 #include "game/dialogs/obj_rate_it.h"
 #include "game/grownups/obj_btnBackParental.h"

@@ -3,6 +3,7 @@
 // installed version is the latest again, and the game's own offer dialog.
 #include <gtest/gtest.h>
 
+#include "engine/storage/secure_store.h"
 #include "game/grownups/obj_age_input_window.h"
 #include "game/input/obj_btn_close.h"
 #include "game/services/obj_services.h"
@@ -18,13 +19,13 @@ using testing_support::Harness;
 using testing_support::HarnessOptions;
 using testing_support::TempDir;
 
-constexpr std::int64_t day = 24 * 60 * 60;
-const eng::DateTime noon = eng::DateTime::from_civil(2030, 5, 1, 12, 0, 0);
+constexpr std::int64_t kDay = 24 * 60 * 60;
+const eng::DateTime kNoon = eng::DateTime::from_civil(2030, 5, 1, 12, 0, 0);
 
 // Boots with the clock at noon and stops as the house screen has started.
 void reach_house(Harness& h) {
     h.boot();
-    h.rt().clock().set(noon);
+    h.rt().clock().set(kNoon);
     h.steps_until_room("rm_menu");
 }
 
@@ -53,10 +54,10 @@ TEST(UpdatePrompts, AfterACloseNoneForTwoDaysAfterTwoClosesNoneUntilLastVer) {
     h.update.report("Flexible_close");
     h.steps(1);
     EXPECT_EQ(h.g().updMap.number("flexible_start"), 1);
-    EXPECT_EQ(h.g().updMap.datetime("last_showFlex"), noon);
+    EXPECT_EQ(h.g().updMap.datetime("last_showFlex"), kNoon);
     EXPECT_EQ(h.game().store.load_map(game::files::upd_map)->number("flexible_start"), 1);
 
-    h.rt().clock().advance_seconds(2 * day);  // two days exactly: not yet
+    h.rt().clock().advance_seconds(2 * kDay);  // two days exactly: not yet
     reenter_house(h);
     EXPECT_EQ(h.update.requests.size(), 1u);
     h.rt().clock().advance_seconds(1);
@@ -65,7 +66,7 @@ TEST(UpdatePrompts, AfterACloseNoneForTwoDaysAfterTwoClosesNoneUntilLastVer) {
 
     h.update.report("Flexible_close");
     h.steps(1);
-    h.rt().clock().advance_seconds(30 * day);
+    h.rt().clock().advance_seconds(30 * kDay);
     reenter_house(h);
     EXPECT_EQ(h.update.requests.size(), 2u) << "closed twice";
 

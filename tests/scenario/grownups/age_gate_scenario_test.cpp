@@ -12,7 +12,7 @@ using namespace grownups_scenario;
 using testing_support::TempDir;
 
 // A finger that drags the wheel up and lets go while still moving.
-const std::string fling =
+const std::string kFling =
     "down 0 512 340\nwait 1\nmove 0 512 330\nwait 1\nmove 0 512 315\nwait 1\nmove 0 512 290\nwait 1\n"
     "move 0 512 260\nwait 1\nup 0\n";
 
@@ -22,7 +22,7 @@ TEST(AgeGateScenario, AYearPickedByDraggingAndFlingingIsHandedOverAndTheHouseScr
     const auto p = play(d,
                         "wait 30\nexpect room rm_age_input\n"
                         "tap 512 287\nwait 8\n" +
-                            fling + "wait 90\n" + dump_to(d / "picked.json") + "tap 597 442\nwait 6\n" +
+                            kFling + "wait 90\n" + dump_to(d / "picked.json") + "tap 597 442\nwait 6\n" +
                             dump_to(d / "chosen.json") +
                             "tap 512 427\nwait 14\nexpect room rm_menu\n"
                             // Into the kitchen and back: the house screen, not the gate.

@@ -25,7 +25,7 @@ TEST(GateScenario, AWrongAnswerATapBesideAndTheBackKeyCloseTheGate) {
     for (const auto& [name, act] : ways) {
         const fs::path run_dir = dir.path() / name;
         fs::create_directories(run_dir);
-        const auto p = play(run_dir, open_gate + dump_to(run_dir / "open.json") + act + "wait 40\n" +
+        const auto p = play(run_dir, kOpenGate + dump_to(run_dir / "open.json") + act + "wait 40\n" +
                                          "expect room rm_menu\n" + dump_to(run_dir / "closed.json"));
         ASSERT_EQ(p.run.exit_code, 0) << name << p.run.output;
         EXPECT_EQ(instances(read_json(run_dir / "open.json"), "obj_captcha").size(), 1u) << name;
@@ -39,7 +39,7 @@ TEST(GateScenario, AWrongAnswerATapBesideAndTheBackKeyCloseTheGate) {
 TEST(GateScenario, TheRightAnswerReachesTheGrownUpsRoomWhoseLinksOpenTheirAddresses) {
     TempDir dir;
     const Answers answers = gate_answers(dir.path());
-    const auto p = play(dir.path(), open_gate + answers.right +
+    const auto p = play(dir.path(), kOpenGate + answers.right +
                                         "wait 40\nexpect room rm_parental\n"
                                         "tap 512 440\nwait 12\n"    // privacy policy
                                         "tap 768 440\nwait 12\n"    // terms of use
@@ -63,7 +63,7 @@ TEST(GateScenario, OffTheDeviceHasNoConnectionOtherGamesShowsTheNoConnectionDial
     TempDir dir;
     const Answers answers = gate_answers(dir.path(), {"--offline"});
     const auto p =
-        play(dir.path(), open_gate + answers.right + "wait 40\ntap 256 440\nwait 14\n" + dump_to(dir.path() / "d.json"),
+        play(dir.path(), kOpenGate + answers.right + "wait 40\ntap 256 440\nwait 14\n" + dump_to(dir.path() / "d.json"),
              {"--offline"});
     ASSERT_EQ(p.run.exit_code, 0) << p.run.output;
     EXPECT_TRUE(calls(p, "open_url").empty());
@@ -82,7 +82,7 @@ TEST(SwitchesScenario, SoundAndMusicOffInTheGrownUpsRoomSilenceTheGameAndStayOff
     const Answers answers = gate_answers(dir.path());
     // Off go both switches; back home, into the kitchen and a drawer opened: nothing is heard.
     const std::string kitchen = "tap 369 369\nwait 90\ntap 362 359\nwait 30\n";
-    const auto first = play(dir.path(), open_gate + answers.right +
+    const auto first = play(dir.path(), kOpenGate + answers.right +
                                             "wait 40\nexpect room rm_parental\n"
                                             "tap 512 205\nwait 12\ntap 652 205\nwait 12\n" +
                                             dump_to(dir.path() / "off.json") + "back\nwait 40\n" + kitchen);

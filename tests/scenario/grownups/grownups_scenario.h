@@ -53,7 +53,7 @@ inline std::vector<nlohmann::json> calls(const Played& p, const std::string& cal
 inline std::string dump_to(const fs::path& file) { return "dump " + file.string() + "\n"; }
 
 // From the house screen to an open gate.
-inline const std::string open_gate = "wait 30\nexpect room rm_menu\ntap 50 50\nwait 12\n";
+inline const std::string kOpenGate = "wait 30\nexpect room rm_menu\ntap 50 50\nwait 12\n";
 
 struct Answers {
     std::string right, wrong;  // "tap X Y" lines
@@ -64,7 +64,7 @@ struct Answers {
 inline Answers gate_answers(const fs::path& dir, std::vector<std::string> extra = {}) {
     const fs::path probe = dir / "probe";
     fs::create_directories(probe);
-    play(probe, open_gate + dump_to(probe / "gate.json"), std::move(extra));
+    play(probe, kOpenGate + dump_to(probe / "gate.json"), std::move(extra));
     const auto dump = read_json(probe / "gate.json");
     const auto gates = instances(dump, "obj_captcha");
     Answers a;

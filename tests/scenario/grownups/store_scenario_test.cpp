@@ -15,8 +15,8 @@ using namespace grownups_scenario;
 using testing_support::TempDir;
 namespace build = burrowland::build;
 
-constexpr const char* rate_us = "tap 373 375.5\n";
-constexpr const char* leave_feedback = "tap 656 375.5\n";
+constexpr const char* kRateUs = "tap 373 375.5\n";
+constexpr const char* kLeaveFeedback = "tap 656 375.5\n";
 
 // One start on the installation kept in `home`/data: plays the script after
 // the house screen is up, and dumps there.
@@ -44,7 +44,7 @@ TEST(RatingScenario, TheThirdSixthAndNinthStartsAskAndNoneAfterTheLinkWasFollowe
         ASSERT_EQ(s.start().run.exit_code, 0);
         EXPECT_EQ(s.rating_asked(), run % 3 == 0) << "start " << run;
     }
-    const Played ninth = s.start(std::string(rate_us) + "wait 12\n");
+    const Played ninth = s.start(std::string(kRateUs) + "wait 12\n");
     ASSERT_TRUE(s.rating_asked());
     const auto opened = calls(ninth, "open_url");
     ASSERT_EQ(opened.size(), 1u);
@@ -60,7 +60,7 @@ TEST(RatingScenario, LeaveFeedbackOpensTheFeedbackAddressAndTheDialogStays) {
     Starts s{dir.path()};
     s.start();
     s.start();
-    const Played third = s.start(std::string(leave_feedback) + "wait 12\n" + dump_to(dir.path() / "after.json"));
+    const Played third = s.start(std::string(kLeaveFeedback) + "wait 12\n" + dump_to(dir.path() / "after.json"));
     ASSERT_TRUE(s.rating_asked());
     const auto feedback = calls(third, "leave_feedback");
     ASSERT_EQ(feedback.size(), 1u);

@@ -98,7 +98,7 @@ Canvas wheel_edge() {
 // The year field's highlight: a pale rounded field between the two lines.
 Canvas year_field() {
     Canvas c(176, 92);
-    rounded_rect(c.cr(), 2, 2, 172, 88, 18);
+    rounded_rect(c.cr(), 3, 3, 170, 86, 18);
     set_colour(c.cr(), palette::sky_pale);
     cairo_fill_preserve(c.cr());
     set_colour(c.cr(), palette::sky);
@@ -167,7 +167,7 @@ Canvas update_parcel() {
     cairo_rectangle(cr, 79, 48, 12, 60);
     set_colour(cr, palette::coral);
     cairo_fill(cr);
-    cairo_move_to(cr, 85, 4);
+    cairo_move_to(cr, 85, 8);
     cairo_line_to(cr, 85, 40);
     cairo_move_to(cr, 68, 24);
     cairo_line_to(cr, 85, 41);
