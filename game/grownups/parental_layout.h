@@ -15,9 +15,9 @@ inline constexpr Place board{512, 300};
 inline constexpr const char* board_file = "UI/spr_parental_board.png";
 inline constexpr const char* board_name = "spr_parental_board";
 
-inline constexpr Place language{372, 205};  // the language selection's button
-inline constexpr Place sound{512, 205};
-inline constexpr Place music{652, 205};
+inline constexpr Place language{364, 205};  // the language selection's button
+inline constexpr Place sound{538, 205};
+inline constexpr Place music{686, 205};
 inline constexpr Place rate{512, 310};
 inline constexpr Place other_games{256, 440};
 inline constexpr Place privacy_policy{512, 440};

@@ -12,6 +12,7 @@
 #include "game/grownups/obj_frame_link.h"
 #include "game/grownups/parental_layout.h"
 #include "game/input/obj_btnMusic.h"
+#include "game/lang/obj_lang_menu.h"
 #include "game/input/obj_btnSound.h"
 #include "game/shell/room_goto_ext.h"
 #include "tests/game/grownups/grownups_fixture.h"
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LinkCase{eng::platform::Os::ios, layout::privacy_policy, build::privacy_url_ios, -41},
                       LinkCase{eng::platform::Os::ios, layout::terms_of_use, build::terms_url_ios, -42}));
 
-TEST(ParentalRoom, TheLinksKeepTheirPlacesOnAWideScreen) {
+TEST(ParentalRoom, TheBoardKeepsItsPlacesOnAWideScreen) {
     testing_support::HarnessOptions wide = drawn();
     wide.window_w = 2400;
     wide.window_h = 1080;
@@ -86,6 +87,10 @@ TEST(ParentalRoom, TheLinksKeepTheirPlacesOnAWideScreen) {
     enter_parental(h);
     EXPECT_NE(link_at(h, layout::privacy_policy), nullptr);
     EXPECT_NE(link_at(h, layout::terms_of_use), nullptr);
+    const auto* language = h.rt().first<game::obj_lang_menu>();
+    ASSERT_NE(language, nullptr);
+    EXPECT_EQ(language->x, layout::language.x);
+    EXPECT_EQ(language->y, layout::language.y);
     // The back button goes out to the corner of the screen.
     EXPECT_LT(h.rt().first<game::obj_btnBackParental>()->x, layout::back.x);
 }

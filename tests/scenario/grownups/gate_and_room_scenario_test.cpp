@@ -59,6 +59,20 @@ TEST(GateScenario, TheRightAnswerReachesTheGrownUpsRoomWhoseLinksOpenTheirAddres
     EXPECT_EQ(room["setting"]["rate"], 1);
 }
 
+TEST(GateScenario, TheLanguageButtonLeadsToTheLanguagesAndAChangeComesBackToTheGrownUpsRoom) {
+    TempDir dir;
+    const Answers answers = gate_answers(dir.path());
+    // German, whose voice pack comes from the packs this build generated.
+    const auto p = play(dir.path(), kOpenGate + answers.right +
+                                        "wait 40\nexpect room rm_parental\ntap 364 205\nwait 40\n"
+                                        "expect room rm_langSel\ntap 145 340\nwait 150\nexpect room rm_parental\n" +
+                                        dump_to(dir.path() / "back.json"));
+    ASSERT_EQ(p.run.exit_code, 0) << p.run.output;
+    const auto back = read_json(dir.path() / "back.json");
+    EXPECT_EQ(back["globals"]["current_mod"], "de");
+    EXPECT_EQ(back["globals"]["room_pre"], "rm_langSel");
+}
+
 TEST(GateScenario, OffTheDeviceHasNoConnectionOtherGamesShowsTheNoConnectionDialog) {
     TempDir dir;
     const Answers answers = gate_answers(dir.path(), {"--offline"});
@@ -84,7 +98,7 @@ TEST(SwitchesScenario, SoundAndMusicOffInTheGrownUpsRoomSilenceTheGameAndStayOff
     const std::string kitchen = "tap 369 369\nwait 90\ntap 362 359\nwait 30\n";
     const auto first = play(dir.path(), kOpenGate + answers.right +
                                             "wait 40\nexpect room rm_parental\n"
-                                            "tap 512 205\nwait 12\ntap 652 205\nwait 12\n" +
+                                            "tap 538 205\nwait 12\ntap 686 205\nwait 12\n" +
                                             dump_to(dir.path() / "off.json") + "back\nwait 40\n" + kitchen);
     ASSERT_EQ(first.run.exit_code, 0) << first.run.output;
     const auto off = read_json(dir.path() / "off.json");
