@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 inline void copy_grownup_art(const fs::path& assets) {
     house_testing::copy_house_art(assets);
-    for (const char* dir : {"UI", "menu"}) {
+    for (const char* dir : {"UI", "menu", "lang"}) {
         fs::create_directories(assets / dir);
         fs::copy(generated_assets() / dir, assets / dir,
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
