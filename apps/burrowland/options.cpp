@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "apps/burrowland/paths.h"
+#include "burrowland/build_settings.h"
 #include "engine/core/log.h"
 #include "engine/platform/desktop.h"
 
@@ -78,11 +79,17 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
         ->expected(2);
     cli.add_option("--render-covers", out.render_covers, "Write the cover picture of every house room into a folder");
     std::string clock;
-    cli.add_option("--consent", out.consent, "Whether the consent service asks for the age gate: none or ask-age")
+    namespace build = burrowland::build;
+    cli.add_option("--consent", out.consent,
+                   "Whether the consent service asks for the age gate: none or ask-age (default " +
+                       std::string(build::consent) + ")")
         ->check(CLI::IsMember({"none", "ask-age"}));
-    cli.add_option("--remote-config", out.remote_config_url, "Address of the remote configuration");
-    cli.add_option("--update-url", out.update_url, "Address that names the latest version");
-    cli.add_option("--clock", clock, "The date and time the game's clock stands at: \"YYYY-MM-DD HH:MM:SS\"");
+    cli.add_option("--remote-config", out.remote_config_url,
+                   "Address of the remote configuration (default: config/remote_config.json of the assets)");
+    cli.add_option("--update-url", out.update_url,
+                   "Address that names the latest version (default: config/latest_version.json of the assets)");
+    cli.add_option("--clock", clock,
+                   "The date and time the game's clock stands at: \"YYYY-MM-DD HH:MM:SS\" (default: the system's)");
     cli.add_option("--platform-trace", out.platform_trace,
                    "Write a JSON line for every call the game makes on the outside services");
     try {
