@@ -48,7 +48,7 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
         "\n"
         "(--data-dir and --assets move them.)");
     std::string log_level = "info";
-    cli.set_version_flag("--version", std::string("Burrowland ") + BURROW_VERSION);
+    cli.set_version_flag("--version", "Burrowland " + std::string(burrowland::build::version));
     std::string window, os = "desktop";
     std::int64_t frames = 0;
     std::uint64_t seed = 0;
