@@ -78,11 +78,11 @@ TEST(Desktop, TheWindowOpensAsItWasLeftAndGoesFullScreen) {
     };
 
     const auto first = play("wait 3\n", {"--window", "700x500"});
-    ASSERT_EQ(first.exit_code, 0) << first.output;
+    ASSERT_EQ(first.exit_code, 0) << "on " << display.name() << ": " << first.output;
     EXPECT_TRUE(clean(first)) << first.output;
 
-    const auto second = play("wait 40\nscreenshot " + (dir / "window.png").string() + "\nkey f11\nwait 10\nscreenshot " +
-                                 (dir / "full.png").string() + "\n",
+    const auto second = play("wait 60\nscreenshot " + (dir / "window.png").string() +
+                                 "\nkey f11\nwait 30\nscreenshot " + (dir / "full.png").string() + "\n",
                              {});
     ASSERT_EQ(second.exit_code, 0) << second.output;
     EXPECT_TRUE(clean(second)) << second.output;

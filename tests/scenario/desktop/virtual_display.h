@@ -1,6 +1,6 @@
 #pragma once
-// A real X server for a test: Xvfb on a free display number of its own
-// choosing, stopped when the test ends. Tests skip without Xvfb.
+// A real X server for a test: Xvfb on a free display number, stopped when the
+// test ends. Tests skip without Xvfb.
 #include <sys/types.h>
 
 #include <string>
