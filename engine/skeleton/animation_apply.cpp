@@ -1,5 +1,6 @@
 #include "engine/skeleton/animation_apply.h"
 
+#include <cmath>
 #include <numeric>
 
 #include "engine/skeleton/curve.h"
@@ -7,19 +8,60 @@
 namespace eng::skel {
 namespace {
 
-// Bone values are relative to the setup pose (added, or multiplied for scale);
-// slot colours are absolute.
-void apply_curve(const CurveTimeline& tl, float time, Skeleton& skeleton) {
-    float v[4];
-    if (!sample(tl, time, v)) return;
-    if (tl.property == Property::rgba || tl.property == Property::rgb || tl.property == Property::alpha) {
-        Color& c = skeleton.slot(tl.target).color;
-        if (tl.property == Property::alpha) {
-            c.a = v[0];
+void apply_slot_colour(const CurveTimeline& tl, const float* v, Skeleton& skeleton) {
+    SlotPose& slot = skeleton.slot(tl.target);
+    Color& c = slot.color;
+    switch (tl.property) {
+        case Property::alpha: c.a = v[0]; return;
+        case Property::rgba: c = {v[0], v[1], v[2], v[3]}; return;
+        case Property::rgb: c.r = v[0], c.g = v[1], c.b = v[2]; return;
+        case Property::rgba2:
+            c = {v[0], v[1], v[2], v[3]};
+            slot.dark = {v[4], v[5], v[6], 1};
+            return;
+        case Property::rgb2:
+            c.r = v[0], c.g = v[1], c.b = v[2];
+            slot.dark = {v[3], v[4], v[5], 1};
+            return;
+        default: return;
+    }
+}
+
+void apply_constraint(const CurveTimeline& tl, float time, const float* v, Skeleton& skeleton) {
+    ConstraintValues& c = skeleton.constraint_values(tl.target);
+    switch (tl.property) {
+        case Property::ik: {
+            c.mix_rotate = v[0];
+            c.softness = v[1];
+            // Bend, compress and stretch hold from their key on.
+            const std::uint8_t flags = tl.flags[static_cast<size_t>(key_at(tl.times, time))];
+            c.bend_direction = flags & 1 ? 1 : -1;
+            c.compress = (flags & 2) != 0;
+            c.stretch = (flags & 4) != 0;
             return;
         }
-        c.r = v[0], c.g = v[1], c.b = v[2];
-        if (tl.property == Property::rgba) c.a = v[3];
+        case Property::transform:
+            c.mix_rotate = v[0], c.mix_x = v[1], c.mix_y = v[2];
+            c.mix_scale_x = v[3], c.mix_scale_y = v[4], c.mix_shear_y = v[5];
+            return;
+        case Property::path_position: c.position = v[0]; return;
+        case Property::path_spacing: c.spacing = v[0]; return;
+        case Property::path_mix: c.mix_rotate = v[0], c.mix_x = v[1], c.mix_y = v[2]; return;
+        default: return;
+    }
+}
+
+// Bone values are relative to the setup pose (added, or multiplied for scale);
+// slot colours and constraint values are absolute.
+void apply_curve(const CurveTimeline& tl, float time, Skeleton& skeleton) {
+    float v[7];
+    if (!sample(tl, time, v)) return;
+    if (tl.property >= Property::rgba && tl.property <= Property::rgb2) {
+        apply_slot_colour(tl, v, skeleton);
+        return;
+    }
+    if (tl.property >= Property::ik) {
+        apply_constraint(tl, time, v, skeleton);
         return;
     }
     const BoneLocal& setup = skeleton.data().bones[static_cast<size_t>(tl.target)].setup;
@@ -39,7 +81,68 @@ void apply_curve(const CurveTimeline& tl, float time, Skeleton& skeleton) {
     }
 }
 
+// Whether the slot shows an attachment that follows the timelines of `source`.
+bool shows(const Skeleton& skeleton, int slot, int source) {
+    const int shown = skeleton.slot(slot).attachment;
+    return shown >= 0 && skeleton.data().attachments[static_cast<size_t>(shown)].timeline_source == source;
+}
+
+void apply_deform(const DeformTimeline& tl, float time, Skeleton& skeleton) {
+    const int key = key_at(tl.times, time);
+    if (key < 0 || !shows(skeleton, tl.slot, tl.attachment)) return;
+    const size_t k = static_cast<size_t>(key), size = static_cast<size_t>(tl.size);
+    std::vector<float>& out = skeleton.deform(tl.slot);
+    out.resize(size);
+    const float* from = &tl.values[k * size];
+    if (k + 1 >= tl.times.size() || tl.curves[k] == CurveKind::stepped) {
+        std::copy(from, from + size, out.begin());
+        return;
+    }
+    const float t0 = tl.times[k], t1 = tl.times[k + 1];
+    float f = t1 > t0 ? (time - t0) / (t1 - t0) : 1;
+    if (tl.curves[k] == CurveKind::bezier) {
+        const float* c = &tl.bezier[k * 4];
+        f = bezier_value(time, t0, 0, c[0], c[1], c[2], c[3], t1, 1);
+    }
+    const float* to = from + size;
+    for (size_t i = 0; i < size; ++i) out[i] = from[i] + (to[i] - from[i]) * f;
+}
+
+void apply_sequence(const SequenceTimeline& tl, float time, Skeleton& skeleton) {
+    const int key = key_at(tl.times, time);
+    if (key < 0 || !shows(skeleton, tl.slot, tl.attachment)) return;
+    const Attachment& a = skeleton.data().attachments[static_cast<size_t>(skeleton.slot(tl.slot).attachment)];
+    const int count = static_cast<int>(a.sequence.frames.size());
+    if (count == 0) return;
+    const SequenceKey& k = tl.keys[static_cast<size_t>(key)];
+    skeleton.slot(tl.slot).sequence_index = sequence_index(k, time - tl.times[static_cast<size_t>(key)], count);
+}
+
 }  // namespace
+
+int sequence_index(const SequenceKey& key, float since_key, int count) {
+    int index = key.index;
+    // A hair short of a frame's end counts as the next frame, as steps rarely add up exactly.
+    if (key.mode != SequenceMode::hold && key.delay > 0)
+        index += static_cast<int>(std::floor(since_key / key.delay + 1e-4f));
+    const int bounce = count * 2 - 2;  // frames in one forth-and-back of a ping-pong
+    switch (key.mode) {
+        case SequenceMode::hold: break;
+        case SequenceMode::once: index = std::min(index, count - 1); break;
+        case SequenceMode::loop: index %= count; break;
+        case SequenceMode::pingpong:
+            index = bounce > 0 ? index % bounce : 0;
+            if (index >= count) index = bounce - index;
+            break;
+        case SequenceMode::once_reverse: index = std::max(count - 1 - index, 0); break;
+        case SequenceMode::loop_reverse: index = count - 1 - index % count; break;
+        case SequenceMode::pingpong_reverse:
+            index = bounce > 0 ? (index + count - 1) % bounce : 0;
+            if (index >= count) index = bounce - index;
+            break;
+    }
+    return std::clamp(index, 0, count - 1);
+}
 
 void apply_animation(const Animation& animation, float time, Skeleton& skeleton) {
     for (const CurveTimeline& tl : animation.curves) apply_curve(tl, time, skeleton);
@@ -47,8 +150,13 @@ void apply_animation(const Animation& animation, float time, Skeleton& skeleton)
         const int key = key_at(tl.times, time);
         if (key < 0) continue;
         const std::string& name = tl.names[static_cast<size_t>(key)];
-        skeleton.slot(tl.slot).attachment = name.empty() ? -1 : skeleton.data().find_attachment(tl.slot, name);
+        SlotPose& slot = skeleton.slot(tl.slot);
+        const int attachment = name.empty() ? -1 : skeleton.find_attachment(tl.slot, name);
+        if (attachment != slot.attachment) slot.sequence_index = -1;
+        slot.attachment = attachment;
     }
+    for (const DeformTimeline& tl : animation.deforms) apply_deform(tl, time, skeleton);
+    for (const SequenceTimeline& tl : animation.sequences) apply_sequence(tl, time, skeleton);
     const DrawOrderTimeline& draw = animation.draw_order;
     const int key = key_at(draw.times, time);
     if (key < 0) return;

@@ -7,4 +7,7 @@ namespace eng::skel {
 
 void apply_animation(const Animation& animation, float time, Skeleton& skeleton);
 
+// The frame a sequence of `count` frames shows `since_key` seconds after the key.
+int sequence_index(const SequenceKey& key, float since_key, int count);
+
 }  // namespace eng::skel

@@ -1,163 +1,340 @@
-#include "engine/skeleton/animation_loader.h"
-
+// The "animations" section: bone, slot, constraint, deform, sequence,
+// draw-order and event timelines.
 #include <algorithm>
 #include <cmath>
+
+#include "engine/skeleton/loader_parts.h"
 
 namespace eng::skel {
 namespace {
 
+// How the keys of a curve timeline read: number fields (with their value when
+// absent, or the value of an earlier field of the same key), or colour fields.
 struct PropertyFormat {
     const char* name;
     Property property;
     int width;
-    const char* keys[2];  // value fields of a key; nullptr for colour properties
-    float fallback;       // value of an absent field
+    const char* keys[6];  // number fields; nullptr for colour timelines
+    float fallback[6];
+    int same_as[6];  // an absent field takes this earlier field's value; -1: the fallback
+    struct ColourField {
+        const char* key;
+        int channels;
+    } colours[2];
 };
+
+#define NONE_SAME \
+    { -1, -1, -1, -1, -1, -1 }
 
 // Bone timeline names and how their keys read.
 constexpr PropertyFormat bone_formats[] = {
-    {"rotate", Property::rotate, 1, {"value", nullptr}, 0},
-    {"translate", Property::translate, 2, {"x", "y"}, 0},
-    {"translatex", Property::translate_x, 1, {"value", nullptr}, 0},
-    {"translatey", Property::translate_y, 1, {"value", nullptr}, 0},
-    {"scale", Property::scale, 2, {"x", "y"}, 1},
-    {"scalex", Property::scale_x, 1, {"value", nullptr}, 1},
-    {"scaley", Property::scale_y, 1, {"value", nullptr}, 1},
-    {"shear", Property::shear, 2, {"x", "y"}, 0},
-    {"shearx", Property::shear_x, 1, {"value", nullptr}, 0},
-    {"sheary", Property::shear_y, 1, {"value", nullptr}, 0},
+    {"rotate", Property::rotate, 1, {"value"}, {0}, NONE_SAME, {}},
+    {"translate", Property::translate, 2, {"x", "y"}, {0, 0}, NONE_SAME, {}},
+    {"translatex", Property::translate_x, 1, {"value"}, {0}, NONE_SAME, {}},
+    {"translatey", Property::translate_y, 1, {"value"}, {0}, NONE_SAME, {}},
+    {"scale", Property::scale, 2, {"x", "y"}, {1, 1}, NONE_SAME, {}},
+    {"scalex", Property::scale_x, 1, {"value"}, {1}, NONE_SAME, {}},
+    {"scaley", Property::scale_y, 1, {"value"}, {1}, NONE_SAME, {}},
+    {"shear", Property::shear, 2, {"x", "y"}, {0, 0}, NONE_SAME, {}},
+    {"shearx", Property::shear_x, 1, {"value"}, {0}, NONE_SAME, {}},
+    {"sheary", Property::shear_y, 1, {"value"}, {0}, NONE_SAME, {}},
 };
 
 constexpr PropertyFormat slot_formats[] = {
-    {"rgba", Property::rgba, 4, {nullptr, nullptr}, 1},
-    {"rgb", Property::rgb, 3, {nullptr, nullptr}, 1},
-    {"alpha", Property::alpha, 1, {"value", nullptr}, 1},
+    {"rgba", Property::rgba, 4, {}, {}, NONE_SAME, {{"color", 4}, {nullptr, 0}}},
+    {"rgb", Property::rgb, 3, {}, {}, NONE_SAME, {{"color", 3}, {nullptr, 0}}},
+    {"alpha", Property::alpha, 1, {"value"}, {1}, NONE_SAME, {}},
+    {"rgba2", Property::rgba2, 7, {}, {}, NONE_SAME, {{"light", 4}, {"dark", 3}}},
+    {"rgb2", Property::rgb2, 6, {}, {}, NONE_SAME, {{"light", 3}, {"dark", 3}}},
 };
 
-const Json& key_list(const Json& keys, const std::string& what) {
-    if (!keys.is_array() || keys.empty()) fail(what + " has no keys");
-    return keys;
+constexpr PropertyFormat ik_format{"ik", Property::ik, 2, {"mix", "softness"}, {1, 0}, NONE_SAME, {}};
+constexpr PropertyFormat transform_format{
+    "transform",        Property::transform,    6, {"mixRotate", "mixX", "mixY", "mixScaleX", "mixScaleY", "mixShearY"},
+    {1, 1, 1, 1, 1, 1}, {-1, -1, 1, -1, 3, -1}, {}};
+constexpr PropertyFormat path_formats[] = {
+    {"position", Property::path_position, 1, {"value"}, {0}, NONE_SAME, {}},
+    {"spacing", Property::path_spacing, 1, {"value"}, {0}, NONE_SAME, {}},
+    {"mix", Property::path_mix, 3, {"mixRotate", "mixX", "mixY"}, {1, 1, 1}, {-1, -1, 1, -1, -1, -1}, {}},
+};
+
+#undef NONE_SAME
+
+JsonArray key_list(Json keys, const std::string& what) {
+    const JsonArray list = as_array(keys, what);
+    if (list.size() == 0) fail(what + " has no keys");
+    return list;
 }
 
-float key_time(const Json& key, float previous, const std::string& what) {
+float key_time(JsonObject key, float previous, const std::string& what) {
     const float time = number(key, "time", 0);
     if (time < previous) fail(what + " has keys out of time order");
     return time;
 }
 
-void read_key_values(const Json& key, const PropertyFormat& format, std::vector<float>& values) {
-    if (!format.keys[0]) {
-        const Color c = parse_color(required_text(key, "color"));
-        const float channels[4] = {c.r, c.g, c.b, c.a};
-        values.insert(values.end(), channels, channels + format.width);
+void read_key_values(JsonObject key, const PropertyFormat& format, std::vector<float>& values) {
+    if (format.colours[0].key) {
+        for (const auto& field : format.colours) {
+            if (!field.key) break;
+            const Color c = parse_color(required_text(key, field.key));
+            const float channels[4] = {c.r, c.g, c.b, c.a};
+            values.insert(values.end(), channels, channels + field.channels);
+        }
         return;
     }
-    for (int i = 0; i < format.width; ++i) values.push_back(number(key, format.keys[i], format.fallback));
+    const size_t first = values.size();
+    for (int i = 0; i < format.width; ++i) {
+        const int same = format.same_as[i];
+        const float fallback = same >= 0 ? values[first + static_cast<size_t>(same)] : format.fallback[i];
+        values.push_back(number(key, format.keys[i], fallback));
+    }
 }
 
 // "curve" of a key: absent (linear), "stepped", or per value four numbers
 // cx1, cy1, cx2, cy2 in absolute time and value.
-void read_curve(const Json& key, int width, CurveTimeline& timeline, const std::string& what) {
-    const auto it = key.find("curve");
-    if (it == key.end() || it->is_null()) {
-        timeline.curves.push_back(CurveKind::linear);
-        timeline.bezier.insert(timeline.bezier.end(), static_cast<size_t>(width) * 4, 0.0f);
+void read_curve(JsonObject key, int width, std::vector<CurveKind>& curves, std::vector<float>& bezier,
+                const std::string& what) {
+    Json curve;
+    if (key.at_key("curve").get(curve) != simdjson::SUCCESS || curve.is_null()) {
+        curves.push_back(CurveKind::linear);
+        bezier.insert(bezier.end(), static_cast<size_t>(width) * 4, 0.0f);
         return;
     }
-    if (it->is_string()) {
-        if (it->get<std::string>() != "stepped") fail(what + " has an unknown curve");
-        timeline.curves.push_back(CurveKind::stepped);
-        timeline.bezier.insert(timeline.bezier.end(), static_cast<size_t>(width) * 4, 0.0f);
+    std::string_view name;
+    if (curve.get_string().get(name) == simdjson::SUCCESS) {
+        if (name != "stepped") fail(what + " has an unknown curve");
+        curves.push_back(CurveKind::stepped);
+        bezier.insert(bezier.end(), static_cast<size_t>(width) * 4, 0.0f);
         return;
     }
-    if (!it->is_array() || it->size() != static_cast<size_t>(width) * 4) fail(what + " has a bad curve");
-    for (const Json& value : *it) {
-        if (!value.is_number() || !std::isfinite(value.get<float>())) fail(what + " has a bad curve");
-        timeline.bezier.push_back(value.get<float>());
-    }
-    timeline.curves.push_back(CurveKind::bezier);
+    JsonArray numbers;
+    if (curve.get_array().get(numbers) != simdjson::SUCCESS || numbers.size() != static_cast<size_t>(width) * 4)
+        fail(what + " has a bad curve");
+    for (const Json value : numbers) bezier.push_back(number_value(value, what + " curve"));
+    curves.push_back(CurveKind::bezier);
 }
 
-CurveTimeline read_curve_timeline(const Json& keys, const PropertyFormat& format, int target, const std::string& what) {
+// Reads each key's time, calling `read` on it; the curves of every key but the
+// last (whose curve leads nowhere) go into curves and bezier.
+template <typename Read>
+void read_keys(Json keys, int curve_width, std::vector<float>& times, std::vector<CurveKind>* curves,
+               std::vector<float>* bezier, const std::string& what, Read&& read) {
+    const JsonArray list = key_list(keys, what);
+    const size_t count = list.size();
+    times.reserve(count);
+    float previous = 0;
+    size_t i = 0;
+    for (const Json value : list) {
+        const JsonObject key = as_object(value, what);
+        previous = key_time(key, previous, what);
+        times.push_back(previous);
+        read(key);
+        if (curves && ++i < count) read_curve(key, curve_width, *curves, *bezier, what);
+    }
+}
+
+CurveTimeline read_curve_timeline(Json keys, const PropertyFormat& format, int target, const std::string& what) {
     CurveTimeline timeline;
     timeline.property = format.property;
     timeline.target = target;
     timeline.width = format.width;
-    float previous = 0;
-    for (const Json& key : key_list(keys, what)) {
-        previous = key_time(key, previous, what);
-        timeline.times.push_back(previous);
+    const bool ik = format.property == Property::ik;
+    read_keys(keys, format.width, timeline.times, &timeline.curves, &timeline.bezier, what, [&](JsonObject key) {
         read_key_values(key, format, timeline.values);
-    }
-    // The last key's curve leads nowhere.
-    for (size_t i = 0; i + 1 < keys.size(); ++i) read_curve(keys[i], format.width, timeline, what);
+        if (ik) {
+            timeline.flags.push_back(static_cast<std::uint8_t>((boolean(key, "bendPositive", true) ? 1 : 0) |
+                                                               (boolean(key, "compress", false) ? 2 : 0) |
+                                                               (boolean(key, "stretch", false) ? 4 : 0)));
+        }
+    });
     return timeline;
 }
 
 template <size_t N>
-const PropertyFormat* find_format(const PropertyFormat (&formats)[N], const std::string& name) {
+const PropertyFormat* find_format(const PropertyFormat (&formats)[N], std::string_view name) {
     for (const auto& format : formats) {
         if (name == format.name) return &format;
     }
     return nullptr;
 }
 
-void read_bones(const Json& animation, const SkeletonData& data, Animation& out) {
-    const Json* bones = object_field(animation, "bones");
+void read_bones(JsonObject animation, const SkeletonData& data, Animation& out) {
+    const auto bones = object_field(animation, "bones");
     if (!bones) return;
-    for (const auto& [bone_name, timelines] : bones->items()) {
-        const int bone = data.find_bone(bone_name);
-        if (bone < 0) fail("animation " + out.name + " names a missing bone " + bone_name);
-        if (!timelines.is_object()) fail("timelines of bone " + bone_name + " are not an object");
+    for (const auto bone_field : *bones) {
+        const int bone = bone_named(data, bone_field.key, "animation " + out.name);
         // Timelines we do not play (the inherit timeline of 4.2) are skipped.
-        for (const auto& [name, keys] : timelines.items()) {
-            if (const PropertyFormat* format = find_format(bone_formats, name))
-                out.curves.push_back(read_curve_timeline(keys, *format, bone, out.name + "/" + bone_name + "/" + name));
+        for (const auto field : as_object(bone_field.value, "timelines of bone " + std::string(bone_field.key))) {
+            if (const PropertyFormat* format = find_format(bone_formats, field.key)) {
+                out.curves.push_back(
+                    read_curve_timeline(field.value, *format, bone,
+                                        out.name + "/" + std::string(bone_field.key) + "/" + std::string(field.key)));
+            }
         }
     }
 }
 
-void read_attachment_timeline(const Json& keys, int slot, const std::string& what, Animation& out) {
+void read_attachment_timeline(Json keys, int slot, const std::string& what, Animation& out) {
     AttachmentTimeline timeline;
     timeline.slot = slot;
-    float previous = 0;
-    for (const Json& key : key_list(keys, what)) {
-        previous = key_time(key, previous, what);
-        timeline.times.push_back(previous);
-        timeline.names.push_back(text(key, "name", ""));
-    }
+    read_keys(keys, 0, timeline.times, nullptr, nullptr, what,
+              [&](JsonObject key) { timeline.names.emplace_back(text(key, "name", "")); });
     out.attachments.push_back(std::move(timeline));
 }
 
-void read_slots(const Json& animation, const SkeletonData& data, Animation& out) {
-    const Json* slots = object_field(animation, "slots");
+void read_slots(JsonObject animation, SkeletonData& data, Animation& out) {
+    const auto slots = object_field(animation, "slots");
     if (!slots) return;
-    for (const auto& [slot_name, timelines] : slots->items()) {
-        const int slot = data.find_slot(slot_name);
-        if (slot < 0) fail("animation " + out.name + " names a missing slot " + slot_name);
-        if (!timelines.is_object()) fail("timelines of slot " + slot_name + " are not an object");
-        for (const auto& [name, keys] : timelines.items()) {
-            const std::string what = out.name + "/" + slot_name + "/" + name;
-            if (name == "attachment") {
-                read_attachment_timeline(keys, slot, what, out);
-            } else if (const PropertyFormat* format = find_format(slot_formats, name)) {
-                out.curves.push_back(read_curve_timeline(keys, *format, slot, what));
-            }  // dark tints (rgba2, rgb2) and sequences are not drawn
+    for (const auto slot_field : *slots) {
+        const int slot = slot_named(data, slot_field.key, "animation " + out.name);
+        for (const auto field : as_object(slot_field.value, "timelines of slot " + std::string(slot_field.key))) {
+            const std::string what = out.name + "/" + std::string(slot_field.key) + "/" + std::string(field.key);
+            if (field.key == "attachment") {
+                read_attachment_timeline(field.value, slot, what, out);
+            } else if (const PropertyFormat* format = find_format(slot_formats, field.key)) {
+                out.curves.push_back(read_curve_timeline(field.value, *format, slot, what));
+                if (format->property == Property::rgba2 || format->property == Property::rgb2) data.has_dark = true;
+            }
         }
+    }
+}
+
+int constraint_named(const NameMap& names, std::string_view name, const std::string& what) {
+    const auto it = names.find(name);
+    if (it == names.end()) fail(what + " names a missing constraint " + std::string(name));
+    return it->second;
+}
+
+void read_constraints(JsonObject animation, const SkeletonData& data, Animation& out) {
+    if (const auto ik = object_field(animation, "ik")) {
+        for (const auto field : *ik) {
+            const int c = constraint_named(data.ik_index, field.key, "animation " + out.name);
+            out.curves.push_back(
+                read_curve_timeline(field.value, ik_format, c, out.name + "/ik/" + std::string(field.key)));
+        }
+    }
+    if (const auto transform = object_field(animation, "transform")) {
+        for (const auto field : *transform) {
+            const int c = constraint_named(data.transform_index, field.key, "animation " + out.name);
+            out.curves.push_back(read_curve_timeline(field.value, transform_format, c,
+                                                     out.name + "/transform/" + std::string(field.key)));
+        }
+    }
+    if (const auto path = object_field(animation, "path")) {
+        for (const auto constraint_field : *path) {
+            const int c = constraint_named(data.path_index, constraint_field.key, "animation " + out.name);
+            for (const auto field : as_object(constraint_field.value, constraint_field.key)) {
+                if (const PropertyFormat* format = find_format(path_formats, field.key)) {
+                    out.curves.push_back(read_curve_timeline(
+                        field.value, *format, c,
+                        out.name + "/path/" + std::string(constraint_field.key) + "/" + std::string(field.key)));
+                }
+            }
+        }
+    }
+}
+
+void read_deform(Json keys, int slot, int attachment, const SkeletonData& data, const std::string& what,
+                 Animation& out) {
+    const Attachment& a = data.attachments[static_cast<size_t>(attachment)];
+    DeformTimeline timeline;
+    timeline.slot = slot;
+    timeline.attachment = attachment;
+    timeline.size = a.vertices.deform_size();
+    read_keys(keys, 1, timeline.times, &timeline.curves, &timeline.bezier, what, [&](JsonObject key) {
+        const size_t first = timeline.values.size();
+        timeline.values.resize(first + static_cast<size_t>(timeline.size), 0.0f);
+        const auto vertices = array_field(key, "vertices");
+        if (!vertices) return;
+        const int offset = integer(key, "offset", 0);
+        if (offset < 0 || static_cast<size_t>(offset) + vertices->size() > static_cast<size_t>(timeline.size))
+            fail(what + " has more values than its attachment");
+        size_t i = first + static_cast<size_t>(offset);
+        for (const Json value : *vertices) timeline.values[i++] = number_value(value, what);
+    });
+    out.deforms.push_back(std::move(timeline));
+}
+
+SequenceMode parse_sequence_mode(std::string_view mode, const std::string& what) {
+    static constexpr std::pair<std::string_view, SequenceMode> modes[] = {
+        {"hold", SequenceMode::hold},
+        {"once", SequenceMode::once},
+        {"loop", SequenceMode::loop},
+        {"pingpong", SequenceMode::pingpong},
+        {"onceReverse", SequenceMode::once_reverse},
+        {"loopReverse", SequenceMode::loop_reverse},
+        {"pingpongReverse", SequenceMode::pingpong_reverse},
+    };
+    for (const auto& [name, value] : modes) {
+        if (name == mode) return value;
+    }
+    fail(what + " has an unknown sequence mode " + std::string(mode));
+}
+
+void read_sequence(Json keys, int slot, int attachment, const std::string& what, Animation& out) {
+    SequenceTimeline timeline;
+    timeline.slot = slot;
+    timeline.attachment = attachment;
+    read_keys(keys, 0, timeline.times, nullptr, nullptr, what, [&](JsonObject key) {
+        timeline.keys.push_back(
+            {parse_sequence_mode(text(key, "mode", "hold"), what), integer(key, "index", 0), number(key, "delay", 0)});
+    });
+    out.sequences.push_back(std::move(timeline));
+}
+
+// Calls `read(slot, attachment, timelines, what)` for each attachment of each
+// skin and slot below the section.
+template <typename Read>
+void for_each_skin_attachment(JsonObject section, const SkeletonData& data, const std::string& what, Read&& read) {
+    for (const auto skin_field : section) {
+        const int skin = data.find_skin(skin_field.key);
+        if (skin < 0) fail(what + " names a missing skin " + std::string(skin_field.key));
+        for (const auto slot_field : as_object(skin_field.value, skin_field.key)) {
+            const int slot = slot_named(data, slot_field.key, what);
+            for (const auto field : as_object(slot_field.value, slot_field.key)) {
+                const int attachment = data.find_attachment(skin, slot, field.key);
+                if (attachment < 0) fail(what + " names a missing attachment " + std::string(field.key));
+                read(slot, attachment, field.value,
+                     what + "/" + std::string(skin_field.key) + "/" + std::string(slot_field.key) + "/" +
+                         std::string(field.key));
+            }
+        }
+    }
+}
+
+bool has_vertices(const Attachment& a) { return a.kind != AttachmentKind::region && a.kind != AttachmentKind::point; }
+
+// Deform and sequence keys: "attachments" (4.1 and later) or "deform" (4.0).
+void read_attachment_keys(JsonObject animation, const SkeletonData& data, Animation& out) {
+    if (const auto section = object_field(animation, "attachments")) {
+        for_each_skin_attachment(
+            *section, data, out.name, [&](int slot, int attachment, Json value, const std::string& what) {
+                for (const auto field : as_object(value, what)) {
+                    if (field.key == "deform" && has_vertices(data.attachments[static_cast<size_t>(attachment)]))
+                        read_deform(field.value, slot, attachment, data, what + "/deform", out);
+                    if (field.key == "sequence") read_sequence(field.value, slot, attachment, what + "/sequence", out);
+                }
+            });
+    }
+    if (const auto section = object_field(animation, "deform")) {
+        for_each_skin_attachment(*section, data, out.name,
+                                 [&](int slot, int attachment, Json value, const std::string& what) {
+                                     if (has_vertices(data.attachments[static_cast<size_t>(attachment)]))
+                                         read_deform(value, slot, attachment, data, what, out);
+                                 });
     }
 }
 
 // A key lists the slots that moved and by how many places; the others keep their
 // setup order in the places left free.
-std::vector<int> draw_order_from_offsets(const Json& offsets, const SkeletonData& data, const std::string& what) {
+std::vector<int> draw_order_from_offsets(JsonArray offsets, const SkeletonData& data, const std::string& what) {
     const int count = static_cast<int>(data.slots.size());
     std::vector<int> order(static_cast<size_t>(count), -1);
     std::vector<int> unchanged;
     int next = 0;
-    for (const Json& entry : offsets) {
-        const std::string slot_name = required_text(entry, "slot");
-        const int slot = data.find_slot(slot_name);
-        if (slot < 0) fail(what + " names a missing slot " + slot_name);
+    for (const Json value : offsets) {
+        const JsonObject entry = as_object(value, what);
+        const int slot = slot_named(data, required_text(entry, "slot"), what);
         if (slot < next) fail(what + " lists slots out of order");
         while (next < slot) unchanged.push_back(next++);
         const int place = slot + integer(entry, "offset", 0);
@@ -174,30 +351,32 @@ std::vector<int> draw_order_from_offsets(const Json& offsets, const SkeletonData
     return order;
 }
 
-void read_draw_order(const Json& animation, const SkeletonData& data, Animation& out) {
-    const Json* keys = array_field(animation, "drawOrder");
-    if (!keys) return;
+void read_draw_order(JsonObject animation, const SkeletonData& data, Animation& out) {
+    Json keys;
+    if (animation.at_key("drawOrder").get(keys) != simdjson::SUCCESS &&
+        animation.at_key("draworder").get(keys) != simdjson::SUCCESS)
+        return;
+    if (keys.is_null()) return;
     const std::string what = out.name + "/drawOrder";
-    float previous = 0;
-    for (const Json& key : *keys) {
-        previous = key_time(key, previous, what);
-        out.draw_order.times.push_back(previous);
-        const Json* offsets = array_field(key, "offsets");
+    read_keys(keys, 0, out.draw_order.times, nullptr, nullptr, what, [&](JsonObject key) {
+        const auto offsets = array_field(key, "offsets");
         out.draw_order.orders.push_back(offsets ? draw_order_from_offsets(*offsets, data, what) : std::vector<int>{});
-    }
+    });
 }
 
-void read_events(const Json& animation, const SkeletonData& data, Animation& out) {
-    const Json* keys = array_field(animation, "events");
+void read_events(JsonObject animation, const SkeletonData& data, Animation& out) {
+    const auto keys = array_field(animation, "events");
     if (!keys) return;
     const std::string what = out.name + "/events";
     float previous = 0;
-    for (const Json& key : *keys) {
+    out.events.reserve(keys->size());
+    for (const Json value : *keys) {
+        const JsonObject key = as_object(value, what);
         EventKey event;
         event.time = previous = key_time(key, previous, what);
-        const std::string name = required_text(key, "name");
+        const std::string_view name = required_text(key, "name");
         const auto found = data.event_index.find(name);
-        if (found == data.event_index.end()) fail(what + " names a missing event " + name);
+        if (found == data.event_index.end()) fail(what + " names a missing event " + std::string(name));
         event.event = found->second;
         const EventData& defaults = data.events[static_cast<size_t>(event.event)];
         event.int_value = integer(key, "int", defaults.int_value);
@@ -211,6 +390,8 @@ float last_key_time(const Animation& a) {
     float end = 0;
     for (const auto& t : a.curves) end = std::max(end, t.times.back());
     for (const auto& t : a.attachments) end = std::max(end, t.times.back());
+    for (const auto& t : a.deforms) end = std::max(end, t.times.back());
+    for (const auto& t : a.sequences) end = std::max(end, t.times.back());
     if (!a.draw_order.times.empty()) end = std::max(end, a.draw_order.times.back());
     if (!a.events.empty()) end = std::max(end, a.events.back().time);
     return end;
@@ -218,19 +399,22 @@ float last_key_time(const Animation& a) {
 
 }  // namespace
 
-void load_animations(const Json& root, SkeletonData& data) {
-    const Json* animations = object_field(root, "animations");
+void load_animations(JsonObject root, SkeletonData& data) {
+    const auto animations = object_field(root, "animations");
     if (!animations) return;
-    for (const auto& [name, entry] : animations->items()) {
-        if (!entry.is_object()) fail("animation " + name + " is not an object");
+    data.animations.reserve(animations->size());
+    for (const auto field : *animations) {
+        const JsonObject entry = as_object(field.value, "animation " + std::string(field.key));
         Animation animation;
-        animation.name = name;
+        animation.name = field.key;
         read_bones(entry, data, animation);
         read_slots(entry, data, animation);
+        read_constraints(entry, data, animation);
+        read_attachment_keys(entry, data, animation);
         read_draw_order(entry, data, animation);
         read_events(entry, data, animation);
         animation.duration = last_key_time(animation);
-        data.animation_index.emplace(name, static_cast<int>(data.animations.size()));
+        add_name(data.animation_index, animation.name, static_cast<int>(data.animations.size()), "animation");
         data.animations.push_back(std::move(animation));
     }
 }

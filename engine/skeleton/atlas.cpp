@@ -1,7 +1,9 @@
 #include "engine/skeleton/atlas.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
+#include <tuple>
 
 namespace eng::skel {
 namespace {
@@ -74,6 +76,8 @@ public:
         finish_region(result);
         if (error_.empty()) finish_page(result);
         if (!error_.empty()) return fail(error_);
+        for (AtlasRegion& region : result.atlas.regions) clamp_to_page(region, result);
+        index_names(result.atlas);
         return result;
     }
 
@@ -188,6 +192,37 @@ private:
         result.atlas.regions.push_back(std::move(r));
     }
 
+    // Pixels beyond the page would show other pictures of the sheet, or none.
+    static void clamp_to_page(AtlasRegion& r, AtlasResult& result) {
+        const AtlasPage& page = result.atlas.pages[static_cast<size_t>(r.page)];
+        // On the page a rotated region lies turned: its height runs along x.
+        int& along_x = r.rotated ? r.height : r.width;
+        int& along_y = r.rotated ? r.width : r.height;
+        const int x = std::clamp(r.x, 0, page.width - 1), y = std::clamp(r.y, 0, page.height - 1);
+        const int w = std::clamp(r.x + along_x, x + 1, page.width) - x;
+        const int h = std::clamp(r.y + along_y, y + 1, page.height) - y;
+        if (x == r.x && y == r.y && w == along_x && h == along_y) return;
+        result.warnings.push_back("atlas: region " + r.name + " (" + std::to_string(r.x) + ", " + std::to_string(r.y) +
+                                  ", " + std::to_string(along_x) + " x " + std::to_string(along_y) +
+                                  ") reaches outside its page " + page.name + " (" + std::to_string(page.width) +
+                                  " x " + std::to_string(page.height) + "); cut to the page");
+        // The original image loses what was cut, so that the whole of it maps onto the cut rectangle.
+        const int old_width = r.width, old_height = r.height;
+        r.x = x, r.y = y, along_x = w, along_y = h;
+        r.original_width -= old_width - r.width;
+        r.original_height -= old_height - r.height;
+    }
+
+    static void index_names(Atlas& atlas) {
+        atlas.by_name.resize(atlas.regions.size());
+        for (size_t i = 0; i < atlas.by_name.size(); ++i) atlas.by_name[i] = static_cast<int>(i);
+        std::stable_sort(atlas.by_name.begin(), atlas.by_name.end(), [&](int a, int b) {
+            const AtlasRegion& ra = atlas.regions[static_cast<size_t>(a)];
+            const AtlasRegion& rb = atlas.regions[static_cast<size_t>(b)];
+            return std::tie(ra.name, ra.index) < std::tie(rb.name, rb.index);
+        });
+    }
+
     void finish_page(AtlasResult& result) {
         if (result.atlas.pages.empty()) return;
         const AtlasPage& page = result.atlas.pages.back();
@@ -220,10 +255,26 @@ AtlasRegion::Uv AtlasRegion::page_uv(const AtlasPage& page, float s, float t) co
 }
 
 const AtlasRegion* Atlas::find(std::string_view name) const {
-    for (const auto& region : regions) {
-        if (region.name == name) return &region;
+    // The first in the file among those of that name.
+    const AtlasRegion* first = nullptr;
+    auto it = std::lower_bound(by_name.begin(), by_name.end(), name,
+                               [&](int r, std::string_view n) { return regions[static_cast<size_t>(r)].name < n; });
+    for (; it != by_name.end() && regions[static_cast<size_t>(*it)].name == name; ++it) {
+        if (!first || &regions[static_cast<size_t>(*it)] < first) first = &regions[static_cast<size_t>(*it)];
     }
-    return nullptr;
+    return first;
+}
+
+const AtlasRegion* Atlas::find(std::string_view name, int index) const {
+    const auto it = std::lower_bound(by_name.begin(), by_name.end(), std::make_pair(name, index),
+                                     [&](int r, const std::pair<std::string_view, int>& key) {
+                                         const AtlasRegion& region = regions[static_cast<size_t>(r)];
+                                         return std::string_view(region.name) < key.first ||
+                                                (region.name == key.first && region.index < key.second);
+                                     });
+    if (it == by_name.end()) return nullptr;
+    const AtlasRegion& region = regions[static_cast<size_t>(*it)];
+    return region.name == name && region.index == index ? &region : nullptr;
 }
 
 AtlasResult parse_atlas(std::string_view text) { return Parser(text).run(); }

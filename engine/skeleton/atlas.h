@@ -1,7 +1,8 @@
 #pragma once
 // The texture atlas text format (".atlas"): pages with their image file names,
 // and named regions on them. Both the current form (bounds:/offsets:/rotate: 90)
-// and the older one (xy:/size:/orig:/offset:/rotate: true) are read.
+// and the older one (xy:/size:/orig:/offset:/rotate: true) are read. A region
+// reaching outside its page is cut to the page, with a warning.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,13 +41,19 @@ struct AtlasRegion {
 struct Atlas {
     std::vector<AtlasPage> pages;
     std::vector<AtlasRegion> regions;
-    // The first region of that name, or nullptr.
+    // The first region of that name, or nullptr; with an index, the region of
+    // that name and "index:" value.
     const AtlasRegion* find(std::string_view name) const;
+    const AtlasRegion* find(std::string_view name, int index) const;
+
+    // Region numbers ordered by name, then index, then position in the file.
+    std::vector<int> by_name;
 };
 
 struct AtlasResult {
     Atlas atlas;
-    std::string error;  // empty on success
+    std::string error;                  // empty on success
+    std::vector<std::string> warnings;  // what was mended, one line each
     bool ok() const { return error.empty(); }
 };
 

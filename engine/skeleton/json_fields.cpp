@@ -8,65 +8,97 @@ namespace eng::skel {
 void fail(const std::string& message) { throw LoadError(message); }
 
 namespace {
-const Json* member(const Json& parent, const char* key) {
-    if (!parent.is_object()) fail(std::string("expected an object around ") + key);
-    const auto it = parent.find(key);
-    if (it == parent.end() || it->is_null()) return nullptr;
-    return &*it;
+
+std::optional<Json> member(JsonObject parent, std::string_view key) {
+    Json value;
+    if (parent.at_key(key).get(value) != simdjson::SUCCESS || value.is_null()) return std::nullopt;
+    return value;
 }
+
+std::string named(std::string_view key, const char* what) { return std::string(key) + what; }
+
 }  // namespace
 
-const Json* object_field(const Json& parent, const char* key) {
-    const Json* value = member(parent, key);
-    if (value && !value->is_object()) fail(std::string(key) + " is not an object");
-    return value;
+JsonObject as_object(Json value, std::string_view what) {
+    JsonObject object;
+    if (value.get_object().get(object) != simdjson::SUCCESS) fail(named(what, " is not an object"));
+    return object;
 }
 
-const Json* array_field(const Json& parent, const char* key) {
-    const Json* value = member(parent, key);
-    if (value && !value->is_array()) fail(std::string(key) + " is not a list");
-    return value;
+JsonArray as_array(Json value, std::string_view what) {
+    JsonArray array;
+    if (value.get_array().get(array) != simdjson::SUCCESS) fail(named(what, " is not a list"));
+    return array;
 }
 
-float number(const Json& parent, const char* key, float fallback) {
-    const Json* value = member(parent, key);
-    if (!value) return fallback;
-    if (!value->is_number()) fail(std::string(key) + " is not a number");
-    const float result = value->get<float>();
-    if (!std::isfinite(result)) fail(std::string(key) + " is out of range");
+std::optional<JsonObject> object_field(JsonObject parent, std::string_view key) {
+    const auto value = member(parent, key);
+    if (!value) return std::nullopt;
+    return as_object(*value, key);
+}
+
+std::optional<JsonArray> array_field(JsonObject parent, std::string_view key) {
+    const auto value = member(parent, key);
+    if (!value) return std::nullopt;
+    return as_array(*value, key);
+}
+
+float number_value(Json value, std::string_view what) {
+    double d = 0;
+    if (value.get_double().get(d) != simdjson::SUCCESS) fail(named(what, " is not a number"));
+    const auto result = static_cast<float>(d);
+    if (!std::isfinite(result)) fail(named(what, " is out of range"));
     return result;
 }
 
-int integer(const Json& parent, const char* key, int fallback) {
-    const Json* value = member(parent, key);
+int integer_value(Json value, std::string_view what) {
+    double d = 0;
+    // Whole numbers written as 2.0 count too.
+    if (value.get_double().get(d) != simdjson::SUCCESS || d != std::floor(d))
+        fail(named(what, " is not a whole number"));
+    if (d < -2147483647.0 || d > 2147483647.0) fail(named(what, " is out of range"));
+    return static_cast<int>(d);
+}
+
+float number(JsonObject parent, std::string_view key, float fallback) {
+    const auto value = member(parent, key);
+    return value ? number_value(*value, key) : fallback;
+}
+
+int integer(JsonObject parent, std::string_view key, int fallback) {
+    const auto value = member(parent, key);
+    return value ? integer_value(*value, key) : fallback;
+}
+
+bool boolean(JsonObject parent, std::string_view key, bool fallback) {
+    const auto value = member(parent, key);
     if (!value) return fallback;
-    if (!value->is_number_integer()) fail(std::string(key) + " is not a whole number");
-    const auto result = value->get<long long>();
-    if (result < -2147483647LL || result > 2147483647LL) fail(std::string(key) + " is out of range");
-    return static_cast<int>(result);
+    bool result = false;
+    if (value->get_bool().get(result) != simdjson::SUCCESS) fail(named(key, " is not true or false"));
+    return result;
 }
 
-std::string text(const Json& parent, const char* key, std::string_view fallback) {
-    const Json* value = member(parent, key);
-    if (!value) return std::string(fallback);
-    if (!value->is_string()) fail(std::string(key) + " is not a text");
-    return value->get<std::string>();
+std::string_view text(JsonObject parent, std::string_view key, std::string_view fallback) {
+    const auto value = member(parent, key);
+    if (!value) return fallback;
+    std::string_view result;
+    if (value->get_string().get(result) != simdjson::SUCCESS) fail(named(key, " is not a text"));
+    return result;
 }
 
-std::string required_text(const Json& parent, const char* key) {
-    const Json* value = member(parent, key);
-    if (!value) fail(std::string("missing ") + key);
+std::string_view required_text(JsonObject parent, std::string_view key) {
+    if (!member(parent, key)) fail("missing " + std::string(key));
     return text(parent, key, "");
 }
 
-Color parse_color(const std::string& hex) {
-    if (hex.size() != 8 && hex.size() != 6) fail("bad colour " + hex);
+Color parse_color(std::string_view hex) {
+    if (hex.size() != 8 && hex.size() != 6) fail("bad colour " + std::string(hex));
     float channels[4] = {1, 1, 1, 1};
     for (size_t i = 0; i < hex.size() / 2; ++i) {
         unsigned value = 0;
         const char* begin = hex.data() + i * 2;
         const auto [end, ec] = std::from_chars(begin, begin + 2, value, 16);
-        if (ec != std::errc() || end != begin + 2) fail("bad colour " + hex);
+        if (ec != std::errc() || end != begin + 2) fail("bad colour " + std::string(hex));
         channels[i] = static_cast<float>(value) / 255.0f;
     }
     return {channels[0], channels[1], channels[2], channels[3]};

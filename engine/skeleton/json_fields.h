@@ -1,11 +1,14 @@
 #pragma once
-// Typed reading of JSON fields for the skeleton loader: a field of the wrong type
-// throws LoadError with a message naming it, which the loader turns into its error.
+// Typed reading of JSON fields for the skeleton loader, over simdjson's parsed
+// document: a field of the wrong type throws LoadError with a message naming it,
+// which the loader turns into its error. A field that is null counts as absent;
+// fields the loader does not ask for are ignored.
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "engine/skeleton/skeleton_data.h"
 
@@ -15,20 +18,31 @@ struct LoadError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-using Json = nlohmann::json;
+using Json = simdjson::dom::element;
+using JsonObject = simdjson::dom::object;
+using JsonArray = simdjson::dom::array;
 
 [[noreturn]] void fail(const std::string& message);
 
-// The member, or nullptr when absent; throws if present but not of the wanted kind.
-const Json* object_field(const Json& parent, const char* key);
-const Json* array_field(const Json& parent, const char* key);
+// The value as an object or a list; throws naming `what` when it is not one.
+JsonObject as_object(Json value, std::string_view what);
+JsonArray as_array(Json value, std::string_view what);
 
-float number(const Json& parent, const char* key, float fallback);
-int integer(const Json& parent, const char* key, int fallback);
-std::string text(const Json& parent, const char* key, std::string_view fallback);
-std::string required_text(const Json& parent, const char* key);
+// The member, or nothing when absent; throws if present but not of the wanted kind.
+std::optional<JsonObject> object_field(JsonObject parent, std::string_view key);
+std::optional<JsonArray> array_field(JsonObject parent, std::string_view key);
+
+float number(JsonObject parent, std::string_view key, float fallback);
+int integer(JsonObject parent, std::string_view key, int fallback);
+bool boolean(JsonObject parent, std::string_view key, bool fallback);
+std::string_view text(JsonObject parent, std::string_view key, std::string_view fallback);
+std::string_view required_text(JsonObject parent, std::string_view key);
+
+// A list element as a finite float, or as a whole number; throws naming `what`.
+float number_value(Json value, std::string_view what);
+int integer_value(Json value, std::string_view what);
 
 // "RRGGBBAA" (or "RRGGBB", alpha 1) as in the files.
-Color parse_color(const std::string& hex);
+Color parse_color(std::string_view hex);
 
 }  // namespace eng::skel

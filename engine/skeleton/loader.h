@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/skeleton/skeleton_data.h"
 
@@ -15,6 +16,7 @@ namespace eng::skel {
 struct LoadResult {
     std::shared_ptr<const SkeletonData> data;  // null on failure
     std::string error;                         // empty on success
+    std::vector<std::string> warnings;         // what was mended in a skeleton that loaded
     explicit operator bool() const { return data != nullptr; }
 };
 

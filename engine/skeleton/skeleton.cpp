@@ -1,86 +1,50 @@
 #include "engine/skeleton/skeleton.h"
 
-#include <cmath>
-#include <numbers>
+#include <algorithm>
 #include <numeric>
 
 namespace eng::skel {
-namespace {
-
-constexpr float radians_per_degree = std::numbers::pi_v<float> / 180.0f;
-
-struct Matrix {
-    float a, b, c, d;  // columns (a, c) and (b, d)
-};
-
-Matrix multiply(const Matrix& p, const Matrix& l) {
-    return {p.a * l.a + p.b * l.c, p.a * l.b + p.b * l.d, p.c * l.a + p.d * l.c, p.c * l.b + p.d * l.d};
-}
-
-// The local linear part: rotation plus shear per axis, then scale.
-Matrix local_matrix(const BoneLocal& l, float rotation) {
-    const float rx = (rotation + l.shear_x) * radians_per_degree;
-    const float ry = (rotation + 90 + l.shear_y) * radians_per_degree;
-    return {std::cos(rx) * l.scale_x, std::cos(ry) * l.scale_y, std::sin(rx) * l.scale_x, std::sin(ry) * l.scale_y};
-}
-
-// The parent's scale in its own axes without its rotation or reflection, and that rotation.
-Matrix without_rotation(const Matrix& p, float& rotation_degrees) {
-    const float length2 = p.a * p.a + p.c * p.c;
-    if (length2 > 1e-4f) {
-        const float q = std::fabs(p.a * p.d - p.b * p.c) / length2;
-        rotation_degrees = std::atan2(p.c, p.a) / radians_per_degree;
-        return {p.a, -p.c * q, p.c, p.a * q};
-    }
-    rotation_degrees = std::atan2(p.d, p.b) / radians_per_degree - 90;
-    return {0, p.b, 0, p.d};
-}
-
-// Unit axes along the parent's image of the bone's rotation, keeping the
-// parent's reflection only when asked to.
-Matrix without_scale(const Matrix& p, float rotation, bool keep_reflection) {
-    const float r = rotation * radians_per_degree;
-    float za = p.a * std::cos(r) + p.b * std::sin(r);
-    float zc = p.c * std::cos(r) + p.d * std::sin(r);
-    const float length = std::sqrt(za * za + zc * zc);
-    if (length > 1e-5f) {
-        za /= length;
-        zc /= length;
-    }
-    const float side = keep_reflection && p.a * p.d - p.b * p.c < 0 ? -1.0f : 1.0f;
-    return {za, -zc * side, zc, za * side};
-}
-
-}  // namespace
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data)
     : data_(std::move(data)),
       bones_(data_->bones.size()),
       slots_(data_->slots.size()),
       slot_base_(data_->slots.size()),
+      slot_base_name_(data_->slots.size()),
       draw_order_(data_->slots.size()),
-      overrides_(data_->bones.size()) {
+      overrides_(data_->bones.size()),
+      constraints_(data_->constraints.size()),
+      constraint_base_(data_->constraints.size()),
+      deforms_(data_->slots.size()) {
+    for (size_t i = 0; i < deforms_.size(); ++i) deforms_[i].reserve(static_cast<size_t>(data_->slots[i].deform_size));
+    // A file without a default skin shows its first skin until told otherwise.
+    apply_skins({});
     set_to_setup_pose();
     update_world_transform();
 }
 
 void Skeleton::set_to_setup_pose() {
-    for (size_t i = 0; i < bones_.size(); ++i) bones_[i].local = data_->bones[i].setup;
+    for (size_t i = 0; i < bones_.size(); ++i) bones_[i].local = bones_[i].applied = data_->bones[i].setup;
     for (size_t i = 0; i < slots_.size(); ++i) {
         const SlotData& s = data_->slots[i];
-        slot_base_[i].color = s.color;
-        slot_base_[i].attachment =
-            s.attachment.empty() ? -1 : data_->find_attachment(static_cast<int>(i), s.attachment);
+        slot_base_name_[i] = s.attachment;
+        slot_base_[i] = SlotPose{s.color, s.dark,
+                                 s.attachment.empty() ? -1 : find_attachment(static_cast<int>(i), s.attachment), -1};
     }
     slots_ = slot_base_;
+    for (auto& deform : deforms_) deform.clear();
     std::iota(draw_order_.begin(), draw_order_.end(), 0);
     std::fill(overrides_.begin(), overrides_.end(), std::nullopt);
+    for (size_t i = 0; i < constraints_.size(); ++i)
+        constraints_[i] = constraint_base_[i] = data_->constraints[i].setup;
 }
 
 void Skeleton::begin_animation_pose() {
     for (size_t i = 0; i < bones_.size(); ++i) bones_[i].local = data_->bones[i].setup;
     slots_ = slot_base_;
+    for (auto& deform : deforms_) deform.clear();
     std::iota(draw_order_.begin(), draw_order_.end(), 0);
+    std::copy(constraint_base_.begin(), constraint_base_.end(), constraints_.begin());
 }
 
 void Skeleton::end_animation_pose() {
@@ -90,42 +54,6 @@ void Skeleton::end_animation_pose() {
         const BoneLocal& o = *overrides_[i];
         l.x = o.x, l.y = o.y, l.rotation = o.rotation, l.scale_x = o.scale_x, l.scale_y = o.scale_y;
     }
-}
-
-void Skeleton::compute_world(const BoneData& data, BonePose& pose) const {
-    const BoneLocal& l = pose.local;
-    if (data.parent < 0) {
-        const Matrix m = local_matrix(l, l.rotation);
-        pose.a = m.a, pose.b = m.b, pose.c = m.c, pose.d = m.d;
-        pose.world_x = l.x;
-        pose.world_y = l.y;
-        return;
-    }
-    const BonePose& parent = bones_[static_cast<size_t>(data.parent)];
-    const Matrix p{parent.a, parent.b, parent.c, parent.d};
-    pose.world_x = p.a * l.x + p.b * l.y + parent.world_x;
-    pose.world_y = p.c * l.x + p.d * l.y + parent.world_y;
-    Matrix m{};
-    switch (data.inherit) {
-        case Inherit::normal: m = multiply(p, local_matrix(l, l.rotation)); break;
-        case Inherit::only_translation: m = local_matrix(l, l.rotation); break;
-        case Inherit::no_rotation_or_reflection: {
-            float parent_rotation = 0;
-            const Matrix q = without_rotation(p, parent_rotation);
-            m = multiply(q, local_matrix(l, l.rotation - parent_rotation));
-            break;
-        }
-        case Inherit::no_scale:
-        case Inherit::no_scale_or_reflection:
-            m = multiply(without_scale(p, l.rotation, data.inherit == Inherit::no_scale), local_matrix(l, 0));
-            break;
-    }
-    pose.a = m.a, pose.b = m.b, pose.c = m.c, pose.d = m.d;
-}
-
-void Skeleton::update_world_transform() {
-    // Parents come before their children in the file, so one pass in order suffices.
-    for (size_t i = 0; i < bones_.size(); ++i) compute_world(data_->bones[i], bones_[i]);
 }
 
 std::optional<BoneLocal> Skeleton::bone_local(std::string_view bone) const {
@@ -153,16 +81,21 @@ std::string_view Skeleton::slot_attachment(std::string_view slot) const {
 
 bool Skeleton::set_slot_attachment(std::string_view slot, std::string_view attachment) {
     const int i = find_slot(slot);
-    const int a = data_->find_attachment(i, attachment);
+    const int a = i < 0 ? -1 : find_attachment(i, attachment);
     if (a < 0) return false;
-    slots_[static_cast<size_t>(i)].attachment = slot_base_[static_cast<size_t>(i)].attachment = a;
+    const size_t s = static_cast<size_t>(i);
+    slots_[s].attachment = slot_base_[s].attachment = a;
+    slots_[s].sequence_index = slot_base_[s].sequence_index = -1;
+    slot_base_name_[s] = data_->attachments[static_cast<size_t>(a)].name;
     return true;
 }
 
 bool Skeleton::clear_slot_attachment(std::string_view slot) {
     const int i = find_slot(slot);
     if (i < 0) return false;
-    slots_[static_cast<size_t>(i)].attachment = slot_base_[static_cast<size_t>(i)].attachment = -1;
+    const size_t s = static_cast<size_t>(i);
+    slots_[s].attachment = slot_base_[s].attachment = -1;
+    slot_base_name_[s] = {};
     return true;
 }
 
@@ -177,6 +110,87 @@ std::optional<Color> Skeleton::slot_color(std::string_view slot) const {
     const int i = find_slot(slot);
     if (i < 0) return std::nullopt;
     return slots_[static_cast<size_t>(i)].color;
+}
+
+// --- skins ----------------------------------------------------------------
+
+int Skeleton::find_attachment(int slot, std::string_view name) const {
+    if (slot < 0 || static_cast<size_t>(slot) >= slots_.size()) return -1;
+    const NameMap& own = skin_.attachments[static_cast<size_t>(slot)];
+    if (const auto it = own.find(name); it != own.end()) return it->second;
+    return data_->find_attachment(fallback_skin_, slot, name);
+}
+
+bool Skeleton::set_skin(std::string_view name) { return set_skins(std::span(&name, 1)); }
+
+bool Skeleton::set_skins(std::span<const std::string_view> names) {
+    std::vector<int> skins;
+    for (const std::string_view name : names) {
+        const int skin = data_->find_skin(name);
+        if (skin < 0) return false;
+        skins.push_back(skin);
+    }
+    apply_skins(std::move(skins));
+    return true;
+}
+
+void Skeleton::clear_skin() { apply_skins({}); }
+
+std::vector<std::string_view> Skeleton::skin_names() const {
+    std::vector<std::string_view> names;
+    for (const int skin : skins_) names.emplace_back(data_->skins[static_cast<size_t>(skin)].name);
+    return names;
+}
+
+void Skeleton::apply_skins(std::vector<int> skins) {
+    skins_ = std::move(skins);
+    skin_ = Skin{};
+    skin_.attachments.resize(data_->slots.size());
+    for (const int index : skins_) {
+        const Skin& skin = data_->skins[static_cast<size_t>(index)];
+        for (size_t slot = 0; slot < skin.attachments.size(); ++slot) {
+            for (const auto& [name, attachment] : skin.attachments[slot]) skin_.attachments[slot][name] = attachment;
+        }
+        skin_.bones.insert(skin_.bones.end(), skin.bones.begin(), skin.bones.end());
+        skin_.constraints.insert(skin_.constraints.end(), skin.constraints.begin(), skin.constraints.end());
+    }
+    // Without a skin of its own a file with no default skin shows its first one.
+    fallback_skin_ = data_->skins.empty() || (!data_->has_default_skin && !skins_.empty()) ? -1 : 0;
+    for (size_t slot = 0; slot < slots_.size(); ++slot) {
+        const std::string_view name = slot_base_name_[slot];
+        const int attachment = name.empty() ? -1 : find_attachment(static_cast<int>(slot), name);
+        if (attachment != slot_base_[slot].attachment) slot_base_[slot].sequence_index = -1;
+        slots_[slot].attachment = slot_base_[slot].attachment = attachment;
+    }
+    build_update_order();
+}
+
+// --- constraints ----------------------------------------------------------
+
+std::optional<ConstraintValues> Skeleton::constraint(std::string_view name) const {
+    const int c = find_constraint(name);
+    if (c < 0) return std::nullopt;
+    return constraints_[static_cast<size_t>(c)];
+}
+
+bool Skeleton::set_constraint(std::string_view name, const ConstraintValues& values) {
+    const int c = find_constraint(name);
+    if (c < 0) return false;
+    constraints_[static_cast<size_t>(c)] = constraint_base_[static_cast<size_t>(c)] = values;
+    return true;
+}
+
+bool Skeleton::set_constraint_mix(std::string_view name, float mix) {
+    std::optional<ConstraintValues> values = constraint(name);
+    if (!values) return false;
+    values->mix_rotate = values->mix_x = values->mix_y = mix;
+    values->mix_scale_x = values->mix_scale_y = values->mix_shear_y = mix;
+    return set_constraint(name, *values);
+}
+
+bool Skeleton::constraint_active(std::string_view name) const {
+    const int c = find_constraint(name);
+    return c >= 0 && constraint_active_[static_cast<size_t>(c)] != 0;
 }
 
 }  // namespace eng::skel

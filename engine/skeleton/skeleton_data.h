@@ -1,7 +1,7 @@
 #pragma once
 // The immutable model of a skeleton as loaded from a Spine 4.x JSON file and its
-// atlas: bones, slots, skins with their attachments, events and animations.
-// One SkeletonData is shared by every instance that shows the same file.
+// atlas: bones, slots, constraints, skins with their attachments, events and
+// animations. One SkeletonData is shared by every instance that shows the same file.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -35,14 +35,19 @@ struct BoneData {
     int parent = -1;  // index into bones, always smaller than the bone's own index
     BoneLocal setup;
     Inherit inherit = Inherit::normal;
+    float length = 0;
+    bool skin_required = false;  // active only while the skeleton's skin lists it
 };
 
 struct SlotData {
     std::string name;
     int bone = 0;
     Color color;
+    Color dark{0, 0, 0, 1};  // the tint of the picture's dark parts ("tint black")
+    bool has_dark = false;
     std::string attachment;  // setup attachment name, empty for none
     BlendMode blend = BlendMode::normal;
+    int deform_size = 0;  // most deform values any attachment of the slot can take
 };
 
 // Positions bound to bones: either plain (x, y in the slot bone's space) or
@@ -53,9 +58,27 @@ struct Vertices {
     std::vector<int> bones;      // per vertex: influence count, then that many bone indices
     std::vector<float> weights;  // per influence: x, y in the bone's space, weight
     bool weighted() const { return !bones.empty(); }
+    // Values a deform key holds: x, y per vertex, or per influence when weighted.
+    int deform_size() const { return static_cast<int>(weighted() ? weights.size() / 3 * 2 : plain.size()); }
 };
 
-enum class AttachmentKind { region, mesh, bounding_box };
+enum class AttachmentKind { region, mesh, bounding_box, path, point, clipping };
+
+enum class SequenceMode { hold, once, loop, pingpong, once_reverse, loop_reverse, pingpong_reverse };
+
+// One picture of an image sequence: its page, its uvs and, for a region, its corners.
+struct SequenceFrame {
+    int page = -1;
+    std::vector<float> uvs;
+    std::vector<float> corners;  // regions only: x, y of the four corners in the bone's space
+};
+
+struct Sequence {
+    int start = 1;  // number of the first picture in the region names
+    int digits = 0;
+    int setup = 0;                      // frame shown while no sequence key says otherwise
+    std::vector<SequenceFrame> frames;  // empty: no sequence
+};
 
 // A region is stored as a four-vertex mesh (corners already placed in the bone's
 // space) so that one path computes, draws and measures both.
@@ -64,9 +87,21 @@ struct Attachment {
     AttachmentKind kind = AttachmentKind::region;
     Color color;
     Vertices vertices;
-    int page = -1;               // atlas page, -1 for bounding boxes
+    int page = -1;               // atlas page, -1 for attachments without a picture
     std::vector<float> uvs;      // u, v per vertex, normalised on the page
     std::vector<int> triangles;  // indices into the vertices
+    Sequence sequence;
+    // The attachment whose deform and sequence keys this one follows: itself, or
+    // the parent of a linked mesh that takes over its parent's timelines.
+    int timeline_source = -1;
+    // Paths: closed or open, even speed along the curve, and each curve's
+    // cumulative length as the editor measured it.
+    bool closed = false, constant_speed = true;
+    std::vector<float> lengths;
+    // Points: position and rotation (degrees) in the bone's space.
+    float x = 0, y = 0, rotation = 0;
+    // Clipping: the last slot clipped, -1 to the end of the draw order.
+    int end_slot = -1;
 };
 
 // Lets the name maps be searched with a string_view.
@@ -80,9 +115,47 @@ struct Skin {
     std::string name;
     // Per slot index: attachment name -> index into SkeletonData::attachments.
     std::vector<NameMap> attachments;
+    // The skin-required bones and constraints (indices) this skin switches on.
+    std::vector<int> bones;
+    std::vector<int> constraints;
 };
 
-// Keyframed values of one bone or slot property, with the curve of each segment.
+enum class ConstraintKind : std::uint8_t { ik, transform, path };
+enum class PositionMode { fixed, percent };
+enum class SpacingMode { length, fixed, percent, proportional };
+enum class RotateMode { tangent, chain, chain_scale };
+
+// What animations and the game change of a constraint; which fields count
+// depends on the kind. An IK constraint's mix is mix_rotate; a path uses the
+// rotate, x and y mixes.
+struct ConstraintValues {
+    float mix_rotate = 1, mix_x = 1, mix_y = 1, mix_scale_x = 1, mix_scale_y = 1, mix_shear_y = 1;
+    float softness = 0;      // IK: distance before full reach where the bones slow down
+    int bend_direction = 1;  // IK: 1 or -1
+    bool compress = false, stretch = false;
+    float position = 0, spacing = 0;  // path
+    bool operator==(const ConstraintValues&) const = default;
+};
+
+struct ConstraintData {
+    std::string name;
+    ConstraintKind kind = ConstraintKind::ik;
+    int order = 0;
+    bool skin_required = false;
+    std::vector<int> bones;  // constrained bones
+    int target = 0;          // bone, or for a path the slot that shows the path
+    ConstraintValues setup;
+    bool uniform = false;  // IK: stretch and compress scale both axes
+    // Transform: offsets added to the target's values; path: offset_rotation.
+    float offset_rotation = 0, offset_x = 0, offset_y = 0;
+    float offset_scale_x = 0, offset_scale_y = 0, offset_shear_y = 0;
+    bool local = false, relative = false;  // transform
+    PositionMode position_mode = PositionMode::percent;
+    SpacingMode spacing_mode = SpacingMode::length;
+    RotateMode rotate_mode = RotateMode::tangent;
+};
+
+// Keyframed values of one bone, slot or constraint property, with the curve of each segment.
 enum class Property {
     rotate,
     translate,
@@ -96,24 +169,57 @@ enum class Property {
     shear_y,
     rgba,
     rgb,
-    alpha
+    alpha,
+    rgba2,  // light r, g, b, a, then dark r, g, b
+    rgb2,   // light r, g, b, then dark r, g, b
+    ik,     // mix, softness; bend, compress and stretch per key in `flags`
+    transform,
+    path_position,
+    path_spacing,
+    path_mix
 };
 enum class CurveKind : std::uint8_t { linear, stepped, bezier };
 
 struct CurveTimeline {
     Property property = Property::rotate;
-    int target = 0;  // bone index, or slot index for colour properties
+    int target = 0;  // bone, slot or constraint index
     int width = 1;   // values per key
     std::vector<float> times;
-    std::vector<float> values;      // width values per key
-    std::vector<CurveKind> curves;  // per segment (key i to i + 1)
-    std::vector<float> bezier;      // per segment and value: cx1, cy1, cx2, cy2 (absolute time, value)
+    std::vector<float> values;        // width values per key
+    std::vector<CurveKind> curves;    // per segment (key i to i + 1)
+    std::vector<float> bezier;        // per segment and value: cx1, cy1, cx2, cy2 (absolute time, value)
+    std::vector<std::uint8_t> flags;  // IK per key: 1 bend positive, 2 compress, 4 stretch
 };
 
 struct AttachmentTimeline {
     int slot = 0;
     std::vector<float> times;
     std::vector<std::string> names;  // empty: no attachment
+};
+
+// Vertex offsets of one attachment: each key holds the attachment's whole
+// deform (see Vertices::deform_size); segments blend by a curve from 0 to 1.
+struct DeformTimeline {
+    int slot = 0;
+    int attachment = 0;  // index into SkeletonData::attachments
+    int size = 0;        // values per key
+    std::vector<float> times;
+    std::vector<float> values;
+    std::vector<CurveKind> curves;
+    std::vector<float> bezier;  // per segment: cx1, cy1, cx2, cy2 (absolute time, 0..1)
+};
+
+struct SequenceKey {
+    SequenceMode mode = SequenceMode::hold;
+    int index = 0;
+    float delay = 0;  // seconds a frame shows
+};
+
+struct SequenceTimeline {
+    int slot = 0;
+    int attachment = 0;
+    std::vector<float> times;
+    std::vector<SequenceKey> keys;
 };
 
 struct DrawOrderTimeline {
@@ -138,9 +244,11 @@ struct EventKey {
 
 struct Animation {
     std::string name;
-    float duration = 0;  // seconds: the time of the last key
+    float duration = 0;  // seconds: the time of the last key of any timeline
     std::vector<CurveTimeline> curves;
     std::vector<AttachmentTimeline> attachments;
+    std::vector<DeformTimeline> deforms;
+    std::vector<SequenceTimeline> sequences;
     DrawOrderTimeline draw_order;
     std::vector<EventKey> events;  // sorted by time
 };
@@ -149,20 +257,29 @@ struct SkeletonData {
     std::string name;  // for messages
     std::vector<BoneData> bones;
     std::vector<SlotData> slots;
+    std::vector<ConstraintData> constraints;  // in the order they apply
     std::vector<Attachment> attachments;
-    std::vector<Skin> skins;  // skins[0] is the default skin (the first one when none is called "default")
+    // skins[0] is the default skin ("default", or the first one when none is so called).
+    std::vector<Skin> skins;
+    bool has_default_skin = false;  // whether skins[0] is called "default"
+    bool has_dark = false;          // some slot or timeline tints black
     std::vector<EventData> events;
     std::vector<Animation> animations;
     std::vector<AtlasPage> pages;
 
     NameMap bone_index, slot_index, skin_index, event_index, animation_index;
+    NameMap ik_index, transform_index, path_index;  // constraint names, per kind
 
     int find_bone(std::string_view n) const { return find(bone_index, n); }
     int find_slot(std::string_view n) const { return find(slot_index, n); }
     int find_skin(std::string_view n) const { return find(skin_index, n); }
     int find_animation(std::string_view n) const { return find(animation_index, n); }
+    // The constraint of that name, IK first, then transform, then path; -1 when none.
+    int find_constraint(std::string_view n) const;
     // The attachment of that name for the slot in the default skin, or -1.
     int find_attachment(int slot, std::string_view attachment) const;
+    // The same in the skin (index into skins), or -1.
+    int find_attachment(int skin, int slot, std::string_view attachment) const;
 
 private:
     static int find(const NameMap& map, std::string_view n) {

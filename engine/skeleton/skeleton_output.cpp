@@ -1,18 +1,34 @@
-// What a posed skeleton hands out in game space (y down): triangles to draw,
-// its bounds, and the polygons of its bounding-box attachments.
+// What a posed skeleton hands out in game space (y down): triangles to draw
+// (clipped where a clipping attachment says so), its bounds, the polygons of
+// its bounding-box attachments and its points.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/skeleton/skeleton.h"
 
 namespace eng::skel {
 
+int Skeleton::sequence_frame(const SlotPose& slot, const Attachment& a) const {
+    const int count = static_cast<int>(a.sequence.frames.size());
+    if (count == 0) return -1;
+    return slot.sequence_index < 0 ? a.sequence.setup : std::clamp(slot.sequence_index, 0, count - 1);
+}
+
 void Skeleton::world_vertices(int slot, const Attachment& attachment, std::vector<float>& out) const {
     const Vertices& v = attachment.vertices;
+    const SlotPose& pose = slots_[static_cast<size_t>(slot)];
+    // Deform values belong to the attachment the slot showed when they were keyed.
+    const std::vector<float>& deform = deforms_[static_cast<size_t>(slot)];
+    const bool deformed = !deform.empty() && static_cast<int>(deform.size()) == v.deform_size() &&
+                          attachment.kind != AttachmentKind::region;
     out.resize(static_cast<size_t>(v.count) * 2);
     if (!v.weighted()) {
+        const int frame = attachment.kind == AttachmentKind::region ? sequence_frame(pose, attachment) : -1;
+        const float* plain =
+            frame < 0 ? v.plain.data() : attachment.sequence.frames[static_cast<size_t>(frame)].corners.data();
         const BonePose& b = bones_[static_cast<size_t>(data_->slots[static_cast<size_t>(slot)].bone)];
         for (size_t i = 0; i < out.size(); i += 2) {
-            const float x = v.plain[i], y = v.plain[i + 1];
+            const float x = plain[i] + (deformed ? deform[i] : 0), y = plain[i + 1] + (deformed ? deform[i + 1] : 0);
             out[i] = b.a * x + b.b * y + b.world_x;
             out[i + 1] = b.c * x + b.d * y + b.world_y;
         }
@@ -24,8 +40,9 @@ void Skeleton::world_vertices(int slot, const Attachment& attachment, std::vecto
         float wx = 0, wy = 0;
         for (int k = 0; k < count; ++k, ++influence) {
             const BonePose& b = bones_[static_cast<size_t>(v.bones[cursor++])];
-            const float x = v.weights[influence * 3], y = v.weights[influence * 3 + 1],
-                        w = v.weights[influence * 3 + 2];
+            float x = v.weights[influence * 3], y = v.weights[influence * 3 + 1];
+            const float w = v.weights[influence * 3 + 2];
+            if (deformed) x += deform[influence * 2], y += deform[influence * 2 + 1];
             wx += (b.a * x + b.b * y + b.world_x) * w;
             wy += (b.c * x + b.d * y + b.world_y) * w;
         }
@@ -34,43 +51,83 @@ void Skeleton::world_vertices(int slot, const Attachment& attachment, std::vecto
     }
 }
 
+bool Skeleton::slot_visible(int slot) const {
+    return bone_active_[static_cast<size_t>(data_->slots[static_cast<size_t>(slot)].bone)] != 0;
+}
+
 void Skeleton::draw_list(DrawList& out) const {
     out.count = 0;
     DrawBatch* batch = nullptr;
+    int clip_end = -1;
+    clipper_.end();
     for (const int slot : draw_order_) {
         const SlotPose& pose = slots_[static_cast<size_t>(slot)];
-        if (pose.attachment < 0) continue;
-        const Attachment& a = data_->attachments[static_cast<size_t>(pose.attachment)];
-        if (a.kind == AttachmentKind::bounding_box) continue;
-        const Color color{pose.color.r * a.color.r, pose.color.g * a.color.g, pose.color.b * a.color.b,
-                          pose.color.a * a.color.a};
-        if (color.a <= 0) continue;
-        const BlendMode blend = data_->slots[static_cast<size_t>(slot)].blend;
-        if (!batch || batch->page != a.page || batch->blend != blend) {
-            if (out.count == out.batches.size()) out.batches.emplace_back();
-            batch = &out.batches[out.count++];
-            batch->page = a.page;
-            batch->blend = blend;
-            batch->vertices.clear();
-            batch->indices.clear();
+        const Attachment* a = pose.attachment < 0 || !slot_visible(slot)
+                                  ? nullptr
+                                  : &data_->attachments[static_cast<size_t>(pose.attachment)];
+        if (a && a->kind == AttachmentKind::clipping && !clipper_.active()) {
+            world_vertices(slot, *a, scratch_);
+            for (size_t i = 1; i < scratch_.size(); i += 2) scratch_[i] = -scratch_[i];
+            clipper_.begin(scratch_.data(), a->vertices.count);
+            clip_end = a->end_slot;
         }
-        world_vertices(slot, a, scratch_);
-        const int first = static_cast<int>(batch->vertices.size() / 8);
-        for (size_t i = 0; i < scratch_.size(); i += 2) {
-            batch->vertices.insert(batch->vertices.end(), {scratch_[i], -scratch_[i + 1], a.uvs[i], a.uvs[i + 1],
-                                                           color.r, color.g, color.b, color.a});
+        const bool picture_kind = a && (a->kind == AttachmentKind::region || a->kind == AttachmentKind::mesh);
+        const Color color = picture_kind ? Color{pose.color.r * a->color.r, pose.color.g * a->color.g,
+                                                 pose.color.b * a->color.b, pose.color.a * a->color.a}
+                                         : Color{};
+        if (picture_kind && color.a > 0) {
+            const SlotData& data = data_->slots[static_cast<size_t>(slot)];
+            const int frame = sequence_frame(pose, *a);
+            const SequenceFrame* picture = frame < 0 ? nullptr : &a->sequence.frames[static_cast<size_t>(frame)];
+            const int page = picture ? picture->page : a->page;
+            const std::vector<float>& uvs = picture ? picture->uvs : a->uvs;
+            const bool two_colour = data.has_dark;
+            if (!batch || batch->page != page || batch->blend != data.blend || batch->two_colour != two_colour) {
+                if (out.count == out.batches.size()) out.batches.emplace_back();
+                batch = &out.batches[out.count++];
+                batch->page = page;
+                batch->blend = data.blend;
+                batch->two_colour = two_colour;
+                batch->vertices.clear();
+                batch->darks.clear();
+                batch->indices.clear();
+            }
+            world_vertices(slot, *a, scratch_);
+            // x, y (game space) and u, v of the attachment's vertices.
+            xyuv_.clear();
+            for (size_t i = 0; i < scratch_.size(); i += 2)
+                xyuv_.insert(xyuv_.end(), {scratch_[i], -scratch_[i + 1], uvs[i], uvs[i + 1]});
+            const std::vector<float>* vertices = &xyuv_;
+            const std::vector<int>* triangles = &a->triangles;
+            if (clipper_.active()) {
+                clipped_.clear();
+                clipped_indices_.clear();
+                clipper_.clip(xyuv_.data(), a->triangles.data(), a->triangles.size(), clipped_, clipped_indices_);
+                vertices = &clipped_;
+                triangles = &clipped_indices_;
+            }
+            const int first = static_cast<int>(batch->vertices.size() / 8);
+            for (size_t i = 0; i + 3 < vertices->size(); i += 4) {
+                const float* p = &(*vertices)[i];
+                batch->vertices.insert(batch->vertices.end(),
+                                       {p[0], p[1], p[2], p[3], color.r, color.g, color.b, color.a});
+                if (two_colour) batch->darks.insert(batch->darks.end(), {pose.dark.r, pose.dark.g, pose.dark.b});
+            }
+            for (const int index : *triangles) batch->indices.push_back(first + index);
         }
-        for (const int index : a.triangles) batch->indices.push_back(first + index);
+        if (clipper_.active() && slot == clip_end) clipper_.end();
     }
+    clipper_.end();
 }
 
 Bounds Skeleton::world_bounds() const {
     Bounds bounds;
     for (size_t slot = 0; slot < slots_.size(); ++slot) {
         const SlotPose& pose = slots_[slot];
-        if (pose.attachment < 0) continue;
+        if (pose.attachment < 0 || !slot_visible(static_cast<int>(slot))) continue;
         const Attachment& a = data_->attachments[static_cast<size_t>(pose.attachment)];
-        if (a.kind == AttachmentKind::bounding_box || pose.color.a * a.color.a <= 0) continue;
+        if ((a.kind != AttachmentKind::region && a.kind != AttachmentKind::mesh) || pose.color.a * a.color.a <= 0)
+            continue;
         world_vertices(static_cast<int>(slot), a, scratch_);
         for (size_t i = 0; i < scratch_.size(); i += 2) {
             const float x = scratch_[i], y = -scratch_[i + 1];
@@ -91,7 +148,7 @@ void Skeleton::bounding_boxes(std::vector<HitPolygon>& out) const {
     out.clear();
     for (size_t slot = 0; slot < slots_.size(); ++slot) {
         const int index = slots_[slot].attachment;
-        if (index < 0) continue;
+        if (index < 0 || !slot_visible(static_cast<int>(slot))) continue;
         const Attachment& a = data_->attachments[static_cast<size_t>(index)];
         if (a.kind != AttachmentKind::bounding_box) continue;
         HitPolygon polygon{static_cast<int>(slot), a.name, {}};
@@ -99,6 +156,20 @@ void Skeleton::bounding_boxes(std::vector<HitPolygon>& out) const {
         for (size_t i = 1; i < polygon.points.size(); i += 2) polygon.points[i] = -polygon.points[i];
         out.push_back(std::move(polygon));
     }
+}
+
+std::optional<PointPose> Skeleton::point(std::string_view slot_name, std::string_view attachment) const {
+    const int slot = find_slot(slot_name);
+    const int index = find_attachment(slot, attachment);
+    if (index < 0) return std::nullopt;
+    const Attachment& a = data_->attachments[static_cast<size_t>(index)];
+    if (a.kind != AttachmentKind::point) return std::nullopt;
+    const BonePose& b = bones_[static_cast<size_t>(data_->slots[static_cast<size_t>(slot)].bone)];
+    const float x = b.a * a.x + b.b * a.y + b.world_x, y = b.c * a.x + b.d * a.y + b.world_y;
+    // The point's x axis on the bone, as a direction in the world.
+    const float r = a.rotation * radians_per_degree;
+    const float dx = b.a * std::cos(r) + b.b * std::sin(r), dy = b.c * std::cos(r) + b.d * std::sin(r);
+    return PointPose{x, -y, std::atan2(dy, dx) / radians_per_degree};
 }
 
 }  // namespace eng::skel
