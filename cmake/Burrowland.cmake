@@ -54,10 +54,10 @@ function(burrow_scenario_test name)
   endif()
 endfunction()
 
-# burrow_fuzzer(NAME SOURCE DEPS ... [SECONDS N]): a libFuzzer target, run by the
-# sanitizer test suite for a bounded time.
+# burrow_fuzzer(NAME SOURCE DEPS ... [SECONDS N] [DICT FILE]): a libFuzzer target, run
+# by the sanitizer test suite for a bounded time; DICT lists tokens of the format.
 function(burrow_fuzzer name)
-  cmake_parse_arguments(ARG "" "SECONDS" "SOURCES;DEPS;CORPUS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SECONDS;DICT" "SOURCES;DEPS;CORPUS" ${ARGN})
   if(NOT BURROW_FUZZ)
     return()
   endif()
@@ -73,10 +73,14 @@ function(burrow_fuzzer name)
   foreach(dir ${ARG_CORPUS})
     list(APPEND corpus_args ${dir})
   endforeach()
+  set(dict_args "")
+  if(ARG_DICT)
+    set(dict_args -dict=${ARG_DICT})
+  endif()
   set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus)
   add_test(NAME ${name}
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
-            $<TARGET_FILE:${name}> -max_total_time=${ARG_SECONDS} -rss_limit_mb=2048 ${work} ${corpus_args})
+            $<TARGET_FILE:${name}> -max_total_time=${ARG_SECONDS} -rss_limit_mb=2048 ${dict_args} ${work} ${corpus_args})
   file(MAKE_DIRECTORY ${work})
 endfunction()
 

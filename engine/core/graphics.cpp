@@ -1,6 +1,7 @@
 #include "engine/core/graphics.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -32,7 +33,11 @@ int Graphics::load_skeleton(const std::string& json_rel, const FileFinder& find,
         if (error) *error = loaded.error;
         return -1;
     }
-    SkeletonSprite sprite{loaded.data, {}};
+    static std::set<std::string> logged;  // a room entered again loads its skeletons again
+    for (const std::string& warning : loaded.warnings) {
+        if (logged.insert(warning).second) log::line(warning);
+    }
+    SkeletonSprite sprite{loaded.data, {}, {}};
     const std::string folder = json_rel.substr(0, json_rel.find_last_of('/') + 1);
     for (const auto& page : loaded.data->pages) {
         if (!has_pictures()) {
@@ -43,10 +48,13 @@ int Graphics::load_skeleton(const std::string& json_rel, const FileFinder& find,
         const int image = path ? load_image(*path, 1) : -1;
         if (image < 0) {
             for (int p : sprite.pages) free_image(p);
+            for (int p : sprite.dark_pages)
+                if (p >= 0) free_image(p);
             if (error) *error = "atlas page cannot be loaded: " + folder + page.name;
             return -1;
         }
         sprite.pages.push_back(image);
+        sprite.dark_pages.push_back(loaded.data->has_dark ? load_inverted_image(*path) : -1);
     }
     const int id = next_skeleton_++;
     skeletons_.emplace(id, std::move(sprite));
@@ -78,6 +86,12 @@ void Graphics::set_collision_box(int sprite, std::optional<CollisionBox> box) {
     }
 }
 
+const std::vector<int>& Graphics::skeleton_dark_pages(int sprite) const {
+    static const std::vector<int> none;
+    auto it = skeletons_.find(sprite);
+    return it == skeletons_.end() ? none : it->second.dark_pages;
+}
+
 void Graphics::free_sprite(int sprite) {
     auto it = skeletons_.find(sprite);
     if (it == skeletons_.end()) {
@@ -86,6 +100,8 @@ void Graphics::free_sprite(int sprite) {
         return;
     }
     for (int page : it->second.pages)
+        if (page >= 0) free_image(page);
+    for (int page : it->second.dark_pages)
         if (page >= 0) free_image(page);
     skeletons_.erase(it);
 }

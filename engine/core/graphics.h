@@ -102,7 +102,8 @@ public:
     virtual bool opaque_pixel(int sprite, int frame, double px, double py) const = 0;
 
     // Skeletons: "<base>.json" with "<base>.atlas" and its pages beside it.
-    // -1 and `error` filled when any of it cannot be loaded.
+    // -1 and `error` filled when any of it cannot be loaded. What the loader
+    // mended (an atlas region cut to its page) is logged once per run.
     int load_skeleton(const std::string& json_rel, const FileFinder& find, std::string* error = nullptr);
     std::shared_ptr<const skel::SkeletonData> skeleton_data(int sprite) const;
     bool is_skeleton(int sprite) const { return skeletons_.count(sprite) != 0; }
@@ -121,11 +122,17 @@ protected:
     virtual void free_image(int sprite) = 0;
     // The image sprites of a skeleton's atlas pages, in page order.
     const std::vector<int>& skeleton_pages(int sprite) const;
+    // For a skeleton that tints black: each page with its colours turned over
+    // (1 - colour, same alpha), which draws the dark tint; -1 where there is none.
+    const std::vector<int>& skeleton_dark_pages(int sprite) const;
+    // The image of the file with its colours turned over; -1 where images cannot be made.
+    virtual int load_inverted_image(const std::string& /*path*/) { return -1; }
 
 private:
     struct SkeletonSprite {
         std::shared_ptr<const skel::SkeletonData> data;
         std::vector<int> pages;
+        std::vector<int> dark_pages;
     };
     // Skeleton ids start far above image ids so the two never meet.
     static constexpr int first_skeleton_id = 1 << 24;

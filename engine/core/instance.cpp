@@ -2,6 +2,9 @@
 
 #include "engine/core/runtime.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace eng {
 
 void Instance::destroy() {
@@ -91,6 +94,52 @@ void Instance::skeleton_animation_set_frame(int track, double frame) {
 int Instance::skeleton_animation_get_frames(int track) const {
     const SkeletonPose* p = pose();
     return p ? p->tracks.frame_count(track) : 0;
+}
+
+void Instance::repose() {
+    SkeletonPose* p = pose();
+    p->tracks.apply(p->skeleton);
+    p->skeleton.update_world_transform();
+}
+
+bool Instance::skeleton_skin_set(std::string_view skin) { return skeleton_skin_set({skin}); }
+
+bool Instance::skeleton_skin_set(std::initializer_list<std::string_view> skins) {
+    SkeletonPose* p = pose();
+    if (!p || !p->skeleton.set_skins(skins)) return false;
+    repose();
+    return true;
+}
+
+std::string Instance::skeleton_skin_get() const {
+    const SkeletonPose* p = pose();
+    std::string names;
+    if (!p) return names;
+    for (const std::string_view name : p->skeleton.skin_names()) {
+        if (!names.empty()) names += '+';
+        names += name;
+    }
+    return names;
+}
+
+bool Instance::skeleton_constraint_mix_set(std::string_view constraint, double mix) {
+    SkeletonPose* p = pose();
+    if (!p || !p->skeleton.set_constraint_mix(constraint, static_cast<float>(mix))) return false;
+    repose();
+    return true;
+}
+
+std::optional<Instance::SkeletonPoint> Instance::skeleton_point(std::string_view slot, std::string_view point) const {
+    const SkeletonPose* p = pose();
+    const std::optional<skel::PointPose> at = p ? p->skeleton.point(slot, point) : std::nullopt;
+    if (!at) return std::nullopt;
+    // As the skeleton is drawn: scale, then rotate counterclockwise on the y-down screen, then move.
+    const double rad = image_angle * std::numbers::pi / 180, c = std::cos(rad), s = std::sin(rad);
+    const auto place = [&](double lx, double ly) { return std::pair{lx * c + ly * s, -lx * s + ly * c}; };
+    const auto [x_off, y_off] = place(at->x * image_xscale, at->y * image_yscale);
+    const double r = at->rotation * std::numbers::pi / 180;
+    const auto [dx, dy] = place(std::cos(r) * image_xscale, -std::sin(r) * image_yscale);
+    return SkeletonPoint{x + x_off, y + y_off, std::atan2(-dy, dx) * 180 / std::numbers::pi};
 }
 
 skel::Skeleton* Instance::skeleton() {

@@ -5,6 +5,7 @@
 // handler first where the parent's behaviour should stay.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,23 @@ public:
     double skeleton_animation_get_frame(int track = 0) const;
     void skeleton_animation_set_frame(int track, double frame);
     int skeleton_animation_get_frames(int track = 0) const;
+    // The skeleton's outfit: a skin by name, or several combined (where two
+    // dress the same slot, the later one wins). It shows at once and stays
+    // until changed, or until the sprite changes. False without a skeleton or
+    // for an unknown skin (nothing changes then).
+    bool skeleton_skin_set(std::string_view skin);
+    bool skeleton_skin_set(std::initializer_list<std::string_view> skins);
+    // The skins shown, joined by "+"; empty for the default skin alone.
+    std::string skeleton_skin_get() const;
+    // Every mix of the named IK, transform or path constraint (0: the bones as
+    // animated, 1: fully constrained); animation keys still apply over it.
+    bool skeleton_constraint_mix_set(std::string_view constraint, double mix);
+    // Where a point attachment of a slot is in the room (the instance's
+    // position, scale and angle applied) and its angle, counterclockwise.
+    struct SkeletonPoint {
+        double x, y, angle;
+    };
+    std::optional<SkeletonPoint> skeleton_point(std::string_view slot, std::string_view point) const;
     // The pose and the tracks, null without a skeleton.
     skel::Skeleton* skeleton();
     skel::AnimationState* skeleton_tracks();
@@ -109,6 +127,8 @@ private:
     // Advances the tracks by one step and poses the skeleton, then reports the
     // tracks that ended: on_animation_end for the main track, on_track_end for each.
     void animate_skeleton();
+    // Poses the skeleton again after a change of its skin or constraints.
+    void repose();
     std::unique_ptr<SkeletonPose> pose_;
     std::vector<int> ended_tracks_;  // reused from step to step
     InstanceId id_ = noone;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/gfx/png.h"
+
 namespace eng {
 namespace {
 
@@ -111,9 +113,19 @@ int RendererGraphics::sprite_frames(int sprite) const {
     return r_.sprite_exists(sprite) ? r_.sprite_frames(sprite) : 0;
 }
 
+int RendererGraphics::load_inverted_image(const std::string& path) {
+    std::optional<Image> image = gfx::read_png(path);
+    if (!image) return -1;
+    for (std::size_t i = 0; i + 3 < image->rgba.size(); i += 4) {
+        for (std::size_t k = 0; k < 3; ++k) image->rgba[i + k] = static_cast<std::uint8_t>(255 - image->rgba[i + k]);
+    }
+    return r_.create_from_image(*image, 1);
+}
+
 void RendererGraphics::draw_skeleton(int sprite, const skel::Skeleton& pose, const SpriteDraw& how) {
     pose.draw_list(draw_list_);
     const std::vector<int>& pages = skeleton_pages(sprite);
+    const std::vector<int>& dark_pages = skeleton_dark_pages(sprite);
     // Scale, then rotate counterclockwise on a y-down screen, then move.
     const double rad = how.angle * std::numbers::pi / 180;
     const float c = static_cast<float>(std::cos(rad)), s = static_cast<float>(std::sin(rad));
@@ -123,11 +135,11 @@ void RendererGraphics::draw_skeleton(int sprite, const skel::Skeleton& pose, con
                            static_cast<float>((how.colour >> 8) & 0xFF) / 255.f,
                            static_cast<float>((how.colour >> 16) & 0xFF) / 255.f};
     const float alpha = static_cast<float>(how.alpha);
+    const auto page_of = [](const std::vector<int>& list, int page) {
+        return page >= 0 && static_cast<std::size_t>(page) < list.size() ? list[static_cast<std::size_t>(page)] : -1;
+    };
     for (std::size_t b = 0; b < draw_list_.count; ++b) {
         const skel::DrawBatch& batch = draw_list_.batches[b];
-        const int page = batch.page >= 0 && static_cast<std::size_t>(batch.page) < pages.size()
-                             ? pages[static_cast<std::size_t>(batch.page)]
-                             : -1;
         vertices_.assign(batch.vertices.begin(), batch.vertices.end());
         for (std::size_t v = 0; v + 8 <= vertices_.size(); v += 8) {
             const float lx = vertices_[v] * xs, ly = vertices_[v + 1] * ys;
@@ -138,9 +150,28 @@ void RendererGraphics::draw_skeleton(int sprite, const skel::Skeleton& pose, con
             vertices_[v + 6] *= tint[2];
             vertices_[v + 7] *= alpha;
         }
-        r_.draw_geometry(page, vertices_.data(), static_cast<int>(vertices_.size() / 8), batch.indices.data(),
-                         static_cast<int>(batch.indices.size()), blend_of(batch.blend));
+        const int vertex_count = static_cast<int>(vertices_.size() / 8);
+        const int index_count = static_cast<int>(batch.indices.size());
+        r_.draw_geometry(page_of(pages, batch.page), vertices_.data(), vertex_count, batch.indices.data(), index_count,
+                         blend_of(batch.blend));
+        draw_dark_tint(batch, page_of(dark_pages, batch.page));
     }
+}
+
+// Tint black is colour = picture * light + (1 - picture) * dark. The first pass
+// drew picture * light; this one adds (1 - picture) * dark through the page with
+// its colours turned over, at the same coverage. Multiply and screen slots keep
+// the first pass only.
+void RendererGraphics::draw_dark_tint(const skel::DrawBatch& batch, int dark_page) {
+    const bool adds = batch.blend == skel::BlendMode::normal || batch.blend == skel::BlendMode::additive;
+    if (!batch.two_colour || dark_page < 0 || !adds) return;
+    for (std::size_t v = 0, d = 0; v + 8 <= vertices_.size() && d + 3 <= batch.darks.size(); v += 8, d += 3) {
+        vertices_[v + 4] = batch.darks[d];
+        vertices_[v + 5] = batch.darks[d + 1];
+        vertices_[v + 6] = batch.darks[d + 2];
+    }
+    r_.draw_geometry(dark_page, vertices_.data(), static_cast<int>(vertices_.size() / 8), batch.indices.data(),
+                     static_cast<int>(batch.indices.size()), gfx::Blend::additive);
 }
 
 }  // namespace eng

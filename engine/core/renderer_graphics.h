@@ -37,6 +37,7 @@ public:
     bool precise_mask(int sprite) const override { return r_.precise_mask(sprite); }
     bool opaque_pixel(int sprite, int frame, double px, double py) const override;
     void draw_skeleton(int sprite, const skel::Skeleton& pose, const SpriteDraw& how) override;
+    int load_inverted_image(const std::string& path) override;
 
     gfx::Renderer& renderer() { return r_; }
 
@@ -46,6 +47,9 @@ protected:
     void free_image(int sprite) override { r_.free_sprite(sprite); }
 
 private:
+    // The second pass of a batch that tints black, over the vertices just drawn.
+    void draw_dark_tint(const skel::DrawBatch& batch, int dark_page);
+
     gfx::Renderer& r_;
     skel::DrawList draw_list_;
     std::vector<float> vertices_;

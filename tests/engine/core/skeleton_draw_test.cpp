@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/renderer_graphics.h"
 #include "engine/core/runtime.h"
@@ -75,6 +76,45 @@ TEST(SkeletonDrawing, PoseOfTwoTracksAtGivenFrames) {
     puppet.sprite_index = eng::no_sprite;
     s.graphics.free_sprite(sprite);
     EXPECT_EQ(s.graphics.live_textures(), live - 1);
+}
+
+// Tint black: colour = picture * light + (1 - picture) * dark. A grey picture
+// (128) with a white light and a red dark gives (255, 128, 128); where the
+// picture is white the dark tint adds nothing.
+TEST(SkeletonDrawing, TwoColourTintLightensTheDarkParts) {
+    Stage s;
+    std::ofstream(s.dir / "tint.json") << R"({"bones": [{"name": "root"}],
+        "slots": [{"name": "grey", "bone": "root", "attachment": "grey", "dark": "ff0000"},
+                  {"name": "white", "bone": "root", "attachment": "white", "dark": "ff0000"}],
+        "skins": [{"name": "default", "attachments": {"grey": {"grey": {"x": -20, "width": 20, "height": 20}},
+                                                       "white": {"white": {"x": 20, "width": 20, "height": 20}}}}]})";
+    std::ofstream(s.dir / "tint.atlas")
+        << "tint.png\nsize: 8, 4\ngrey\n  bounds: 0, 0, 4, 4\nwhite\n  bounds: 4, 0, 4, 4\n";
+    eng::Image page{8, 4, std::vector<std::uint8_t>(8 * 4 * 4, 255)};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            for (int k = 0; k < 3; ++k) page.rgba[static_cast<std::size_t>((y * 8 + x) * 4 + k)] = 128;
+    eng::gfx::write_png(page, (s.dir / "tint.png").string());
+    const int sprite = s.graphics.load_skeleton("tint.json", [&](const std::string& rel) -> std::optional<std::string> {
+        return fs::exists(s.dir / rel) ? std::optional<std::string>((s.dir / rel).string()) : std::nullopt;
+    });
+    ASSERT_GE(sprite, 0);
+    auto& puppet = s.rt.create<obj_puppet>(80, 60);
+    puppet.sprite_index = sprite;
+    s.rt.step();
+    const eng::Image shot = s.renderer->read_window_pixels();
+    const auto pixel = [&](int x, int y, int k) {
+        return int(shot.rgba[static_cast<std::size_t>((y * shot.width + x) * 4 + k)]);
+    };
+    EXPECT_NEAR(pixel(60, 60, 0), 255, 1);
+    EXPECT_NEAR(pixel(60, 60, 1), 128, 1);
+    EXPECT_NEAR(pixel(60, 60, 2), 128, 1);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(pixel(100, 60, k), 255, 1) << k;
+    // Freeing the sprite frees the turned-over pages too.
+    const int live = s.graphics.live_textures();
+    puppet.sprite_index = eng::no_sprite;
+    s.graphics.free_sprite(sprite);
+    EXPECT_EQ(s.graphics.live_textures(), live - 2);
 }
 
 }  // namespace

@@ -96,5 +96,44 @@ TEST(Atlas, SecondPageAfterBlankLine) {
     EXPECT_EQ(result.atlas.find("x")->page, 0);
 }
 
+TEST(Atlas, ARegionOutsideItsPageIsCutToItWithOneWarning) {
+    // 64 x 32: "edge" runs 6 past the right and 8 past the bottom; "turned" lies
+    // rotated, 20 along x from 60; "inside" is fine.
+    const AtlasResult result = parse_atlas(
+        "p.png\nsize: 64, 32\nedge\n  bounds: 50, 20, 20, 20\nturned\n  bounds: 60, 0, 10, 20\n  rotate: 90\n"
+        "inside\n  bounds: 0, 0, 8, 8\n");
+    ASSERT_TRUE(result.ok()) << result.error;
+    const AtlasRegion& edge = *result.atlas.find("edge");
+    EXPECT_EQ(edge.x, 50);
+    EXPECT_EQ(edge.width, 14);
+    EXPECT_EQ(edge.height, 12);
+    EXPECT_EQ(edge.original_width, 14);
+    const AtlasRegion& turned = *result.atlas.find("turned");
+    EXPECT_EQ(turned.height, 4);  // its height runs along the page's x
+    EXPECT_EQ(turned.width, 10);
+    ASSERT_EQ(result.warnings.size(), 2u);
+    EXPECT_NE(result.warnings[0].find("region edge"), std::string::npos) << result.warnings[0];
+    EXPECT_NE(result.warnings[1].find("region turned"), std::string::npos) << result.warnings[1];
+    // Its whole picture now maps inside the page.
+    for (const float s : {0.0f, 1.0f}) {
+        for (const float t : {0.0f, 1.0f}) {
+            const auto uv = edge.page_uv(result.atlas.pages[0], s, t);
+            EXPECT_LE(uv.u, 1.0f);
+            EXPECT_LE(uv.v, 1.0f);
+        }
+    }
+}
+
+TEST(Atlas, RegionsByNameAndIndex) {
+    const AtlasResult result = parse_atlas(
+        "p.png\nsize: 64, 32\nrun\n  bounds: 0, 0, 4, 4\n  index: 2\nrun\n  bounds: 4, 0, 4, 4\n  index: 1\n");
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.atlas.find("run")->x, 0);  // the first of the name in the file
+    EXPECT_EQ(result.atlas.find("run", 1)->x, 4);
+    EXPECT_EQ(result.atlas.find("run", 2)->x, 0);
+    EXPECT_EQ(result.atlas.find("run", 3), nullptr);
+    EXPECT_EQ(result.atlas.find("walk", 1), nullptr);
+}
+
 }  // namespace
 }  // namespace eng::skel

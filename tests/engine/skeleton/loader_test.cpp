@@ -9,11 +9,7 @@
 namespace eng::skel {
 namespace {
 
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    const auto at = text.find(from);
-    if (at == std::string::npos) ADD_FAILURE() << "fixture lacks " << from;
-    return at == std::string::npos ? text : text.replace(at, from.size(), to);
-}
+using test::replaced;
 
 TEST(Loader, ReadsTheFixture) {
     const auto data = test::fixture_data();
@@ -72,6 +68,56 @@ TEST(Loader, BadInputIsAnErrorWithoutLogLines) {
         EXPECT_NE(result.error.find("parts.json: "), std::string::npos) << c.name << ": " << result.error;
     }
     EXPECT_TRUE(capture.lines().empty());
+}
+
+TEST(Loader, BadFeaturesAreErrorsWithoutLogLines) {
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"IK names a missing bone", "ik.json", "[\"upper\", \"lower\"]", "[\"upper\", \"elbow\"]"},
+        {"IK bones not parent and child", "ik.json", "[\"upper\", \"lower\"]", "[\"upper\", \"hand\"]"},
+        {"constraint names a missing target", "ik.json", "\"target\": \"aim\"", "\"target\": \"nowhere\""},
+        {"animation names a missing constraint", "ik.json", "\"arm\": [{\"mix\": 0}", "\"leg\": [{\"mix\": 0}"},
+        {"path names a missing slot", "path.json", "\"target\": \"track\"", "\"target\": \"rails\""},
+        {"unknown rotate mode", "path.json", "\"spacing\": 10}", "\"spacing\": 10, \"rotateMode\": \"spin\"}"},
+        {"path vertices not matching their count", "path.json", "\"vertexCount\": 6", "\"vertexCount\": 3"},
+        {"linked mesh without its parent", "deform.json", "\"parent\": \"tri\", \"path\": \"cap\"}",
+         "\"parent\": \"gone\", \"path\": \"cap\"}"},
+        {"deform beyond its mesh", "deform.json", "\"offset\": 2", "\"offset\": 4"},
+        {"unknown sequence mode", "sequence.json", "\"mode\": \"loop\"", "\"mode\": \"spin\""},
+        {"sequence frame missing", "sequence.json", "\"count\": 4", "\"count\": 5"},
+        {"skin names a missing constraint", "skins.json", "\"transform\": [\"lean\"]", "\"transform\": [\"tilt\"]"},
+        {"clipping ends at a missing slot", "clip.json", "\"end\": \"inside\"", "\"end\": \"nowhere\""},
+    };
+    log::Capture capture;
+    for (const Case& c : cases) {
+        const LoadResult result = test::load_feature(replaced(test::fixture_text(c.file), c.from, c.to));
+        EXPECT_FALSE(result) << c.name;
+        EXPECT_NE(result.error.find("feature: "), std::string::npos) << c.name << ": " << result.error;
+    }
+    EXPECT_TRUE(capture.lines().empty());
+}
+
+TEST(Loader, UnknownFieldsAndTimelinesAreIgnored) {
+    // timelines.json carries physics, a bone timeline of a later version, an
+    // unknown slot timeline and fields no version has.
+    const LoadResult result = test::load_feature(test::fixture_text("timelines.json"));
+    ASSERT_TRUE(result) << result.error;
+    const Animation& all = result.data->animations[result.data->find_animation("all")];
+    for (const CurveTimeline& timeline : all.curves) EXPECT_NE(timeline.property, Property::rotate);
+    EXPECT_FLOAT_EQ(all.duration, 1);
+}
+
+TEST(Loader, WarningsOfTheAtlasNameTheFile) {
+    const LoadResult result =
+        load_skeleton(R"({"bones": [{"name": "root"}]})", "p.png\nsize: 8, 8\nbig\n  bounds: 0, 0, 9, 8\n", "big.json");
+    ASSERT_TRUE(result) << result.error;
+    ASSERT_EQ(result.warnings.size(), 1u);
+    EXPECT_EQ(result.warnings[0].rfind("big.json: atlas: region big", 0), 0u) << result.warnings[0];
 }
 
 TEST(Loader, OlderAtlasFormGivesTheSameUvs) {
