@@ -60,15 +60,15 @@ constexpr PropertyFormat path_formats[] = {
 
 #undef NONE_SAME
 
-JsonArray key_list(Json keys, const std::string& what) {
+JsonArray key_list(Json keys, const Where& what) {
     const JsonArray list = as_array(keys, what);
-    if (list.size() == 0) fail(what + " has no keys");
+    if (list.size() == 0) fail(what.text() + " has no keys");
     return list;
 }
 
-float key_time(JsonObject key, float previous, const std::string& what) {
+float key_time(JsonObject key, float previous, const Where& what) {
     const float time = number(key, "time", 0);
-    if (time < previous) fail(what + " has keys out of time order");
+    if (time < previous) fail(what.text() + " has keys out of time order");
     return time;
 }
 
@@ -93,7 +93,7 @@ void read_key_values(JsonObject key, const PropertyFormat& format, std::vector<f
 // "curve" of a key: absent (linear), "stepped", or per value four numbers
 // cx1, cy1, cx2, cy2 in absolute time and value.
 void read_curve(JsonObject key, int width, std::vector<CurveKind>& curves, std::vector<float>& bezier,
-                const std::string& what) {
+                const Where& what) {
     Json curve;
     if (key.at_key("curve").get(curve) != simdjson::SUCCESS || curve.is_null()) {
         curves.push_back(CurveKind::linear);
@@ -102,26 +102,29 @@ void read_curve(JsonObject key, int width, std::vector<CurveKind>& curves, std::
     }
     std::string_view name;
     if (curve.get_string().get(name) == simdjson::SUCCESS) {
-        if (name != "stepped") fail(what + " has an unknown curve");
+        if (name != "stepped") fail(what.text() + " has an unknown curve");
         curves.push_back(CurveKind::stepped);
         bezier.insert(bezier.end(), static_cast<size_t>(width) * 4, 0.0f);
         return;
     }
     JsonArray numbers;
     if (curve.get_array().get(numbers) != simdjson::SUCCESS || numbers.size() != static_cast<size_t>(width) * 4)
-        fail(what + " has a bad curve");
-    for (const Json value : numbers) bezier.push_back(number_value(value, what + " curve"));
+        fail(what.text() + " has a bad curve");
+    for (const Json value : numbers) bezier.push_back(number_value(value, what / "curve"));
     curves.push_back(CurveKind::bezier);
 }
 
 // Reads each key's time, calling `read` on it; the curves of every key but the
 // last (whose curve leads nowhere) go into curves and bezier.
 template <typename Read>
-void read_keys(Json keys, int curve_width, std::vector<float>& times, std::vector<CurveKind>* curves,
-               std::vector<float>* bezier, const std::string& what, Read&& read) {
-    const JsonArray list = key_list(keys, what);
+void read_keys(JsonArray list, int curve_width, std::vector<float>& times, std::vector<CurveKind>* curves,
+               std::vector<float>* bezier, const Where& what, Read&& read) {
     const size_t count = list.size();
     times.reserve(count);
+    if (curves) {
+        curves->reserve(count);
+        bezier->reserve(count * static_cast<size_t>(curve_width) * 4);
+    }
     float previous = 0;
     size_t i = 0;
     for (const Json value : list) {
@@ -133,13 +136,15 @@ void read_keys(Json keys, int curve_width, std::vector<float>& times, std::vecto
     }
 }
 
-CurveTimeline read_curve_timeline(Json keys, const PropertyFormat& format, int target, const std::string& what) {
+CurveTimeline read_curve_timeline(Json keys, const PropertyFormat& format, int target, const Where& what) {
     CurveTimeline timeline;
     timeline.property = format.property;
     timeline.target = target;
     timeline.width = format.width;
     const bool ik = format.property == Property::ik;
-    read_keys(keys, format.width, timeline.times, &timeline.curves, &timeline.bezier, what, [&](JsonObject key) {
+    const JsonArray list = key_list(keys, what);
+    timeline.values.reserve(list.size() * static_cast<size_t>(format.width));
+    read_keys(list, format.width, timeline.times, &timeline.curves, &timeline.bezier, what, [&](JsonObject key) {
         read_key_values(key, format, timeline.values);
         if (ik) {
             timeline.flags.push_back(static_cast<std::uint8_t>((boolean(key, "bendPositive", true) ? 1 : 0) |
@@ -158,37 +163,36 @@ const PropertyFormat* find_format(const PropertyFormat (&formats)[N], std::strin
     return nullptr;
 }
 
-void read_bones(JsonObject animation, const SkeletonData& data, Animation& out) {
+void read_bones(JsonObject animation, const SkeletonData& data, const Where& root, Animation& out) {
     const auto bones = object_field(animation, "bones");
     if (!bones) return;
     for (const auto bone_field : *bones) {
-        const int bone = bone_named(data, bone_field.key, "animation " + out.name);
+        const Where where = root / bone_field.key;
+        const int bone = bone_named(data, bone_field.key, root);
         // Timelines we do not play (the inherit timeline of 4.2) are skipped.
-        for (const auto field : as_object(bone_field.value, "timelines of bone " + std::string(bone_field.key))) {
-            if (const PropertyFormat* format = find_format(bone_formats, field.key)) {
-                out.curves.push_back(
-                    read_curve_timeline(field.value, *format, bone,
-                                        out.name + "/" + std::string(bone_field.key) + "/" + std::string(field.key)));
-            }
+        for (const auto field : as_object(bone_field.value, where)) {
+            if (const PropertyFormat* format = find_format(bone_formats, field.key))
+                out.curves.push_back(read_curve_timeline(field.value, *format, bone, where / field.key));
         }
     }
 }
 
-void read_attachment_timeline(Json keys, int slot, const std::string& what, Animation& out) {
+void read_attachment_timeline(Json keys, int slot, const Where& what, Animation& out) {
     AttachmentTimeline timeline;
     timeline.slot = slot;
-    read_keys(keys, 0, timeline.times, nullptr, nullptr, what,
+    read_keys(key_list(keys, what), 0, timeline.times, nullptr, nullptr, what,
               [&](JsonObject key) { timeline.names.emplace_back(text(key, "name", "")); });
     out.attachments.push_back(std::move(timeline));
 }
 
-void read_slots(JsonObject animation, SkeletonData& data, Animation& out) {
+void read_slots(JsonObject animation, SkeletonData& data, const Where& root, Animation& out) {
     const auto slots = object_field(animation, "slots");
     if (!slots) return;
     for (const auto slot_field : *slots) {
-        const int slot = slot_named(data, slot_field.key, "animation " + out.name);
-        for (const auto field : as_object(slot_field.value, "timelines of slot " + std::string(slot_field.key))) {
-            const std::string what = out.name + "/" + std::string(slot_field.key) + "/" + std::string(field.key);
+        const Where where = root / slot_field.key;
+        const int slot = slot_named(data, slot_field.key, root);
+        for (const auto field : as_object(slot_field.value, where)) {
+            const Where what = where / field.key;
             if (field.key == "attachment") {
                 read_attachment_timeline(field.value, slot, what, out);
             } else if (const PropertyFormat* format = find_format(slot_formats, field.key)) {
@@ -199,63 +203,61 @@ void read_slots(JsonObject animation, SkeletonData& data, Animation& out) {
     }
 }
 
-int constraint_named(const NameMap& names, std::string_view name, const std::string& what) {
+int constraint_named(const NameMap& names, std::string_view name, const Where& what) {
     const auto it = names.find(name);
-    if (it == names.end()) fail(what + " names a missing constraint " + std::string(name));
+    if (it == names.end()) fail(what.text() + " names a missing constraint " + std::string(name));
     return it->second;
 }
 
-void read_constraints(JsonObject animation, const SkeletonData& data, Animation& out) {
+void read_constraints(JsonObject animation, const SkeletonData& data, const Where& root, Animation& out) {
     if (const auto ik = object_field(animation, "ik")) {
         for (const auto field : *ik) {
-            const int c = constraint_named(data.ik_index, field.key, "animation " + out.name);
-            out.curves.push_back(
-                read_curve_timeline(field.value, ik_format, c, out.name + "/ik/" + std::string(field.key)));
+            const int c = constraint_named(data.ik_index, field.key, root);
+            out.curves.push_back(read_curve_timeline(field.value, ik_format, c, root / "ik" / field.key));
         }
     }
     if (const auto transform = object_field(animation, "transform")) {
         for (const auto field : *transform) {
-            const int c = constraint_named(data.transform_index, field.key, "animation " + out.name);
-            out.curves.push_back(read_curve_timeline(field.value, transform_format, c,
-                                                     out.name + "/transform/" + std::string(field.key)));
+            const int c = constraint_named(data.transform_index, field.key, root);
+            out.curves.push_back(read_curve_timeline(field.value, transform_format, c, root / "transform" / field.key));
         }
     }
     if (const auto path = object_field(animation, "path")) {
         for (const auto constraint_field : *path) {
-            const int c = constraint_named(data.path_index, constraint_field.key, "animation " + out.name);
-            for (const auto field : as_object(constraint_field.value, constraint_field.key)) {
-                if (const PropertyFormat* format = find_format(path_formats, field.key)) {
-                    out.curves.push_back(read_curve_timeline(
-                        field.value, *format, c,
-                        out.name + "/path/" + std::string(constraint_field.key) + "/" + std::string(field.key)));
-                }
+            const Where where = root / "path" / constraint_field.key;
+            const int c = constraint_named(data.path_index, constraint_field.key, root);
+            for (const auto field : as_object(constraint_field.value, where)) {
+                if (const PropertyFormat* format = find_format(path_formats, field.key))
+                    out.curves.push_back(read_curve_timeline(field.value, *format, c, where / field.key));
             }
         }
     }
 }
 
-void read_deform(Json keys, int slot, int attachment, const SkeletonData& data, const std::string& what,
-                 Animation& out) {
+void read_deform(Json keys, int slot, int attachment, SkeletonData& data, const Where& what, Animation& out) {
     const Attachment& a = data.attachments[static_cast<size_t>(attachment)];
     DeformTimeline timeline;
     timeline.slot = slot;
     timeline.attachment = attachment;
     timeline.size = a.vertices.deform_size();
-    read_keys(keys, 1, timeline.times, &timeline.curves, &timeline.bezier, what, [&](JsonObject key) {
+    const JsonArray list = key_list(keys, what);
+    timeline.values.reserve(list.size() * static_cast<size_t>(timeline.size));
+    read_keys(list, 1, timeline.times, &timeline.curves, &timeline.bezier, what, [&](JsonObject key) {
         const size_t first = timeline.values.size();
         timeline.values.resize(first + static_cast<size_t>(timeline.size), 0.0f);
         const auto vertices = array_field(key, "vertices");
         if (!vertices) return;
         const int offset = integer(key, "offset", 0);
         if (offset < 0 || static_cast<size_t>(offset) + vertices->size() > static_cast<size_t>(timeline.size))
-            fail(what + " has more values than its attachment");
+            fail(what.text() + " has more values than its attachment");
         size_t i = first + static_cast<size_t>(offset);
         for (const Json value : *vertices) timeline.values[i++] = number_value(value, what);
     });
     out.deforms.push_back(std::move(timeline));
+    data.has_deform_keys = true;
 }
 
-SequenceMode parse_sequence_mode(std::string_view mode, const std::string& what) {
+SequenceMode parse_sequence_mode(std::string_view mode, const Where& what) {
     static constexpr std::pair<std::string_view, SequenceMode> modes[] = {
         {"hold", SequenceMode::hold},
         {"once", SequenceMode::once},
@@ -268,14 +270,14 @@ SequenceMode parse_sequence_mode(std::string_view mode, const std::string& what)
     for (const auto& [name, value] : modes) {
         if (name == mode) return value;
     }
-    fail(what + " has an unknown sequence mode " + std::string(mode));
+    fail(what.text() + " has an unknown sequence mode " + std::string(mode));
 }
 
-void read_sequence(Json keys, int slot, int attachment, const std::string& what, Animation& out) {
+void read_sequence(Json keys, int slot, int attachment, const Where& what, Animation& out) {
     SequenceTimeline timeline;
     timeline.slot = slot;
     timeline.attachment = attachment;
-    read_keys(keys, 0, timeline.times, nullptr, nullptr, what, [&](JsonObject key) {
+    read_keys(key_list(keys, what), 0, timeline.times, nullptr, nullptr, what, [&](JsonObject key) {
         timeline.keys.push_back(
             {parse_sequence_mode(text(key, "mode", "hold"), what), integer(key, "index", 0), number(key, "delay", 0)});
     });
@@ -285,18 +287,16 @@ void read_sequence(Json keys, int slot, int attachment, const std::string& what,
 // Calls `read(slot, attachment, timelines, what)` for each attachment of each
 // skin and slot below the section.
 template <typename Read>
-void for_each_skin_attachment(JsonObject section, const SkeletonData& data, const std::string& what, Read&& read) {
+void for_each_skin_attachment(JsonObject section, const SkeletonData& data, const Where& what, Read&& read) {
     for (const auto skin_field : section) {
         const int skin = data.find_skin(skin_field.key);
-        if (skin < 0) fail(what + " names a missing skin " + std::string(skin_field.key));
-        for (const auto slot_field : as_object(skin_field.value, skin_field.key)) {
+        if (skin < 0) fail(what.text() + " names a missing skin " + std::string(skin_field.key));
+        for (const auto slot_field : as_object(skin_field.value, what / skin_field.key)) {
             const int slot = slot_named(data, slot_field.key, what);
-            for (const auto field : as_object(slot_field.value, slot_field.key)) {
+            for (const auto field : as_object(slot_field.value, what / skin_field.key / slot_field.key)) {
                 const int attachment = data.find_attachment(skin, slot, field.key);
-                if (attachment < 0) fail(what + " names a missing attachment " + std::string(field.key));
-                read(slot, attachment, field.value,
-                     what + "/" + std::string(skin_field.key) + "/" + std::string(slot_field.key) + "/" +
-                         std::string(field.key));
+                if (attachment < 0) fail(what.text() + " names a missing attachment " + std::string(field.key));
+                read(slot, attachment, field.value, what / skin_field.key / slot_field.key / field.key);
             }
         }
     }
@@ -305,29 +305,27 @@ void for_each_skin_attachment(JsonObject section, const SkeletonData& data, cons
 bool has_vertices(const Attachment& a) { return a.kind != AttachmentKind::region && a.kind != AttachmentKind::point; }
 
 // Deform and sequence keys: "attachments" (4.1 and later) or "deform" (4.0).
-void read_attachment_keys(JsonObject animation, const SkeletonData& data, Animation& out) {
+void read_attachment_keys(JsonObject animation, SkeletonData& data, const Where& root, Animation& out) {
     if (const auto section = object_field(animation, "attachments")) {
-        for_each_skin_attachment(
-            *section, data, out.name, [&](int slot, int attachment, Json value, const std::string& what) {
-                for (const auto field : as_object(value, what)) {
-                    if (field.key == "deform" && has_vertices(data.attachments[static_cast<size_t>(attachment)]))
-                        read_deform(field.value, slot, attachment, data, what + "/deform", out);
-                    if (field.key == "sequence") read_sequence(field.value, slot, attachment, what + "/sequence", out);
-                }
-            });
+        for_each_skin_attachment(*section, data, root, [&](int slot, int attachment, Json value, const Where& what) {
+            for (const auto field : as_object(value, what)) {
+                if (field.key == "deform" && has_vertices(data.attachments[static_cast<size_t>(attachment)]))
+                    read_deform(field.value, slot, attachment, data, what / "deform", out);
+                if (field.key == "sequence") read_sequence(field.value, slot, attachment, what / "sequence", out);
+            }
+        });
     }
     if (const auto section = object_field(animation, "deform")) {
-        for_each_skin_attachment(*section, data, out.name,
-                                 [&](int slot, int attachment, Json value, const std::string& what) {
-                                     if (has_vertices(data.attachments[static_cast<size_t>(attachment)]))
-                                         read_deform(value, slot, attachment, data, what, out);
-                                 });
+        for_each_skin_attachment(*section, data, root, [&](int slot, int attachment, Json value, const Where& what) {
+            if (has_vertices(data.attachments[static_cast<size_t>(attachment)]))
+                read_deform(value, slot, attachment, data, what, out);
+        });
     }
 }
 
 // A key lists the slots that moved and by how many places; the others keep their
 // setup order in the places left free.
-std::vector<int> draw_order_from_offsets(JsonArray offsets, const SkeletonData& data, const std::string& what) {
+std::vector<int> draw_order_from_offsets(JsonArray offsets, const SkeletonData& data, const Where& what) {
     const int count = static_cast<int>(data.slots.size());
     std::vector<int> order(static_cast<size_t>(count), -1);
     std::vector<int> unchanged;
@@ -335,10 +333,11 @@ std::vector<int> draw_order_from_offsets(JsonArray offsets, const SkeletonData& 
     for (const Json value : offsets) {
         const JsonObject entry = as_object(value, what);
         const int slot = slot_named(data, required_text(entry, "slot"), what);
-        if (slot < next) fail(what + " lists slots out of order");
+        if (slot < next) fail(what.text() + " lists slots out of order");
         while (next < slot) unchanged.push_back(next++);
         const int place = slot + integer(entry, "offset", 0);
-        if (place < 0 || place >= count || order[static_cast<size_t>(place)] != -1) fail(what + " has a bad offset");
+        if (place < 0 || place >= count || order[static_cast<size_t>(place)] != -1)
+            fail(what.text() + " has a bad offset");
         order[static_cast<size_t>(place)] = next++;
     }
     while (next < count) unchanged.push_back(next++);
@@ -351,23 +350,23 @@ std::vector<int> draw_order_from_offsets(JsonArray offsets, const SkeletonData& 
     return order;
 }
 
-void read_draw_order(JsonObject animation, const SkeletonData& data, Animation& out) {
+void read_draw_order(JsonObject animation, const SkeletonData& data, const Where& root, Animation& out) {
     Json keys;
     if (animation.at_key("drawOrder").get(keys) != simdjson::SUCCESS &&
         animation.at_key("draworder").get(keys) != simdjson::SUCCESS)
         return;
     if (keys.is_null()) return;
-    const std::string what = out.name + "/drawOrder";
-    read_keys(keys, 0, out.draw_order.times, nullptr, nullptr, what, [&](JsonObject key) {
+    const Where what = root / "drawOrder";
+    read_keys(key_list(keys, what), 0, out.draw_order.times, nullptr, nullptr, what, [&](JsonObject key) {
         const auto offsets = array_field(key, "offsets");
         out.draw_order.orders.push_back(offsets ? draw_order_from_offsets(*offsets, data, what) : std::vector<int>{});
     });
 }
 
-void read_events(JsonObject animation, const SkeletonData& data, Animation& out) {
+void read_events(JsonObject animation, const SkeletonData& data, const Where& root, Animation& out) {
     const auto keys = array_field(animation, "events");
     if (!keys) return;
-    const std::string what = out.name + "/events";
+    const Where what = root / "events";
     float previous = 0;
     out.events.reserve(keys->size());
     for (const Json value : *keys) {
@@ -376,7 +375,7 @@ void read_events(JsonObject animation, const SkeletonData& data, Animation& out)
         event.time = previous = key_time(key, previous, what);
         const std::string_view name = required_text(key, "name");
         const auto found = data.event_index.find(name);
-        if (found == data.event_index.end()) fail(what + " names a missing event " + std::string(name));
+        if (found == data.event_index.end()) fail(what.text() + " names a missing event " + std::string(name));
         event.event = found->second;
         const EventData& defaults = data.events[static_cast<size_t>(event.event)];
         event.int_value = integer(key, "int", defaults.int_value);
@@ -404,15 +403,17 @@ void load_animations(JsonObject root, SkeletonData& data) {
     if (!animations) return;
     data.animations.reserve(animations->size());
     for (const auto field : *animations) {
-        const JsonObject entry = as_object(field.value, "animation " + std::string(field.key));
+        const JsonObject entry = as_object(field.value, Where("animation") / field.key);
         Animation animation;
         animation.name = field.key;
-        read_bones(entry, data, animation);
-        read_slots(entry, data, animation);
-        read_constraints(entry, data, animation);
-        read_attachment_keys(entry, data, animation);
-        read_draw_order(entry, data, animation);
-        read_events(entry, data, animation);
+        const std::string label = "animation " + animation.name;
+        const Where root(label);
+        read_bones(entry, data, root, animation);
+        read_slots(entry, data, root, animation);
+        read_constraints(entry, data, root, animation);
+        read_attachment_keys(entry, data, root, animation);
+        read_draw_order(entry, data, root, animation);
+        read_events(entry, data, root, animation);
         animation.duration = last_key_time(animation);
         add_name(data.animation_index, animation.name, static_cast<int>(data.animations.size()), "animation");
         data.animations.push_back(std::move(animation));

@@ -29,31 +29,44 @@ void Clipper::begin(const float* points, int count) {
             std::swap(points_[i * 2 + 1], points_[j * 2 + 1]);
         }
     }
-    // Ear clipping: cut off a convex corner with no other point inside, until a triangle is left.
+    // Ear clipping: cut off a convex corner with no other point inside, until a
+    // triangle is left. Only a concave corner can lie inside a corner, and after
+    // a cut the search goes on where it was, so this stays quadratic at worst.
     remaining_.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) remaining_[static_cast<size_t>(i)] = i;
     const auto px = [&](int i) { return points_[static_cast<size_t>(i) * 2]; };
     const auto py = [&](int i) { return points_[static_cast<size_t>(i) * 2 + 1]; };
-    while (remaining_.size() >= 3) {
+    const auto corner = [&](size_t k, int& a, int& b, int& c) {
         const size_t n = remaining_.size();
-        bool cut = false;
-        for (size_t k = 0; k < n && !cut; ++k) {
-            const int a = remaining_[(k + n - 1) % n], b = remaining_[k], c = remaining_[(k + 1) % n];
-            if (cross(px(a), py(a), px(b), py(b), px(c), py(c)) <= 0) continue;
-            const float ear[6] = {px(a), py(a), px(b), py(b), px(c), py(c)};
-            bool empty = true;
-            for (const int other : remaining_) {
-                if (other != a && other != b && other != c && inside_triangle(ear, px(other), py(other))) {
-                    empty = false;
-                    break;
-                }
-            }
-            if (!empty) continue;
-            pieces_.insert(pieces_.end(), ear, ear + 6);
-            remaining_.erase(remaining_.begin() + static_cast<std::ptrdiff_t>(k));
-            cut = true;
+        a = remaining_[(k + n - 1) % n], b = remaining_[k % n], c = remaining_[(k + 1) % n];
+        return cross(px(a), py(a), px(b), py(b), px(c), py(c));
+    };
+    size_t k = 0, misses = 0;
+    while (remaining_.size() > 3 && misses < remaining_.size()) {
+        const size_t n = remaining_.size();
+        int a = 0, b = 0, c = 0;
+        bool ear = corner(k, a, b, c) > 0;
+        const float t[6] = {px(a), py(a), px(b), py(b), px(c), py(c)};
+        for (size_t j = 0; ear && j < n; ++j) {
+            int ja = 0, jb = 0, jc = 0;
+            const bool concave = corner(j, ja, jb, jc) <= 0;
+            if (jb != a && jb != b && jb != c && concave && inside_triangle(t, px(jb), py(jb))) ear = false;
         }
-        if (!cut) break;  // what is left has no area (a degenerate or crossing polygon)
+        if (!ear) {
+            k = (k + 1) % n;
+            ++misses;
+            continue;
+        }
+        pieces_.insert(pieces_.end(), t, t + 6);
+        remaining_.erase(remaining_.begin() + static_cast<std::ptrdiff_t>(k % n));
+        k = (k + n - 2) % (n - 1);  // the corner before the cut one changed
+        misses = 0;
+    }
+    // What is left is the last triangle, or has no area (a degenerate or crossing polygon).
+    int a = 0, b = 0, c = 0;
+    if (remaining_.size() == 3 && corner(1, a, b, c) > 0) {
+        const float t[6] = {px(a), py(a), px(b), py(b), px(c), py(c)};
+        pieces_.insert(pieces_.end(), t, t + 6);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace eng::skel {
 
@@ -15,17 +16,29 @@ std::optional<Json> member(JsonObject parent, std::string_view key) {
     return value;
 }
 
-std::string named(std::string_view key, const char* what) { return std::string(key) + what; }
+std::string named(const Where& where, const char* what) { return where.text() + what; }
 
 }  // namespace
 
-JsonObject as_object(Json value, std::string_view what) {
+Where Where::operator/(std::string_view part) const {
+    Where next = *this;
+    if (next.count_ < static_cast<int>(std::size(parts_))) next.parts_[next.count_++] = part;
+    return next;
+}
+
+std::string Where::text() const {
+    std::string out(parts_[0]);
+    for (int i = 1; i < count_; ++i) (out += '/') += parts_[i];
+    return out;
+}
+
+JsonObject as_object(Json value, const Where& what) {
     JsonObject object;
     if (value.get_object().get(object) != simdjson::SUCCESS) fail(named(what, " is not an object"));
     return object;
 }
 
-JsonArray as_array(Json value, std::string_view what) {
+JsonArray as_array(Json value, const Where& what) {
     JsonArray array;
     if (value.get_array().get(array) != simdjson::SUCCESS) fail(named(what, " is not a list"));
     return array;
@@ -43,7 +56,7 @@ std::optional<JsonArray> array_field(JsonObject parent, std::string_view key) {
     return as_array(*value, key);
 }
 
-float number_value(Json value, std::string_view what) {
+float number_value(Json value, const Where& what) {
     double d = 0;
     if (value.get_double().get(d) != simdjson::SUCCESS) fail(named(what, " is not a number"));
     const auto result = static_cast<float>(d);
@@ -51,7 +64,7 @@ float number_value(Json value, std::string_view what) {
     return result;
 }
 
-int integer_value(Json value, std::string_view what) {
+int integer_value(Json value, const Where& what) {
     double d = 0;
     // Whole numbers written as 2.0 count too.
     if (value.get_double().get(d) != simdjson::SUCCESS || d != std::floor(d))

@@ -24,9 +24,25 @@ using JsonArray = simdjson::dom::array;
 
 [[noreturn]] void fail(const std::string& message);
 
+// A place in the file for messages ("walk/arm/rotate"): its parts are joined
+// into text only when a message needs it, as loading makes thousands.
+class Where {
+public:
+    Where(std::string_view first) : parts_{first} {}
+    Where(const char* first) : parts_{std::string_view(first)} {}
+    Where(const std::string& first) : parts_{std::string_view(first)} {}
+    // The place one level further in.
+    Where operator/(std::string_view part) const;
+    std::string text() const;
+
+private:
+    std::string_view parts_[6];
+    int count_ = 1;
+};
+
 // The value as an object or a list; throws naming `what` when it is not one.
-JsonObject as_object(Json value, std::string_view what);
-JsonArray as_array(Json value, std::string_view what);
+JsonObject as_object(Json value, const Where& what);
+JsonArray as_array(Json value, const Where& what);
 
 // The member, or nothing when absent; throws if present but not of the wanted kind.
 std::optional<JsonObject> object_field(JsonObject parent, std::string_view key);
@@ -39,8 +55,8 @@ std::string_view text(JsonObject parent, std::string_view key, std::string_view 
 std::string_view required_text(JsonObject parent, std::string_view key);
 
 // A list element as a finite float, or as a whole number; throws naming `what`.
-float number_value(Json value, std::string_view what);
-int integer_value(Json value, std::string_view what);
+float number_value(Json value, const Where& what);
+int integer_value(Json value, const Where& what);
 
 // "RRGGBBAA" (or "RRGGBB", alpha 1) as in the files.
 Color parse_color(std::string_view hex);

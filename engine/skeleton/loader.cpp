@@ -8,15 +8,15 @@ void add_name(NameMap& map, std::string_view name, int index, const char* what) 
     if (!map.emplace(std::string(name), index).second) fail(std::string("duplicate ") + what + " " + std::string(name));
 }
 
-int bone_named(const SkeletonData& data, std::string_view name, const std::string& what) {
+int bone_named(const SkeletonData& data, std::string_view name, const Where& what) {
     const int bone = data.find_bone(name);
-    if (bone < 0) fail(what + " names a missing bone " + std::string(name));
+    if (bone < 0) fail(what.text() + " names a missing bone " + std::string(name));
     return bone;
 }
 
-int slot_named(const SkeletonData& data, std::string_view name, const std::string& what) {
+int slot_named(const SkeletonData& data, std::string_view name, const Where& what) {
     const int slot = data.find_slot(name);
-    if (slot < 0) fail(what + " names a missing slot " + std::string(name));
+    if (slot < 0) fail(what.text() + " names a missing slot " + std::string(name));
     return slot;
 }
 

@@ -12,7 +12,7 @@ void load_animations(JsonObject root, SkeletonData& data);
 // Adds the name to the map; throws naming `what` when it is already there.
 void add_name(NameMap& map, std::string_view name, int index, const char* what);
 // Indices of the named bones (or slots), throwing for an unknown one.
-int bone_named(const SkeletonData& data, std::string_view name, const std::string& what);
-int slot_named(const SkeletonData& data, std::string_view name, const std::string& what);
+int bone_named(const SkeletonData& data, std::string_view name, const Where& what);
+int slot_named(const SkeletonData& data, std::string_view name, const Where& what);
 
 }  // namespace eng::skel

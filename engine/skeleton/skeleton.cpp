@@ -42,7 +42,8 @@ void Skeleton::set_to_setup_pose() {
 void Skeleton::begin_animation_pose() {
     for (size_t i = 0; i < bones_.size(); ++i) bones_[i].local = data_->bones[i].setup;
     slots_ = slot_base_;
-    for (auto& deform : deforms_) deform.clear();
+    if (data_->has_deform_keys)
+        for (auto& deform : deforms_) deform.clear();
     std::iota(draw_order_.begin(), draw_order_.end(), 0);
     std::copy(constraint_base_.begin(), constraint_base_.end(), constraints_.begin());
 }
@@ -116,8 +117,10 @@ std::optional<Color> Skeleton::slot_color(std::string_view slot) const {
 
 int Skeleton::find_attachment(int slot, std::string_view name) const {
     if (slot < 0 || static_cast<size_t>(slot) >= slots_.size()) return -1;
-    const NameMap& own = skin_.attachments[static_cast<size_t>(slot)];
-    if (const auto it = own.find(name); it != own.end()) return it->second;
+    if (!skins_.empty()) {
+        const NameMap& own = skin_.attachments[static_cast<size_t>(slot)];
+        if (const auto it = own.find(name); it != own.end()) return it->second;
+    }
     return data_->find_attachment(fallback_skin_, slot, name);
 }
 

@@ -7,6 +7,7 @@
 // bounding_boxes, point) is in game space, y down: (x, -y) of the skeleton's
 // world, with the skeleton's origin at (0, 0). The caller adds the instance's
 // position and scale.
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <span>
@@ -152,7 +153,8 @@ public:
 
 private:
     struct UpdateStep {
-        bool bone;  // else a constraint
+        // Compute a bone; apply a constraint; start a bone from its local pose.
+        enum Kind : std::uint8_t { bone, constraint, local_pose } kind;
         int index;
     };
     // The skins combined into `skin_` and the order of updates that follows.
@@ -170,9 +172,14 @@ private:
     // bones with the slot's deform; regions show the frame of the slot's sequence.
     void world_vertices(int slot, const Attachment& attachment, std::vector<float>& out) const;
     // The frame of the attachment's sequence that the slot shows, -1 without a sequence.
-    int sequence_frame(const SlotPose& slot, const Attachment& attachment) const;
+    static int sequence_frame(const SlotPose& slot, const Attachment& attachment) {
+        const int count = static_cast<int>(attachment.sequence.frames.size());
+        if (count == 0) return -1;
+        return slot.sequence_index < 0 ? attachment.sequence.setup : std::clamp(slot.sequence_index, 0, count - 1);
+    }
     int find_constraint(std::string_view name) const { return data_->find_constraint(name); }
-    bool slot_visible(int slot) const;
+    // Whether the slot's bone is active, so that it shows at all.
+    bool slot_visible(int slot) const { return slot_active_[static_cast<size_t>(slot)] != 0; }
 
     std::shared_ptr<const SkeletonData> data_;
     std::vector<BonePose> bones_;
@@ -187,7 +194,7 @@ private:
     std::vector<int> skins_;  // indices of the skins combined
     Skin skin_;               // their attachments, bones and constraints together
     int fallback_skin_ = -1;  // where lookups go when the skin has no such attachment
-    std::vector<std::uint8_t> bone_active_, constraint_active_;
+    std::vector<std::uint8_t> bone_active_, slot_active_, constraint_active_;
     std::vector<UpdateStep> update_order_;
     std::vector<float> path_world_, path_ends_, path_segments_, path_places_;  // reused by path constraints
 

@@ -263,6 +263,7 @@ struct SkeletonData {
     std::vector<Skin> skins;
     bool has_default_skin = false;  // whether skins[0] is called "default"
     bool has_dark = false;          // some slot or timeline tints black
+    bool has_deform_keys = false;   // some animation keys vertices
     std::vector<EventData> events;
     std::vector<Animation> animations;
     std::vector<AtlasPage> pages;

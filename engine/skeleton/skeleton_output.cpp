@@ -8,30 +8,40 @@
 
 namespace eng::skel {
 
-int Skeleton::sequence_frame(const SlotPose& slot, const Attachment& a) const {
-    const int count = static_cast<int>(a.sequence.frames.size());
-    if (count == 0) return -1;
-    return slot.sequence_index < 0 ? a.sequence.setup : std::clamp(slot.sequence_index, 0, count - 1);
+namespace {
+
+// x, y of the vertices on one bone, each offset by the deform when there is one.
+void on_bone(const BonePose& b, const float* plain, const float* deform, std::vector<float>& out) {
+    for (size_t i = 0; i < out.size(); i += 2) {
+        float x = plain[i], y = plain[i + 1];
+        if (deform) x += deform[i], y += deform[i + 1];
+        out[i] = b.a * x + b.b * y + b.world_x;
+        out[i + 1] = b.c * x + b.d * y + b.world_y;
+    }
 }
+
+}  // namespace
 
 void Skeleton::world_vertices(int slot, const Attachment& attachment, std::vector<float>& out) const {
     const Vertices& v = attachment.vertices;
     const SlotPose& pose = slots_[static_cast<size_t>(slot)];
     // Deform values belong to the attachment the slot showed when they were keyed.
-    const std::vector<float>& deform = deforms_[static_cast<size_t>(slot)];
-    const bool deformed = !deform.empty() && static_cast<int>(deform.size()) == v.deform_size() &&
-                          attachment.kind != AttachmentKind::region;
+    const std::vector<float>& deform_values = deforms_[static_cast<size_t>(slot)];
+    const float* deform = !deform_values.empty() && static_cast<int>(deform_values.size()) == v.deform_size() &&
+                                  attachment.kind != AttachmentKind::region
+                              ? deform_values.data()
+                              : nullptr;
     out.resize(static_cast<size_t>(v.count) * 2);
     if (!v.weighted()) {
         const int frame = attachment.kind == AttachmentKind::region ? sequence_frame(pose, attachment) : -1;
         const float* plain =
             frame < 0 ? v.plain.data() : attachment.sequence.frames[static_cast<size_t>(frame)].corners.data();
         const BonePose& b = bones_[static_cast<size_t>(data_->slots[static_cast<size_t>(slot)].bone)];
-        for (size_t i = 0; i < out.size(); i += 2) {
-            const float x = plain[i] + (deformed ? deform[i] : 0), y = plain[i + 1] + (deformed ? deform[i + 1] : 0);
-            out[i] = b.a * x + b.b * y + b.world_x;
-            out[i + 1] = b.c * x + b.d * y + b.world_y;
-        }
+        // Two copies of the loop, so that the common one has no test inside.
+        if (deform)
+            on_bone(b, plain, deform, out);
+        else
+            on_bone(b, plain, nullptr, out);
         return;
     }
     size_t influence = 0, cursor = 0;
@@ -42,17 +52,13 @@ void Skeleton::world_vertices(int slot, const Attachment& attachment, std::vecto
             const BonePose& b = bones_[static_cast<size_t>(v.bones[cursor++])];
             float x = v.weights[influence * 3], y = v.weights[influence * 3 + 1];
             const float w = v.weights[influence * 3 + 2];
-            if (deformed) x += deform[influence * 2], y += deform[influence * 2 + 1];
+            if (deform) x += deform[influence * 2], y += deform[influence * 2 + 1];
             wx += (b.a * x + b.b * y + b.world_x) * w;
             wy += (b.c * x + b.d * y + b.world_y) * w;
         }
         out[i] = wx;
         out[i + 1] = wy;
     }
-}
-
-bool Skeleton::slot_visible(int slot) const {
-    return bone_active_[static_cast<size_t>(data_->slots[static_cast<size_t>(slot)].bone)] != 0;
 }
 
 void Skeleton::draw_list(DrawList& out) const {
@@ -93,27 +99,47 @@ void Skeleton::draw_list(DrawList& out) const {
                 batch->indices.clear();
             }
             world_vertices(slot, *a, scratch_);
-            // x, y (game space) and u, v of the attachment's vertices.
-            xyuv_.clear();
-            for (size_t i = 0; i < scratch_.size(); i += 2)
-                xyuv_.insert(xyuv_.end(), {scratch_[i], -scratch_[i + 1], uvs[i], uvs[i + 1]});
-            const std::vector<float>* vertices = &xyuv_;
+            const int first = static_cast<int>(batch->vertices.size() / 8);
             const std::vector<int>* triangles = &a->triangles;
+            // x, y (game space) and u, v of the attachment's vertices, cut by the clipping polygon if any.
+            const float* xyuv = nullptr;
+            size_t count = scratch_.size() / 2;
             if (clipper_.active()) {
+                xyuv_.clear();
+                for (size_t i = 0; i < scratch_.size(); i += 2)
+                    xyuv_.insert(xyuv_.end(), {scratch_[i], -scratch_[i + 1], uvs[i], uvs[i + 1]});
                 clipped_.clear();
                 clipped_indices_.clear();
                 clipper_.clip(xyuv_.data(), a->triangles.data(), a->triangles.size(), clipped_, clipped_indices_);
-                vertices = &clipped_;
+                xyuv = clipped_.data();
+                count = clipped_.size() / 4;
                 triangles = &clipped_indices_;
             }
-            const int first = static_cast<int>(batch->vertices.size() / 8);
-            for (size_t i = 0; i + 3 < vertices->size(); i += 4) {
-                const float* p = &(*vertices)[i];
-                batch->vertices.insert(batch->vertices.end(),
-                                       {p[0], p[1], p[2], p[3], color.r, color.g, color.b, color.a});
-                if (two_colour) batch->darks.insert(batch->darks.end(), {pose.dark.r, pose.dark.g, pose.dark.b});
+            const size_t at = batch->vertices.size();
+            batch->vertices.resize(at + count * 8);
+            float* out_vertex = batch->vertices.data() + at;
+            if (xyuv) {
+                for (size_t i = 0; i < count; ++i, out_vertex += 8)
+                    std::copy(xyuv + i * 4, xyuv + i * 4 + 4, out_vertex);
+            } else {
+                for (size_t i = 0; i < count; ++i, out_vertex += 8) {
+                    out_vertex[0] = scratch_[i * 2], out_vertex[1] = -scratch_[i * 2 + 1];
+                    out_vertex[2] = uvs[i * 2], out_vertex[3] = uvs[i * 2 + 1];
+                }
             }
-            for (const int index : *triangles) batch->indices.push_back(first + index);
+            out_vertex = batch->vertices.data() + at;
+            for (size_t i = 0; i < count; ++i, out_vertex += 8) {
+                out_vertex[4] = color.r, out_vertex[5] = color.g, out_vertex[6] = color.b, out_vertex[7] = color.a;
+            }
+            if (two_colour) {
+                for (size_t i = 0; i < count; ++i)
+                    batch->darks.insert(batch->darks.end(), {pose.dark.r, pose.dark.g, pose.dark.b});
+            }
+            const size_t index_at = batch->indices.size();
+            batch->indices.resize(index_at + triangles->size());
+            std::transform(triangles->begin(), triangles->end(),
+                           batch->indices.begin() + static_cast<std::ptrdiff_t>(index_at),
+                           [first](int index) { return first + index; });
         }
         if (clipper_.active() && slot == clip_end) clipper_.end();
     }

@@ -25,6 +25,8 @@ void Skeleton::build_update_order() {
         bone_active_[i] = parent_active && (!bone.skin_required || listed[i]);
         if (bone.parent >= 0) children[static_cast<size_t>(bone.parent)].push_back(static_cast<int>(i));
     }
+    slot_active_.resize(d.slots.size());
+    for (size_t i = 0; i < d.slots.size(); ++i) slot_active_[i] = bone_active_[static_cast<size_t>(d.slots[i].bone)];
     std::vector<std::uint8_t> constraint_listed(d.constraints.size(), 0);
     for (const int c : skin_.constraints) constraint_listed[static_cast<size_t>(c)] = 1;
     constraint_active_.assign(d.constraints.size(), 0);
@@ -36,7 +38,7 @@ void Skeleton::build_update_order() {
         if (sorted[b] || !bone_active_[b]) return;
         if (d.bones[b].parent >= 0) sort_bone(d.bones[b].parent);
         sorted[b] = 1;
-        update_order_.push_back({true, bone});
+        update_order_.push_back({UpdateStep::bone, bone});
     };
     // The bones below a constrained one are computed again after the constraint.
     const std::function<void(int)> reset_children = [&](int bone) {
@@ -67,10 +69,13 @@ void Skeleton::build_update_order() {
                 }
             }
         }
-        // An IK constraint sets its child bone itself; the others read their bones first.
+        // An IK constraint sets its child bone itself, from the child's local pose
+        // when nothing computed the child before; the others read their bones first.
         const size_t read_first = c.kind == ConstraintKind::ik ? 1 : c.bones.size();
         for (size_t k = 0; k < read_first; ++k) sort_bone(c.bones[k]);
-        update_order_.push_back({false, static_cast<int>(i)});
+        if (c.kind == ConstraintKind::ik && c.bones.size() == 2 && !sorted[static_cast<size_t>(c.bones[1])])
+            update_order_.push_back({UpdateStep::local_pose, c.bones[1]});
+        update_order_.push_back({UpdateStep::constraint, static_cast<int>(i)});
         for (const int bone : c.bones) reset_children(bone);
         for (const int bone : c.bones) sorted[static_cast<size_t>(bone)] = 1;
     }
@@ -79,8 +84,9 @@ void Skeleton::build_update_order() {
 
 void Skeleton::update_bone(int index) {
     BonePose& bone = bones_[static_cast<size_t>(index)];
-    bone.applied = bone.local;
-    world_from_local(data_->bones[static_cast<size_t>(index)], bone.applied, parent_of(index), bone);
+    // Only constraints read the applied pose.
+    if (!data_->constraints.empty()) bone.applied = bone.local;
+    world_from_local(data_->bones[static_cast<size_t>(index)], bone.local, parent_of(index), bone);
 }
 
 void Skeleton::update_applied(int index) {
@@ -89,11 +95,13 @@ void Skeleton::update_applied(int index) {
 }
 
 void Skeleton::update_world_transform() {
-    // A bone an IK constraint sets without computing it first starts from its local pose.
-    for (BonePose& bone : bones_) bone.applied = bone.local;
     for (const UpdateStep& step : update_order_) {
-        if (step.bone) {
+        if (step.kind == UpdateStep::bone) {
             update_bone(step.index);
+            continue;
+        }
+        if (step.kind == UpdateStep::local_pose) {
+            bones_[static_cast<size_t>(step.index)].applied = bones_[static_cast<size_t>(step.index)].local;
             continue;
         }
         const ConstraintData& c = data_->constraints[static_cast<size_t>(step.index)];

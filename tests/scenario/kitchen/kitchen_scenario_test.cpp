@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 
 #include "engine/gfx/png.h"
@@ -104,6 +105,62 @@ TEST(KitchenScenario, AWholeMealWithItsScreenshots) {
     EXPECT_GT(share_differing(seen["eating.png"], seen["back.png"], 0, 0, 1024, 575), 0.5);
     // Afterwards the kitchen is seen as before, away from the drawer and the hamster.
     EXPECT_LT(share_differing(seen["lies.png"], seen["back.png"], 620, 0, 1024, 300), 0.01);
+}
+
+// An artist's hamster in the data folder, in place of the generated one: the
+// generated file with what the editor adds to such a rig, an IK constraint on a
+// paw keyed by the meal, a skin-required transform constraint and bone, and a
+// skin with a hat that only that skin has.
+void write_artists_hamster(const fs::path& data) {
+    const char* build = std::getenv("BURROW_BINARY_DIR");
+    const fs::path generated = fs::path(build ? build : ".") / "assets/burrow_land/kitchen/hamster_eating.json";
+    nlohmann::json rig = nlohmann::json::parse(std::ifstream(generated));
+    rig["bones"].push_back({{"name", "reach_target"}, {"parent", "body"}, {"x", 240}, {"y", 90}});
+    rig["bones"].push_back({{"name", "hat"}, {"parent", "head"}, {"y", 150}, {"skin", true}});
+    rig["slots"].push_back({{"name", "hat"}, {"bone", "hat"}, {"attachment", "hat"}});
+    rig["ik"] = nlohmann::json::array(
+        {{{"name", "paw_reach"}, {"bones", {"paw_l"}}, {"target", "reach_target"}, {"mix", 0.5}}});
+    rig["transform"] = nlohmann::json::array({{{"name", "ear_echo"},
+                                               {"order", 1},
+                                               {"skin", true},
+                                               {"bones", {"ear_r"}},
+                                               {"target", "ear_l"},
+                                               {"mixX", 0},
+                                               {"mixScaleX", 0},
+                                               {"mixShearY", 0}}});
+    rig["skins"].push_back(
+        {{"name", "party"},
+         {"bones", {"hat"}},
+         {"transform", {"ear_echo"}},
+         {"attachments", {{"hat", {{"hat", {{"path", "pupil_l"}, {"width", 28}, {"height", 28}}}}}}}});
+    rig["animations"]["ham_0"]["ik"] = {{"paw_reach", {{{"mix", 0}}, {{"time", 1}, {"mix", 1}}}}};
+    fs::create_directories(data / "burrow_land/kitchen");
+    std::ofstream(data / "burrow_land/kitchen/hamster_eating.json") << rig.dump();
+}
+
+TEST(KitchenScenario, AnArtistsHamsterWithConstraintsAndSkinsEatsTheMeal) {
+    TempDir dir;
+    write_artists_hamster(dir.path() / "data");
+    const std::string script =
+        "tap 362 359\nwait 36\ndown 0 359 361\nwait 2\nmove 0 450 380\nwait 2\nmove 0 562 397\n"
+        "wait 2\nup 0\nwait 20\ndump " +
+        (dir.path() / "dump.json").string() + "\nwait 150\n";
+    const auto run = scenario::play(dir.path(), enter_kitchen + script, {"--window", "1024x575", "--seed", "3"});
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    EXPECT_EQ(run.output.find("sprite load error"), std::string::npos) << run.output;
+    // The hamster is the file's own (a skeleton that failed would be the fake
+    // one, with no animations) and plays its meal.
+    const nlohmann::json dump = nlohmann::json::parse(std::ifstream(dir.path() / "dump.json"));
+    bool eating = false;
+    for (const nlohmann::json& instance : dump["instances"]) {
+        if (instance.value("object", "") != "obj_hamster_kitchen_hamster") continue;
+        EXPECT_EQ(instance.value("sprite", ""), "burrow_land/kitchen/hamster_eating.json");
+        eating = instance.value("animation", "") == "ham_0" && instance["tracks"][0].value("frames", 0) == 90;
+    }
+    EXPECT_TRUE(eating) << dump.dump();
+    const auto heard = scenario::sounds_started(run.trace);
+    EXPECT_EQ(count(heard, "hamster_eating_ham_0"), 1);
+    EXPECT_EQ(count(heard, "g9_tasty") + count(heard, "g9_tasty_2") + count(heard, "g9_tasty_3"), 1);
 }
 
 }  // namespace
