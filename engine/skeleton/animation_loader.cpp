@@ -257,29 +257,23 @@ void read_deform(Json keys, int slot, int attachment, SkeletonData& data, const 
     data.has_deform_keys = true;
 }
 
-SequenceMode parse_sequence_mode(std::string_view mode, const Where& what) {
-    static constexpr std::pair<std::string_view, SequenceMode> modes[] = {
-        {"hold", SequenceMode::hold},
-        {"once", SequenceMode::once},
-        {"loop", SequenceMode::loop},
-        {"pingpong", SequenceMode::pingpong},
-        {"onceReverse", SequenceMode::once_reverse},
-        {"loopReverse", SequenceMode::loop_reverse},
-        {"pingpongReverse", SequenceMode::pingpong_reverse},
-    };
-    for (const auto& [name, value] : modes) {
-        if (name == mode) return value;
-    }
-    fail(what.text() + " has an unknown sequence mode " + std::string(mode));
-}
+constexpr std::pair<std::string_view, SequenceMode> sequence_modes[] = {
+    {"hold", SequenceMode::hold},
+    {"once", SequenceMode::once},
+    {"loop", SequenceMode::loop},
+    {"pingpong", SequenceMode::pingpong},
+    {"onceReverse", SequenceMode::once_reverse},
+    {"loopReverse", SequenceMode::loop_reverse},
+    {"pingpongReverse", SequenceMode::pingpong_reverse},
+};
 
 void read_sequence(Json keys, int slot, int attachment, const Where& what, Animation& out) {
     SequenceTimeline timeline;
     timeline.slot = slot;
     timeline.attachment = attachment;
     read_keys(key_list(keys, what), 0, timeline.times, nullptr, nullptr, what, [&](JsonObject key) {
-        timeline.keys.push_back(
-            {parse_sequence_mode(text(key, "mode", "hold"), what), integer(key, "index", 0), number(key, "delay", 0)});
+        timeline.keys.push_back({parse_name(text(key, "mode", "hold"), sequence_modes, "sequence mode"),
+                                 integer(key, "index", 0), number(key, "delay", 0)});
     });
     out.sequences.push_back(std::move(timeline));
 }

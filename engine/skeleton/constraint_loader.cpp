@@ -7,26 +7,23 @@
 namespace eng::skel {
 namespace {
 
-PositionMode parse_position_mode(std::string_view mode) {
-    if (mode == "fixed") return PositionMode::fixed;
-    if (mode == "percent") return PositionMode::percent;
-    fail("unknown position mode " + std::string(mode));
-}
+constexpr std::pair<std::string_view, PositionMode> position_modes[] = {
+    {"fixed", PositionMode::fixed},
+    {"percent", PositionMode::percent},
+};
 
-SpacingMode parse_spacing_mode(std::string_view mode) {
-    if (mode == "length") return SpacingMode::length;
-    if (mode == "fixed") return SpacingMode::fixed;
-    if (mode == "percent") return SpacingMode::percent;
-    if (mode == "proportional") return SpacingMode::proportional;
-    fail("unknown spacing mode " + std::string(mode));
-}
+constexpr std::pair<std::string_view, SpacingMode> spacing_modes[] = {
+    {"length", SpacingMode::length},
+    {"fixed", SpacingMode::fixed},
+    {"percent", SpacingMode::percent},
+    {"proportional", SpacingMode::proportional},
+};
 
-RotateMode parse_rotate_mode(std::string_view mode) {
-    if (mode == "tangent") return RotateMode::tangent;
-    if (mode == "chain") return RotateMode::chain;
-    if (mode == "chainScale") return RotateMode::chain_scale;
-    fail("unknown rotate mode " + std::string(mode));
-}
+constexpr std::pair<std::string_view, RotateMode> rotate_modes[] = {
+    {"tangent", RotateMode::tangent},
+    {"chain", RotateMode::chain},
+    {"chainScale", RotateMode::chain_scale},
+};
 
 ConstraintData read_common(JsonObject entry, ConstraintKind kind, const SkeletonData& data) {
     ConstraintData c;
@@ -79,9 +76,9 @@ void read_transform(JsonObject entry, ConstraintData& c) {
 }
 
 void read_path(JsonObject entry, ConstraintData& c) {
-    c.position_mode = parse_position_mode(text(entry, "positionMode", "percent"));
-    c.spacing_mode = parse_spacing_mode(text(entry, "spacingMode", "length"));
-    c.rotate_mode = parse_rotate_mode(text(entry, "rotateMode", "tangent"));
+    c.position_mode = parse_name(text(entry, "positionMode", "percent"), position_modes, "position mode");
+    c.spacing_mode = parse_name(text(entry, "spacingMode", "length"), spacing_modes, "spacing mode");
+    c.rotate_mode = parse_name(text(entry, "rotateMode", "tangent"), rotate_modes, "rotate mode");
     c.offset_rotation = number(entry, "rotation", 0);
     ConstraintValues& v = c.setup;
     v.position = number(entry, "position", 0);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <simdjson.h>
 
@@ -57,6 +58,15 @@ std::string_view required_text(JsonObject parent, std::string_view key);
 // A list element as a finite float, or as a whole number; throws naming `what`.
 float number_value(Json value, const Where& what);
 int integer_value(Json value, const Where& what);
+
+// The value of a name in the table; throws "unknown <what> <name>" otherwise.
+template <typename Value, size_t N>
+Value parse_name(std::string_view name, const std::pair<std::string_view, Value> (&table)[N], const char* what) {
+    for (const auto& [key, value] : table) {
+        if (key == name) return value;
+    }
+    fail(std::string("unknown ") + what + " " + std::string(name));
+}
 
 // "RRGGBBAA" (or "RRGGBB", alpha 1) as in the files.
 Color parse_color(std::string_view hex);

@@ -22,22 +22,20 @@ int slot_named(const SkeletonData& data, std::string_view name, const Where& wha
 
 namespace {
 
-Inherit parse_inherit(std::string_view mode) {
-    if (mode == "normal") return Inherit::normal;
-    if (mode == "onlyTranslation") return Inherit::only_translation;
-    if (mode == "noRotationOrReflection") return Inherit::no_rotation_or_reflection;
-    if (mode == "noScale") return Inherit::no_scale;
-    if (mode == "noScaleOrReflection") return Inherit::no_scale_or_reflection;
-    fail("unknown inherit mode " + std::string(mode));
-}
+constexpr std::pair<std::string_view, Inherit> inherit_modes[] = {
+    {"normal", Inherit::normal},
+    {"onlyTranslation", Inherit::only_translation},
+    {"noRotationOrReflection", Inherit::no_rotation_or_reflection},
+    {"noScale", Inherit::no_scale},
+    {"noScaleOrReflection", Inherit::no_scale_or_reflection},
+};
 
-BlendMode parse_blend(std::string_view mode) {
-    if (mode == "normal") return BlendMode::normal;
-    if (mode == "additive") return BlendMode::additive;
-    if (mode == "multiply") return BlendMode::multiply;
-    if (mode == "screen") return BlendMode::screen;
-    fail("unknown blend mode " + std::string(mode));
-}
+constexpr std::pair<std::string_view, BlendMode> blend_modes[] = {
+    {"normal", BlendMode::normal},
+    {"additive", BlendMode::additive},
+    {"multiply", BlendMode::multiply},
+    {"screen", BlendMode::screen},
+};
 
 void load_bones(JsonObject root, SkeletonData& data) {
     const auto bones = array_field(root, "bones");
@@ -64,7 +62,8 @@ void load_bones(JsonObject root, SkeletonData& data) {
         bone.length = number(entry, "length", 0);
         bone.skin_required = boolean(entry, "skin", false);
         // 4.2 calls it "inherit", earlier 4.x "transform".
-        bone.inherit = parse_inherit(text(entry, "inherit", text(entry, "transform", "normal")));
+        bone.inherit =
+            parse_name(text(entry, "inherit", text(entry, "transform", "normal")), inherit_modes, "inherit mode");
         add_name(data.bone_index, bone.name, static_cast<int>(data.bones.size()), "bone");
         data.bones.push_back(std::move(bone));
     }
@@ -87,7 +86,7 @@ void load_slots(JsonObject root, SkeletonData& data) {
             slot.has_dark = data.has_dark = true;
         }
         slot.attachment = text(entry, "attachment", "");
-        slot.blend = parse_blend(text(entry, "blend", "normal"));
+        slot.blend = parse_name(text(entry, "blend", "normal"), blend_modes, "blend mode");
         add_name(data.slot_index, slot.name, static_cast<int>(data.slots.size()), "slot");
         data.slots.push_back(std::move(slot));
     }
