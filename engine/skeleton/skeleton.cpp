@@ -117,11 +117,15 @@ std::optional<Color> Skeleton::slot_color(std::string_view slot) const {
 
 int Skeleton::find_attachment(int slot, std::string_view name) const {
     if (slot < 0 || static_cast<size_t>(slot) >= slots_.size()) return -1;
+    const auto find = [&](const Skin& skin) {
+        const NameMap& map = skin.attachments[static_cast<size_t>(slot)];
+        const auto it = map.find(name);
+        return it == map.end() ? -1 : it->second;
+    };
     if (!skins_.empty()) {
-        const NameMap& own = skin_.attachments[static_cast<size_t>(slot)];
-        if (const auto it = own.find(name); it != own.end()) return it->second;
+        if (const int own = find(skin_); own >= 0) return own;
     }
-    return data_->find_attachment(fallback_skin_, slot, name);
+    return fallback_skin_ < 0 ? -1 : find(data_->skins[static_cast<size_t>(fallback_skin_)]);
 }
 
 bool Skeleton::set_skin(std::string_view name) { return set_skins(std::span(&name, 1)); }

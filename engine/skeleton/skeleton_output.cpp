@@ -11,10 +11,11 @@ namespace eng::skel {
 namespace {
 
 // x, y of the vertices on one bone, each offset by the deform when there is one.
+template <bool deformed>
 void on_bone(const BonePose& b, const float* plain, const float* deform, std::vector<float>& out) {
     for (size_t i = 0; i < out.size(); i += 2) {
         float x = plain[i], y = plain[i + 1];
-        if (deform) x += deform[i], y += deform[i + 1];
+        if constexpr (deformed) x += deform[i], y += deform[i + 1];
         out[i] = b.a * x + b.b * y + b.world_x;
         out[i + 1] = b.c * x + b.d * y + b.world_y;
     }
@@ -39,9 +40,9 @@ void Skeleton::world_vertices(int slot, const Attachment& attachment, std::vecto
         const BonePose& b = bones_[static_cast<size_t>(data_->slots[static_cast<size_t>(slot)].bone)];
         // Two copies of the loop, so that the common one has no test inside.
         if (deform)
-            on_bone(b, plain, deform, out);
+            on_bone<true>(b, plain, deform, out);
         else
-            on_bone(b, plain, nullptr, out);
+            on_bone<false>(b, plain, nullptr, out);
         return;
     }
     size_t influence = 0, cursor = 0;
@@ -118,28 +119,24 @@ void Skeleton::draw_list(DrawList& out) const {
             const size_t at = batch->vertices.size();
             batch->vertices.resize(at + count * 8);
             float* out_vertex = batch->vertices.data() + at;
+            const auto colour = [&](float* v) { v[4] = color.r, v[5] = color.g, v[6] = color.b, v[7] = color.a; };
             if (xyuv) {
-                for (size_t i = 0; i < count; ++i, out_vertex += 8)
+                for (size_t i = 0; i < count; ++i, out_vertex += 8) {
                     std::copy(xyuv + i * 4, xyuv + i * 4 + 4, out_vertex);
+                    colour(out_vertex);
+                }
             } else {
                 for (size_t i = 0; i < count; ++i, out_vertex += 8) {
                     out_vertex[0] = scratch_[i * 2], out_vertex[1] = -scratch_[i * 2 + 1];
                     out_vertex[2] = uvs[i * 2], out_vertex[3] = uvs[i * 2 + 1];
+                    colour(out_vertex);
                 }
-            }
-            out_vertex = batch->vertices.data() + at;
-            for (size_t i = 0; i < count; ++i, out_vertex += 8) {
-                out_vertex[4] = color.r, out_vertex[5] = color.g, out_vertex[6] = color.b, out_vertex[7] = color.a;
             }
             if (two_colour) {
                 for (size_t i = 0; i < count; ++i)
                     batch->darks.insert(batch->darks.end(), {pose.dark.r, pose.dark.g, pose.dark.b});
             }
-            const size_t index_at = batch->indices.size();
-            batch->indices.resize(index_at + triangles->size());
-            std::transform(triangles->begin(), triangles->end(),
-                           batch->indices.begin() + static_cast<std::ptrdiff_t>(index_at),
-                           [first](int index) { return first + index; });
+            for (const int index : *triangles) batch->indices.push_back(first + index);
         }
         if (clipper_.active() && slot == clip_end) clipper_.end();
     }
