@@ -29,7 +29,7 @@ namespace {
 
 struct File {
     const char* name;
-    double measured_on_9dd26f9_ms;  // as the performance issue measured it, on a loaded machine
+    double measured_on_9dd26f9_ms;  // measured before on 9dd26f9, on a loaded machine
     std::string json, atlas;
 };
 
@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
     }
 #else
     std::printf(
-        "\nno build of a34de3c beside this one: today's loading times as the issue measured them on "
+        "\nno build of a34de3c beside this one: today's loading times as measured before on "
         "9dd26f9, %.2f ms and %.2f ms, goals %.2f ms and %.2f ms\n",
         files[0].measured_on_9dd26f9_ms, files[1].measured_on_9dd26f9_ms, files[0].measured_on_9dd26f9_ms / 2,
         files[1].measured_on_9dd26f9_ms / 2);
