@@ -35,7 +35,10 @@ void obj_music_new::on_create() {
 
 void obj_music_new::_init() { persistent_sound_map["snd_click"] = Persistence{true, {}}; }
 
-void obj_music_new::on_room_end() { _stop_all(); }
+void obj_music_new::on_room_end() {
+    _stop_all();
+    voices_held_ = false;
+}
 
 SoundHandle obj_music_new::load_file_snd(const std::string& name, bool voice, bool music, bool ignore_switches) {
     auto& table = voice ? streams_voices : streams_sounds;
@@ -54,6 +57,7 @@ SoundHandle obj_music_new::load_file_snd(const std::string& name, bool voice, bo
 
 SoundHandle obj_music_new::play_file_snd(const std::string& name, bool voice, bool loop, bool overlap, bool music,
                                          bool ignore_switches) {
+    if (voice && voices_held_) return eng::audio::kNoSound;
     const SoundHandle stream = load_file_snd(name, voice, music, ignore_switches);
     if (stream == eng::audio::kNoSound) return eng::audio::kNoSound;
     eng::audio::Mixer& mixer = game().mixer;

@@ -40,6 +40,8 @@ public:
     void _stop_voice();
     void _stop_sound();
     void _stop_all();
+    // No voice line starts until the room ends (the room is being left).
+    void hold_voices() { voices_held_ = true; }
     bool _is_playing(const std::string& name) const;
     // The gain of the name's streams (0 to 1), reached over fade_ms; ignored for a name not loaded.
     void set_sound_gain(const std::string& name, float gain, int fade_ms = 0);
@@ -52,6 +54,7 @@ public:
 
 private:
     bool spared(const std::string& name) const;
+    bool voices_held_ = false;
     // The overlay's label sprites by name, made once.
     std::map<std::string, int> debug_labels_;
 };

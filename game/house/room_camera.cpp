@@ -50,10 +50,13 @@ void obj_hamster_camera::move_camera_start(double goal_x, double goal_y, bool le
     scaling_cover = false;
     // Entering, the view moves right from the far-left house view and shrinks; leaving, the opposite.
     const double s = v.x < goal_camera_x ? -1 : 1;
-    const double k = constants().zoom - 1;
     bg_cover_alpha_stp = 0.05 * s;
-    stp_zoom_w = std::abs(g().game_width * k) / big_zoom_frames * s;
-    stp_zoom_h = std::abs(g().game_height * k) / big_zoom_frames * s;
+    // From the base view to the house view this is the game size times (zoom - 1) over the
+    // zoom's frames; from anywhere else it still ends on the goal's size.
+    goal_camera_width = leaving ? house_view().width : g().game_width;
+    goal_camera_height = leaving ? house_view().height : g().game_height;
+    stp_zoom_w = (goal_camera_width - v.width) / big_zoom_frames;
+    stp_zoom_h = (goal_camera_height - v.height) / big_zoom_frames;
     x_pp = (goal_camera_x - v.x) / big_zoom_frames;
     y_pp = (goal_camera_y - v.y) / big_zoom_frames;
     is_zooming_camera = true;
@@ -62,28 +65,51 @@ void obj_hamster_camera::move_camera_start(double goal_x, double goal_y, bool le
 }
 
 void obj_hamster_camera::small_move(double goal_x, double goal_y) {
-    if (constants().small_move_frames == 0 || (constants().small_move_waits && is_zooming_camera)) return;
+    if (leaving || constants().small_move_frames == 0 || (constants().small_move_waits && is_zooming_camera)) return;
+    start_small_move(goal_x, goal_y);
+}
+
+void obj_hamster_camera::start_small_move(double goal_x, double goal_y) {
     const eng::View& v = runtime().view();
     const double n = constants().small_move_frames;
     goal_camera_x = goal_x;
     goal_camera_y = goal_y;
-    const double s = v.x < goal_camera_x ? -1 : 1;
-    stp_zoom_w = default_zoom_width * 0.008 * s;
-    stp_zoom_h = default_zoom_height * 0.008 * s;
+    if (goal_is_base()) {
+        // Back to the room's own size, from wherever the view is (a move towards the
+        // hamster may have been cut short).
+        goal_camera_width = default_zoom_width;
+        goal_camera_height = default_zoom_height;
+        stp_zoom_w = (goal_camera_width - v.width) / n;
+        stp_zoom_h = (goal_camera_height - v.height) / n;
+    } else {
+        // Smaller by 0.8 % of the room's size a frame when the goal lies to the right.
+        const double s = v.x < goal_camera_x ? -1 : 1;
+        stp_zoom_w = default_zoom_width * 0.008 * s;
+        stp_zoom_h = default_zoom_height * 0.008 * s;
+        goal_camera_width = v.width + stp_zoom_w * n;
+        goal_camera_height = v.height + stp_zoom_h * n;
+    }
     x_pp = (goal_camera_x - v.x) / n;
     y_pp = (goal_camera_y - v.y) / n;
     is_zooming_camera = true;
 }
 
+void obj_hamster_camera::silence_for_leaving(bool stop_current) {
+    obj_music_new& sounds = sound_manager(game());
+    if (stop_current) sounds._stop_voice();
+    sounds.hold_voices();
+}
+
 void obj_hamster_camera::final_zoom() {
-    sound_manager(game())._stop_voice();
+    silence_for_leaving(true);
+    leaving = true;
     if (hamster_idle()) {
         const ViewRect h = house_view();
         move_camera_start(h.x, h.y, true);
         return;
     }
     final = true;
-    small_move(g().view_x, g().view_y);
+    start_small_move(g().view_x, g().view_y);
 }
 
 void obj_hamster_camera::leave_by_back_button() {
@@ -93,7 +119,8 @@ void obj_hamster_camera::leave_by_back_button() {
         final_zoom();
         return;
     }
-    if (constants().back_stops_voice) sound_manager(game())._stop_voice();
+    silence_for_leaving(constants().back_stops_voice);
+    leaving = true;
     const ViewRect h = house_view();
     move_camera_start(h.x, h.y, true);
 }
@@ -145,6 +172,13 @@ void obj_hamster_camera::move() {
     v.height += stp_zoom_h;
     v.x += x_pp;
     v.y += y_pp;
+    // The last moving frame shows the goal itself, free of the steps' rounding.
+    if (std::hypot(v.x - goal_camera_x, v.y - goal_camera_y) < 1) {
+        v.x = goal_camera_x;
+        v.y = goal_camera_y;
+        v.width = goal_camera_width;
+        v.height = goal_camera_height;
+    }
 }
 
 void obj_hamster_camera::arrive() {
@@ -212,6 +246,7 @@ void obj_hamster_camera::dump_fields(DumpFields& f) const {
     f.add("is_big_zoom", is_big_zoom);
     f.add("final", final);
     f.add("black_lines_height", black_lines_height);
+    f.add("leaving", leaving);
 }
 
 }  // namespace game

@@ -38,6 +38,12 @@ public:
     bool is_big_zoom = false;
     bool final = false;  // a zoom out follows the running small move
     double black_lines_height = 0;
+    // The view size the running move ends on. A move back to the room view or
+    // a zoom between house and room ends on its goal's exact size wherever it
+    // starts, so that leaving always ends on the house screen's picture.
+    double goal_camera_width = 0, goal_camera_height = 0;
+    // The back button was taken: the room is being left, and no small move starts.
+    bool leaving = false;
     // The room's hamster, once the room has one; without it the hamster counts as idle.
     eng::InstanceId hamster = eng::noone;
     // The room's environment (an obj_hamster_room_environment) whose touch the
@@ -52,9 +58,11 @@ public:
     // The zoom between house and room: to the base view (leaving false) or,
     // after shrinking the cover, to the house view and on to the house screen.
     void move_camera_start(double goal_x, double goal_y, bool leaving);
-    // A pan of the view's corner to the goal while the view resizes a little.
+    // A pan of the view's corner to the goal while the view resizes a little;
+    // nothing once the room is being left.
     void small_move(double goal_x, double goal_y);
-    // Leaves the room, after a move back to the base view if the hamster is busy.
+    // Leaves the room, after a move back to the base view if the hamster is
+    // busy; the voice line stops and no other starts before the room ends.
     void final_zoom();
     // The room's controller, one frame after creating the camera.
     void enter_from_house();
@@ -74,6 +82,9 @@ protected:
     explicit obj_hamster_camera(std::string_view room_name) : room_(house::find_house_room(room_name)) {}
 
 private:
+    void start_small_move(double goal_x, double goal_y);
+    // Silences the voice line if the room's constants say so; no new one starts until the room ends.
+    void silence_for_leaving(bool stop_current);
     void move();
     void arrive();
     bool goal_is_base() const;

@@ -96,8 +96,11 @@ void obj_hamster_kitchen_hamster::meal_finished() {
         sounds.play_file_snd(inspiration_line(), true);
     }
     skeleton_animation_set("ham_idle_0", 0, true);
-    if (auto* env = runtime().first<obj_hamster_kitchen_environment>()) env->is_block_touch = false;
+    // Once the back button was taken the room stays untouchable and the camera
+    // is already on its way out.
     auto* camera = runtime().first<obj_hamster_kitchen_mn_camera>();
+    if (camera && camera->leaving) return;
+    if (auto* env = runtime().first<obj_hamster_kitchen_environment>()) env->is_block_touch = false;
     if (!leaving && camera) camera->hamster_move_camera(g().view_x, g().view_y);
 }
 

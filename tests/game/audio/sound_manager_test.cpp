@@ -111,6 +111,21 @@ TEST(SoundManager, RoomEndKeepsTheClickAndDropsEverythingElse) {
     EXPECT_EQ(m.play_file_snd("snd_click"), kNoSound);
 }
 
+// A room being left takes no new voice line; its effects still sound, and the
+// next room speaks again.
+TEST(SoundManager, HeldVoicesStayQuietUntilTheRoomEnds) {
+    AudioGame a;
+    a.add("misc/sound/fx.ogg", 0.5);
+    a.add("sound/en/line.ogg", 0.5);
+    obj_music_new& m = a.boot();
+    m.hold_voices();
+    EXPECT_EQ(m.play_file_snd("line", true), kNoSound);
+    EXPECT_NE(m.play_file_snd("line"), kNoSound);  // the same file as an effect
+    EXPECT_NE(m.play_file_snd("fx"), kNoSound);
+    a.go_to(a.h.game().rooms.rm_langSel);
+    EXPECT_NE(m.play_file_snd("line", true), kNoSound);
+}
+
 TEST(SoundManager, StopVoiceStopsANameInBothTables) {
     AudioGame a;
     a.add("sound/line.ogg", 2.0);
