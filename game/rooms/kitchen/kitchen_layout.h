@@ -12,8 +12,10 @@ namespace game::kitchen {
 // Every kitchen asset path starts with it.
 inline constexpr const char* sprite_folder = "burrow_land/kitchen/";
 
-// The environment stands this far from the room's centre.
+// The environment stands this far from the room's centre, and so does the hamster.
 inline constexpr double environment_dx = 4, environment_dy = -30;
+inline constexpr double hamster_dx = 0, hamster_dy = 110;
+inline constexpr double hamster_scale = 0.5;  // the hamster's skeleton is drawn at half size
 
 inline constexpr int slot_count = 29;
 inline constexpr int food_count = 20;
@@ -67,23 +69,23 @@ inline constexpr std::array<FurnitureSlot, slot_count> furniture_slots{{
 enum class Taste { tasty, not_tasty, spoiled };
 
 struct Food {
-    double dx, dy;       // where the food item lies
-    double full_scale;   // the scale it is drawn at when it lies there
-    const char* line;    // the voice line that names it
+    double dx, dy;      // where the food item lies
+    double full_scale;  // the scale it is drawn at when it lies there
+    const char* line;   // the voice line that names it
     Taste taste;
 };
 
 inline constexpr std::array<Food, food_count> foods{{
-    {-157, 103.5, 0.4, "g9_burger", Taste::tasty},     {210, -97.5, 0.3, "g9_sausage", Taste::tasty},
-    {43, -114.5, 0.4, "g9_milkshake", Taste::tasty},   {265, 95.5, 0.65, "g9_onion", Taste::not_tasty},
-    {-32, 109.5, 0.55, "g9_cucumber", Taste::tasty},   {-435, 69.5, 0.45, "g9_maize", Taste::tasty},
+    {-157, 103.5, 0.4, "g9_burger", Taste::tasty},      {210, -97.5, 0.3, "g9_sausage", Taste::tasty},
+    {43, -114.5, 0.4, "g9_milkshake", Taste::tasty},    {265, 95.5, 0.65, "g9_onion", Taste::not_tasty},
+    {-32, 109.5, 0.55, "g9_cucumber", Taste::tasty},    {-435, 69.5, 0.45, "g9_maize", Taste::tasty},
     {-399, -196.5, 0.6, "g9_pepper", Taste::not_tasty}, {422, 27.5, 0.9, "g9_sushi", Taste::tasty},
-    {-461, -118.5, 0.5, "g9_tomato", Taste::tasty},    {70, -200.5, 0.35, "g9_tea", Taste::tasty},
-    {-298, 10.5, 0.35, "g9_fish", Taste::spoiled},     {161, -50.5, 0.35, "g9_milk", Taste::tasty},
-    {269, -224.5, 0.5, "g9_eggs", Taste::tasty},       {-423, 180.5, 0.45, "g9_pizza", Taste::tasty},
-    {-440, -31.5, 0.5, "g9_jelly", Taste::tasty},      {384, -153.5, 0.5, "g9_cake", Taste::tasty},
-    {145, 77.5, 0.5, "g9_steak", Taste::tasty},        {431, -68.5, 0.35, "g9_icecream", Taste::tasty},
-    {-255, -32.5, 0.45, "g9_lemon", Taste::not_tasty}, {-22, 49.5, 0.3, "g9_cheese", Taste::spoiled},
+    {-461, -118.5, 0.5, "g9_tomato", Taste::tasty},     {70, -200.5, 0.35, "g9_tea", Taste::tasty},
+    {-298, 10.5, 0.35, "g9_fish", Taste::spoiled},      {161, -50.5, 0.35, "g9_milk", Taste::tasty},
+    {269, -224.5, 0.5, "g9_eggs", Taste::tasty},        {-423, 180.5, 0.45, "g9_pizza", Taste::tasty},
+    {-440, -31.5, 0.5, "g9_jelly", Taste::tasty},       {384, -153.5, 0.5, "g9_cake", Taste::tasty},
+    {145, 77.5, 0.5, "g9_steak", Taste::tasty},         {431, -68.5, 0.35, "g9_icecream", Taste::tasty},
+    {-255, -32.5, 0.45, "g9_lemon", Taste::not_tasty},  {-22, 49.5, 0.3, "g9_cheese", Taste::spoiled},
 }};
 
 // The three lines of a tasty food's verdict.

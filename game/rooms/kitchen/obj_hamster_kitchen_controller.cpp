@@ -1,6 +1,7 @@
 #include "game/rooms/kitchen/obj_hamster_kitchen_controller.h"
 
 #include "game/audio/obj_music_new.h"
+#include "game/rooms/kitchen/kitchen_layout.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_environment.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_hamster.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_mn_camera.h"
@@ -12,9 +13,14 @@ void obj_hamster_kitchen_controller::on_create() {
     load_backdrop("bg3.png");
     const eng::RoomDef& room = runtime().room_def(runtime().room());
     const eng::InstanceId environment =
-        runtime().create<obj_hamster_kitchen_environment>(room.width / 2 + 4, room.height / 2 - 30, -10).id();
-    const eng::InstanceId hamster =
-        runtime().create<obj_hamster_kitchen_hamster>(room.width / 2, room.height / 2 + 110, -20).id();
+        runtime()
+            .create<obj_hamster_kitchen_environment>(room.width / 2 + kitchen::environment_dx,
+                                                     room.height / 2 + kitchen::environment_dy, -10)
+            .id();
+    const eng::InstanceId hamster = runtime()
+                                        .create<obj_hamster_kitchen_hamster>(room.width / 2 + kitchen::hamster_dx,
+                                                                             room.height / 2 + kitchen::hamster_dy, -20)
+                                        .id();
     // The kitchen camera fits the view itself.
     frame_room<obj_hamster_kitchen_mn_camera>(-9999999999.0, hamster, environment);
     play_loop("hamster_bg", 0.25f);

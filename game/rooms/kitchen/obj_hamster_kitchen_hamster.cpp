@@ -26,7 +26,7 @@ void obj_hamster_kitchen_hamster::on_create() {
     sprite_index =
         loadSprite(game(), std::string(kitchen::sprite_folder) + "hamster_eating.json", "spr_hamster_eating");
     skeleton_animation_set("ham_idle_0", 0, true);
-    image_xscale = image_yscale = 0.5;
+    image_xscale = image_yscale = kitchen::hamster_scale;
 }
 
 void obj_hamster_kitchen_hamster::on_step() {

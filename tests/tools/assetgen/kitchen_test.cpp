@@ -32,10 +32,11 @@ const json& hamster() {
 // A 2D affine map: world = (a x + c y + tx, b x + d y + ty).
 struct Affine {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-    Affine then_local(double x, double y, double degrees) const {
+    // Moved, turned, then scaled along the new axes.
+    Affine then_local(double x, double y, double degrees, double sx = 1, double sy = 1) const {
         const double r = degrees * M_PI / 180, cs = std::cos(r), sn = std::sin(r);
-        return {a * cs + c * sn,  b * cs + d * sn,    -a * sn + c * cs,
-                -b * sn + d * cs, a * x + c * y + tx, b * x + d * y + ty};
+        return {(a * cs + c * sn) * sx,  (b * cs + d * sn) * sx, (-a * sn + c * cs) * sy,
+                (-b * sn + d * cs) * sy, a * x + c * y + tx,     b * x + d * y + ty};
     }
     std::pair<double, double> apply(double x, double y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }
 };
@@ -45,8 +46,8 @@ std::map<std::string, Affine> bone_worlds(const json& skeleton) {
     std::map<std::string, Affine> world;
     for (const json& bone : skeleton["bones"]) {
         const Affine parent = bone.contains("parent") ? world.at(bone["parent"]) : Affine{};
-        world[bone["name"]] =
-            parent.then_local(bone.value("x", 0.0), bone.value("y", 0.0), bone.value("rotation", 0.0));
+        world[bone["name"]] = parent.then_local(bone.value("x", 0.0), bone.value("y", 0.0), bone.value("rotation", 0.0),
+                                                bone.value("scaleX", 1.0), bone.value("scaleY", 1.0));
     }
     return world;
 }
@@ -84,11 +85,10 @@ int piece_of(const std::string& name) {
 }
 
 TEST(KitchenSkeleton, EveryPieceIsDrawnInsideItsSlotsRectangle) {
-    std::set<int> drawn;
+    std::map<int, double> largest;  // by piece: the area of its largest picture
     for (const auto& [slot, boxes] : attachment_bounds(kitchen())) {
         const int piece = piece_of(slot);
         ASSERT_GE(piece, 0) << slot;
-        drawn.insert(piece);
         const layout::Slot& r = layout::kSlots[std::size_t(piece)];
         for (const Bounds& b : boxes) {
             // Spine's y grows upwards, the layout's downwards.
@@ -96,11 +96,17 @@ TEST(KitchenSkeleton, EveryPieceIsDrawnInsideItsSlotsRectangle) {
             EXPECT_LE(b.x1, r.right + 0.01) << slot;
             EXPECT_GE(-b.y1, r.top - 0.01) << slot;
             EXPECT_LE(-b.y0, r.bottom + 0.01) << slot;
-            // And it fills most of it: a tap anywhere in the rectangle lands on the piece.
-            EXPECT_GT((b.x1 - b.x0) * (b.y1 - b.y0), 0.3 * (r.right - r.left) * (r.bottom - r.top)) << slot;
+            largest[piece] = std::max(largest[piece], (b.x1 - b.x0) * (b.y1 - b.y0));
         }
     }
-    EXPECT_EQ(drawn.size(), std::size_t(layout::kSlotCount));
+    EXPECT_EQ(largest.size(), std::size_t(layout::kSlotCount));
+    // And its main picture (a door, a body, a front, half the shutters) fills most
+    // of it, beside the smaller parts (a lid, a flap, an opening): a tap anywhere
+    // in the rectangle lands on the piece.
+    for (const auto& [piece, area] : largest) {
+        const layout::Slot& r = layout::kSlots[std::size_t(piece)];
+        EXPECT_GT(area, 0.45 * (r.right - r.left) * (r.bottom - r.top)) << "piece " << piece;
+    }
 }
 
 TEST(KitchenSkeleton, EachTrackAnimatesOnlyItsOwnPieceAndVisiblyOpens) {
@@ -131,6 +137,26 @@ TEST(KitchenSkeleton, EachTrackAnimatesOnlyItsOwnPieceAndVisiblyOpens) {
                         key.value("x", key.value("value", 0.0)) != keys[0].value("x", keys[0].value("value", 0.0)) ||
                         key.value("y", 0.0) != keys[0].value("y", 0.0);
         EXPECT_TRUE(differs) << "piece " << i << " does not move when it opens";
+    }
+}
+
+// Sitting at rest, the hamster hides no piece of furniture: a tap on it
+// never opens what lies behind it, and every piece and its food shows.
+TEST(EatingHamster, AtRestItHidesNoPiece) {
+    namespace k = game::kitchen;
+    // From the hamster's skeleton to the environment's units, y downwards.
+    const double dx = k::hamster_dx - k::environment_dx, dy = k::hamster_dy - k::environment_dy;
+    for (const auto& [slot, boxes] : attachment_bounds(hamster())) {
+        for (const Bounds& b : boxes) {
+            const double left = dx + b.x0 * k::hamster_scale, right = dx + b.x1 * k::hamster_scale;
+            const double top = dy - b.y1 * k::hamster_scale, bottom = dy - b.y0 * k::hamster_scale;
+            for (int i = 0; i < layout::kSlotCount; ++i) {
+                const layout::Slot& r = layout::kSlots[std::size_t(i)];
+                const double overlap_w = std::min(right, r.right) - std::max(left, r.left);
+                const double overlap_h = std::min(bottom, r.bottom) - std::max(top, r.top);
+                EXPECT_FALSE(overlap_w > 0 && overlap_h > 0) << slot << " covers piece " << i;
+            }
+        }
     }
 }
 

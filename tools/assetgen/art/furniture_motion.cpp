@@ -40,12 +40,26 @@ void animate(spine::Skeleton& s, const PieceAnimations& piece, const Motion& m) 
     close = {wide, at(rest, kPieceCloseSeconds)};
 }
 
+namespace {
+
+// The slot's picture while shut and while open; a closing shows the open one until it has closed.
+void switch_when_open(spine::Skeleton& s, const PieceAnimations& piece, const std::string& slot, bool open_shows) {
+    const std::optional<std::string> open = open_shows ? std::optional(slot) : std::nullopt;
+    const std::optional<std::string> shut = open_shows ? std::nullopt : std::optional(slot);
+    s.animation(piece.name("_close_idle")).slots[slot].attachment = {{0, shut}};
+    s.animation(piece.name("_open")).slots[slot].attachment = {{0, open}};
+    s.animation(piece.name("_open_idle")).slots[slot].attachment = {{0, open}};
+    s.animation(piece.name("_close")).slots[slot].attachment = {{0, open}, {kPieceCloseSeconds, shut}};
+}
+
+}  // namespace
+
 void show_when_open(spine::Skeleton& s, const PieceAnimations& piece, const std::string& slot) {
-    const std::optional<std::string> shown = slot;
-    s.animation(piece.name("_close_idle")).slots[slot].attachment = {{0, std::nullopt}};
-    s.animation(piece.name("_open")).slots[slot].attachment = {{0, shown}};
-    s.animation(piece.name("_open_idle")).slots[slot].attachment = {{0, shown}};
-    s.animation(piece.name("_close")).slots[slot].attachment = {{0, shown}, {kPieceCloseSeconds, std::nullopt}};
+    switch_when_open(s, piece, slot, true);
+}
+
+void hide_when_open(spine::Skeleton& s, const PieceAnimations& piece, const std::string& slot) {
+    switch_when_open(s, piece, slot, false);
 }
 
 }  // namespace assetgen::art

@@ -43,5 +43,7 @@ void animate(spine::Skeleton& s, const PieceAnimations& piece, const Motion& m);
 
 // A slot whose picture shows only while the piece is open (the inside of a drawer).
 void show_when_open(spine::Skeleton& s, const PieceAnimations& piece, const std::string& slot);
+// A slot whose picture shows only while the piece is shut (a lid that the open piece shows tipped back).
+void hide_when_open(spine::Skeleton& s, const PieceAnimations& piece, const std::string& slot);
 
 }  // namespace assetgen::art

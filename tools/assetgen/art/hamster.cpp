@@ -7,6 +7,7 @@ namespace assetgen::art {
 namespace {
 
 constexpr double kPupilRestX = 16.1, kPupilRestY = 13;  // the middles of the game's ranges
+constexpr double kHeadOnBody = 280;                     // the head's place along the body bone
 constexpr Rgb kFurLight = hex(0xfff0dc);
 constexpr Rgb kBlush = hex(0xf7a1a8);
 
@@ -151,7 +152,7 @@ spine::Skeleton hamster_skeleton(HamsterOutfit outfit, const HamsterStance& stan
     s.add_bone({"root", "", stance.x, stance.y, 0, 0, stance.scale});
     s.add_bone({"body", "root", 100, -240, 90, 200});
     // On the body bone (turned upwards) x runs up and y runs left.
-    s.add_bone({"head", "body", 280, 0, -90, 120});
+    s.add_bone({"head", "body", kHeadOnBody, 0, -90, 120});
     s.add_bone({"paw_l", "body", 190, 62, 0, 0});
     s.add_bone({"paw_r", "body", 190, -62, 0, 0});
     s.add_bone({outfit.held, "body", 222, 0, -90, 0});
@@ -213,6 +214,8 @@ spine::Skeleton hamster_skeleton(HamsterOutfit outfit, const HamsterStance& stan
     s.add_slot("paw_r", "paw_r", {"paw_r", picture(56, 46, draw_paw), 0, 0, -90});
     return s;
 }
+
+double stretch_to_origin(const HamsterStance& stance) { return 1 - stance.y / (kHeadOnBody * stance.scale); }
 
 // Both eyelids shut for a moment: a blink at `at`.
 void blink(spine::Animation& a, double at) {

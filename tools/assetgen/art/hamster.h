@@ -40,6 +40,10 @@ spine::Skeleton hamster_skeleton(HamsterOutfit outfit, const HamsterStance& stan
 // The game's icon: the hamster's face on a soft square, `size` pixels a side.
 Canvas hamster_icon(int size);
 
+// How much the body (bone "body", scaled along its length) stretches to
+// raise the mouth from where the stance puts it to the origin's height.
+double stretch_to_origin(const HamsterStance& stance);
+
 // Animation helpers every room's hamster uses.
 void blink(spine::Animation& a, double at);                   // both eyelids shut for a moment
 void eyes(spine::Animation& a, double at, const char* look);  // "happy", "squint", or null: open

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "tools/assetgen/paint/style.h"
+#include "tools/assetgen/rooms/kitchen/kitchen_art.h"
 
 namespace assetgen::art {
 
@@ -379,12 +380,20 @@ constexpr std::array<Recipe, 20> kRecipes{burger, sausage, milkshake, onion,    
 
 }  // namespace
 
-Canvas food_picture(int food, int size) {
-    Canvas c(size, size);
+Canvas food_picture(int food, int size, double drop) {
+    // A dropped drawing keeps its size in a picture grown by the drop on every
+    // side, at the bottom of it: so its middle lies below the picture's.
+    const int side = int(size * (1 + 2 * drop) + 0.5);
+    Canvas c(side, side);
     cairo_t* cr = c.cr();
+    cairo_translate(cr, (side - size) / 2.0, side - size);
     cairo_scale(cr, size / 100.0, size / 100.0);
     kRecipes.at(std::size_t(food))(cr);
     return c;
+}
+
+Canvas lying_food_picture(int food) {
+    return food_picture(food, kitchen::food_picture_size(food), kitchen::kFoodDrop.at(std::size_t(food)));
 }
 
 Canvas food_glow(const Canvas& food) {

@@ -20,6 +20,29 @@ using spine::Ease;
 constexpr double kEatSeconds = 3.0;
 constexpr std::uint32_t kWhite = 0xffffffff, kQueasy = 0xc8f0b4ff;
 
+// The hamster sits low on the floor, below the ovens of the counter behind
+// it, and hides none of them; its mouth sits straight below the point the
+// game flies the food to (100 units right of the origin, at its height). When
+// it notices a food it stands up tall, its mouth at that point, and it sits
+// down again as it chews.
+constexpr double kSittingScale = 0.8;
+constexpr HamsterStance kSitting{100 * (1 - kSittingScale), -114, kSittingScale};
+const double kStandingUp = stretch_to_origin(kSitting);
+constexpr double kStandingSlim = 0.94;  // the body is a little narrower while it stretches
+
+// Standing up: at each (time, share) the body is stretched by that share of
+// the way to standing. The head and the paws on it keep their own shapes:
+// they take the inverse of the body's stretch on their own axes (the head
+// lies a quarter turn round from the body, the paws not).
+void stand(spine::Animation& a, const std::vector<std::pair<double, double>>& keys) {
+    for (const auto& [time, share] : keys) {
+        const double along = 1 + share * (kStandingUp - 1), across = 1 + share * (kStandingSlim - 1);
+        a.bones["body"].scale.push_back({time, along, across});
+        a.bones["head"].scale.push_back({time, 1 / across, 1 / along});
+        for (const char* paw : {"paw_l", "paw_r"}) a.bones[paw].scale.push_back({time, 1 / along, 1 / across});
+    }
+}
+
 HamsterOutfit kitchen_outfit() {
     HamsterOutfit outfit;
     outfit.held = "food";
@@ -48,11 +71,13 @@ void idle_animations(spine::Skeleton& s) {
     notice.bones["ear_l"].scale = {{0, 1, 1}, {0.2, 1.2, 1.2}, {0.8, 1.1, 1.1}};
     notice.bones["ear_r"].scale = {{0, 1, 1}, {0.2, 1.2, 1.2}, {0.8, 1.1, 1.1}};
     notice.slots["mouth"].attachment = {{0, "smile"}, {0.25, "mouth_open"}};
+    stand(notice, {{0, 0}, {0.35, 1}, {0.8, 1}});
     paws_up(notice, 0.4, 0.8);
     blink(notice, 0.05);
 
+    // Standing up tall, breathing, with its mouth open for the food.
     spine::Animation& wait = s.animation("ham_idle_3");
-    breathe(wait, 2.0, 0.025);
+    stand(wait, {{0, 1}, {1.0, 1.03}, {2.0, 1}});  // breathing as it stands
     wait.bones["head"].rotate = {{0, 4}, {1.0, -3}, {2.0, 4}};
     wait.bones["ear_l"].scale = {{0, 1.1, 1.1}, {2.0, 1.1, 1.1}};
     wait.bones["ear_r"].scale = {{0, 1.1, 1.1}, {2.0, 1.1, 1.1}};
@@ -69,8 +94,12 @@ void eating_animation(spine::Skeleton& s, int food) {
     const int bites = 3 + food % 3;
     const double chew_end = 1.7, bite = chew_end / bites;
     a.slots["food"].attachment = {{0, "food_" + std::to_string(food)}, {chew_end, std::nullopt}};
-    a.bones["food"].scale = {{0, 1, 1}};
+    // The food lies a quarter turn round from the standing body, whose stretch it undoes.
+    const double undo_x = 1 / kStandingSlim, undo_y = 1 / kStandingUp;
+    a.bones["food"].scale = {{0, undo_x, undo_y}};
     a.slots["mouth"].attachment = {{0, "mouth_open"}};
+    // The food arrives in the standing hamster's mouth; it sits down as it finishes chewing.
+    stand(a, {{0, 1}, {chew_end, 1}, {chew_end + 0.35, 0}});
     a.bones["head"].rotate = {{0, 0}};
     a.bones["head"].translate = {{0, 0, 0}};
     for (int i = 0; i < bites; ++i) {
@@ -79,8 +108,8 @@ void eating_animation(spine::Skeleton& s, int food) {
         a.slots["mouth"].attachment.push_back({t + bite * 0.35, "chew"});
         a.slots["mouth"].attachment.push_back({t + bite * 0.85, "mouth_open"});
         // On the body's bone x runs up: the head nods down at every bite.
-        a.bones["food"].scale.push_back({t + bite * 0.3, before, before, Ease::linear});
-        a.bones["food"].scale.push_back({t + bite * 0.35, left, left});
+        a.bones["food"].scale.push_back({t + bite * 0.3, before * undo_x, before * undo_y, Ease::linear});
+        a.bones["food"].scale.push_back({t + bite * 0.35, left * undo_x, left * undo_y});
         a.bones["head"].translate.push_back({t + bite * 0.5, -8, 0});
         a.bones["head"].translate.push_back({t + bite, 0, 0});
         a.bones["head"].rotate.push_back({t + bite * 0.5, (i % 2 ? 3.0 : -3.0)});
@@ -124,7 +153,7 @@ void eating_animation(spine::Skeleton& s, int food) {
 }  // namespace
 
 spine::Skeleton eating_hamster() {
-    spine::Skeleton s = hamster_skeleton(kitchen_outfit());
+    spine::Skeleton s = hamster_skeleton(kitchen_outfit(), kSitting);
     idle_animations(s);
     for (int food = 0; food < kitchen::kFoodCount; ++food) eating_animation(s, food);
     s.settle(s.animation_names());

@@ -115,7 +115,7 @@ void add_kitchen_jobs(std::vector<Job>& jobs) {
     for (int food = 0; food < kitchen::kFoodCount; ++food) {
         const std::string n = std::to_string(food);
         jobs.push_back({"spr_food_" + n, [folder, food, n] {
-                            Canvas picture = food_picture(food, kitchen::food_picture_size(food));
+                            Canvas picture = lying_food_picture(food);
                             const std::string glow = food_glow(picture).png();
                             return OutFiles{{folder + "eat_item/spr_food_" + n + ".png", picture.png()},
                                             {folder + "eat_item/glow_spr_food_" + n + ".png", glow}};

@@ -23,6 +23,9 @@ inline constexpr int kFoodCount = game::kitchen::food_count;
 // the environment's place and the backdrop's centre on the room's centre.
 inline constexpr double kOriginX = kBackdropWidth / 2.0 + game::kitchen::environment_dx;
 inline constexpr double kOriginY = kBackdropHeight / 2.0 + game::kitchen::environment_dy;
+// The hamster's place in the backdrop.
+inline constexpr double kHamsterX = kBackdropWidth / 2.0 + game::kitchen::hamster_dx;
+inline constexpr double kHamsterY = kBackdropHeight / 2.0 + game::kitchen::hamster_dy;
 
 // What a piece looks like, and so how it opens.
 enum class Look {
@@ -113,5 +116,16 @@ constexpr double food_display_size(int food) {
 constexpr int food_picture_size(int food) {
     return int(food_display_size(food) / kFoods[std::size_t(food)].full_scale + 0.5);
 }
+
+// How far below where the game puts it a food is drawn, as a share of its
+// size: the milk stands in its pot, the fish lies across the bin's opening
+// and the eggs lie in the pan, though the game puts each a little above it.
+inline constexpr std::array<double, kFoodCount> kFoodDrop = [] {
+    std::array<double, kFoodCount> drop{};
+    drop[10] = 0.15;  // the fish
+    drop[11] = 0.25;  // the milk
+    drop[12] = 0.13;  // the eggs
+    return drop;
+}();
 
 }  // namespace assetgen::kitchen

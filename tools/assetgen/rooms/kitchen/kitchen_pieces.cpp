@@ -87,26 +87,55 @@ Canvas drawer_front_picture(int w, int h) {
     return c;
 }
 
+// The drawer pulled out, seen a little from above: the cabinet's dark opening
+// at the top, then the drawer's floor between its side walls down to where
+// the front stands.
 Canvas drawer_inside_picture(int w, int h) {
     Canvas c(w, h);
     cairo_t* cr = c.cr();
-    rounded_rect(cr, 1.5, 1.5, w - 3, h * 0.5, 3);
-    paint_soft(cr, palette::wood_dark, 2);
-    rounded_rect(cr, 5, 4, w - 10, h * 0.5 - 5, 2);
-    paint_flat(cr, shade(palette::wood_dark, -0.35));
+    rounded_rect(cr, 1.5, 1.5, w - 3, h - 3, std::min(w, h) * 0.2);
+    paint_flat(cr, shade(palette::ink, 0.2));
+    const double back = h * 0.2, wall = std::min(w * 0.06, 8.0);
+    cairo_move_to(cr, wall, back);
+    cairo_line_to(cr, w - wall, back);
+    cairo_line_to(cr, w - 2, h - 2);
+    cairo_line_to(cr, 2, h - 2);
+    cairo_close_path(cr);
+    paint_soft(cr, mix(palette::wood, palette::cream, 0.45), 2);
+    for (const double side : {0.0, 1.0}) {
+        const double x_back = side ? w - wall : wall, x_front = side ? w - 2 : 2.0;
+        cairo_move_to(cr, x_back, back);
+        cairo_line_to(cr, x_front, h - 2);
+        cairo_line_to(cr, side ? w - 2 : 2.0, back);
+        cairo_close_path(cr);
+        paint_flat(cr, palette::wood_dark);
+    }
+    rounded_rect(cr, wall, back, w - 2 * wall, std::max(2.0, h * 0.08), 1);
+    paint_flat(cr, palette::wood_dark);
     return c;
 }
 
-// Pots, the pan, the kettle and the bin: a body below and a lid on top.
+// Pots, the pan, the kettle and the bin: a body and, but for the kettle, a
+// lid. The top of the body (its rim) lies where the food that the vessel
+// holds will show, so that the food is seen in it.
+double rim_of(Look look) {
+    switch (look) {
+        case Look::pan: return 0.34;
+        case Look::kettle: return 0.3;
+        case Look::bin: return 0.16;
+        default: return 0.2;  // a pot
+    }
+}
+
 Canvas vessel_body_picture(int w, int h, Look look) {
     Canvas c(w, h);
     cairo_t* cr = c.cr();
-    const double top = h * 0.3;
+    const double top = h * rim_of(look);
     switch (look) {
         case Look::pan:
-            rounded_rect(cr, w * 0.62, h * 0.6, w * 0.38 - 2, h * 0.14, 3);
+            rounded_rect(cr, w * 0.62, top + h * 0.08, w * 0.38 - 2, h * 0.14, 3);
             paint_soft(cr, palette::wood_dark, 1.5);
-            rounded_rect(cr, 2, h * 0.5, w * 0.64, h * 0.48 - 2, h * 0.2);
+            rounded_rect(cr, 2, top, w * 0.64, h * 0.34, h * 0.16);
             paint_soft(cr, shade(palette::ink, 0.25), 2);
             break;
         case Look::kettle:
@@ -121,6 +150,13 @@ Canvas vessel_body_picture(int w, int h, Look look) {
             set_colour(cr, shade(palette::teal, -0.3));
             cairo_set_line_width(cr, 3);
             cairo_stroke(cr);
+            // Its lid stays on: the kettle tips to pour.
+            cairo_move_to(cr, w * 0.3, top + 2);
+            cairo_curve_to(cr, w * 0.32, h * 0.08, w * 0.74, h * 0.08, w * 0.76, top + 2);
+            cairo_close_path(cr);
+            paint_soft(cr, palette::stone, 2);
+            circle(cr, w * 0.53, h * 0.1, h * 0.08);
+            paint_soft(cr, palette::wood_dark, 1.5);
             break;
         case Look::bin:
             cairo_move_to(cr, w * 0.08, top);
@@ -130,7 +166,7 @@ Canvas vessel_body_picture(int w, int h, Look look) {
             cairo_close_path(cr);
             paint_soft(cr, palette::teal, 2.5);
             for (double x : {0.35, 0.5, 0.65}) {
-                cairo_move_to(cr, w * x, top + 8);
+                cairo_move_to(cr, w * x, top + 10);
                 cairo_line_to(cr, w * x, h - 8);
             }
             set_colour(cr, shade(palette::teal, -0.2));
@@ -139,13 +175,13 @@ Canvas vessel_body_picture(int w, int h, Look look) {
             break;
         default:  // a pot with two ears
             for (double x : {2.0, w - 12.0}) {
-                rounded_rect(cr, x, top + h * 0.08, 10, h * 0.12, 3);
+                rounded_rect(cr, x, top + h * 0.1, 10, h * 0.12, 3);
                 paint_soft(cr, palette::stone, 1.5);
             }
-            rounded_rect(cr, w * 0.14, top, w * 0.72, h * 0.7 - 2, h * 0.16);
+            rounded_rect(cr, w * 0.14, top, w * 0.72, h - top - 2, h * 0.16);
             paint_soft(cr, palette::coral, 2.5);
-            cairo_move_to(cr, w * 0.2, h * 0.55);
-            cairo_line_to(cr, w * 0.8, h * 0.55);
+            cairo_move_to(cr, w * 0.2, top + (h - top) * 0.4);
+            cairo_line_to(cr, w * 0.8, top + (h - top) * 0.4);
             set_colour(cr, palette::white, 0.6);
             cairo_set_line_width(cr, 3);
             cairo_stroke(cr);
@@ -153,52 +189,91 @@ Canvas vessel_body_picture(int w, int h, Look look) {
     return c;
 }
 
+// Across the vessel's rim: how far from its left edge, and how wide, as shares of the piece's width.
+std::pair<double, double> rim_span(Look look) {
+    switch (look) {
+        case Look::pan: return {0.0, 0.64};
+        case Look::bin: return {0.08, 0.84};
+        default: return {0.14, 0.72};
+    }
+}
+
+// The dark opening of a vessel whose lid is off, an oval across its rim.
+Canvas opening_picture(int w, int h) {
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
+    ellipse(cr, w / 2.0, h / 2.0, w / 2.0 - 2, h / 2.0 - 1.5);
+    paint_soft(cr, shade(palette::ink, 0.15), 2);
+    return c;
+}
+
+// A lid tipped back on its hinge behind the rim: its underside, upright.
+Canvas lid_back_picture(int w, int h, Look look) {
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
+    const Rgb face = look == Look::bin ? shade(palette::teal, 0.2) : palette::stone;
+    ellipse(cr, w / 2.0, h / 2.0, w / 2.0 - 2, h / 2.0 - 2);
+    paint_soft(cr, shade(face, -0.12), 2);
+    ellipse(cr, w / 2.0, h / 2.0, w * 0.32, h * 0.3);
+    paint_flat(cr, shade(face, 0.12));
+    return c;
+}
+
+// A lid as wide as the rim, seen from the front: a low dome with a knob.
 Canvas lid_picture(int w, int h, Look look) {
     Canvas c(w, h);
     cairo_t* cr = c.cr();
-    const double span = look == Look::pan ? w * 0.64 : look == Look::kettle ? w * 0.5 : w * 0.84;
-    const double x0 = look == Look::pan ? 2 : look == Look::kettle ? w * 0.28 : (w - span) / 2;
-    cairo_move_to(cr, x0, h - 2);
-    cairo_curve_to(cr, x0, h * 0.3, x0 + span, h * 0.3, x0 + span, h - 2);
+    cairo_move_to(cr, 2, h - 2);
+    cairo_curve_to(cr, 2, h * 0.25, w - 2, h * 0.25, w - 2, h - 2);
     cairo_close_path(cr);
     paint_soft(cr, look == Look::bin ? shade(palette::teal, 0.2) : palette::stone, 2);
-    rounded_rect(cr, x0 + span / 2 - h * 0.14, h * 0.14, h * 0.28, h * 0.3, h * 0.1);
+    rounded_rect(cr, w / 2.0 - h * 0.16, h * 0.08, h * 0.32, h * 0.32, h * 0.12);
     paint_soft(cr, palette::wood_dark, 1.5);
     return c;
 }
 
-Canvas box_base_picture(int w, int h, bool rim_only) {
+constexpr double kFlapShare = 0.26;  // of a box's height: its closed flaps along the top
+
+Rgb card_colour(double light) { return mix(palette::wood, palette::cream, light); }
+
+// A cardboard box from the front, its tape down the middle; the pizza box
+// has walls only, so that the pizza lying in it shows when its lid is up.
+Canvas box_base_picture(int w, int h, bool pizza) {
     Canvas c(w, h);
     cairo_t* cr = c.cr();
-    const Rgb card = mix(palette::wood, palette::cream, 0.35);
     rounded_rect(cr, 1.5, 1.5, w - 3, h - 3, 4);
-    if (rim_only) {
-        // Only the box's walls: the inside is seen through to what lies in it.
+    if (pizza) {
         rounded_rect(cr, w * 0.1, h * 0.22, w * 0.8, h * 0.62, 3);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     }
-    paint_soft(cr, card, 2.5);
+    paint_soft(cr, card_colour(0.35), 2.5);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    if (!rim_only) {
-        rounded_rect(cr, w * 0.42, h * 0.1, w * 0.16, h * 0.8, 2);
+    if (!pizza) {
+        rounded_rect(cr, w * 0.42, h * kFlapShare, w * 0.16, h * (0.9 - kFlapShare), 2);
         set_colour(cr, palette::honey, 0.6);
         cairo_fill(cr);
     }
     return c;
 }
 
-Canvas box_lid_picture(int w, int h, bool pizza) {
+// A plain piece of card: a box's top flap, or, in shadow, the open box's far wall.
+Canvas card_picture(int w, int h, Rgb colour) {
     Canvas c(w, h);
     cairo_t* cr = c.cr();
-    const Rgb card = mix(palette::wood, palette::cream, pizza ? 0.5 : 0.2);
+    rounded_rect(cr, 1.5, 1.5, w - 3, h - 3, 3);
+    paint_soft(cr, colour, 2);
+    return c;
+}
+
+Canvas pizza_lid_picture(int w, int h) {
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
     rounded_rect(cr, 1.5, 1.5, w - 3, h - 3, 4);
-    paint_soft(cr, card, 2.5);
-    if (pizza) {
-        circle(cr, w / 2.0, h / 2.0, std::min(w, h) * 0.3);
-        paint_soft(cr, palette::coral, 2);
-        circle(cr, w / 2.0, h / 2.0, std::min(w, h) * 0.18);
-        paint_flat(cr, palette::butter);
-    }
+    paint_soft(cr, card_colour(0.5), 2.5);
+    circle(cr, w / 2.0, h / 2.0, std::min(w, h) * 0.3);
+    paint_soft(cr, palette::coral, 2);
+    circle(cr, w / 2.0, h / 2.0, std::min(w, h) * 0.18);
+    paint_flat(cr, palette::butter);
     return c;
 }
 
@@ -252,47 +327,96 @@ void hinged_door(spine::Skeleton& s, int index, const Slot& slot, const Box& b) 
     animate(s, {index}, {name(index), Channel::scale, 1, 1, 0.14, 1.02});
 }
 
-// Oven doors fall open towards the viewer; drawers come out and show their inside.
-void bottom_hinged(spine::Skeleton& s, int index, const Slot& slot, const Box& b) {
+// Oven doors fall open towards the viewer.
+void oven_door(spine::Skeleton& s, int index, const Box& b) {
     s.add_bone({name(index), "root", b.cx, b.cy - b.h / 2, 0, 0});
-    const bool drawer = slot.look == Look::drawer;
-    if (drawer) {
-        s.add_slot(name(index, "_inside"), name(index),
-                   {name(index, "_inside"), drawer_inside_picture(b.pw, b.ph), 0, b.h / 2}, false);
-        show_when_open(s, {index}, name(index, "_inside"));
-    }
-    Canvas front = drawer ? drawer_front_picture(b.pw, b.ph) : oven_door_picture(b.pw, b.ph);
-    s.add_slot(name(index), name(index), {name(index), std::move(front), 0, b.h / 2});
-    animate(s, {index}, {name(index), Channel::scale, 1, 1, drawer ? 1.03 : 1.0, drawer ? 0.62 : 0.12});
+    s.add_slot(name(index), name(index), {name(index), oven_door_picture(b.pw, b.ph), 0, b.h / 2});
+    animate(s, {index}, {name(index), Channel::scale, 1, 1, 1.0, 0.12});
 }
 
+// A drawer slides out towards the viewer: its front comes down and a little
+// nearer, and above it the drawer's inside shows.
+void drawer(spine::Skeleton& s, int index, const Box& b) {
+    s.add_bone({name(index), "root", b.cx, b.cy, 0, 0});
+    s.add_slot(name(index, "_inside"), name(index), {name(index, "_inside"), drawer_inside_picture(b.pw, b.ph), 0, 0},
+               false);
+    show_when_open(s, {index}, name(index, "_inside"));
+    s.add_bone({name(index, "_front"), name(index), 0, 0, 0, 0});
+    s.add_slot(name(index, "_front"), name(index, "_front"),
+               {name(index, "_front"), drawer_front_picture(b.pw, b.ph), 0, 0});
+    animate(s, {index}, {name(index, "_front"), Channel::translate, 0, 0, 0, -b.h * 0.65});
+    animate(s, {index}, {name(index, "_front"), Channel::scale, 1, 1, 1.05, 1.05});
+}
+
+// A vessel's lid tips back on a hinge behind the rim: the open vessel shows
+// the lid's underside standing up behind it and its dark opening across the
+// rim. The kettle keeps its lid and tips over to pour.
 void lidded(spine::Skeleton& s, int index, const Slot& slot, const Box& b) {
     // The body stands on the bone at the bottom-left corner, so a kettle tips from there.
     s.add_bone({name(index), "root", b.cx - b.w / 2, b.cy - b.h / 2, 0, 0});
-    s.add_bone({name(index, "_lid"), name(index), b.w / 2, b.h * 0.78, 0, 0});
+    if (slot.look == Look::kettle) {
+        s.add_slot(name(index, "_body"), name(index),
+                   {name(index, "_body"), vessel_body_picture(b.pw, b.ph, slot.look), b.w / 2, b.h / 2});
+        animate(s, {index}, {name(index), Channel::rotate, 0, 0, 35, 0});
+        return;
+    }
+    const double rim = b.h * (1 - rim_of(slot.look));  // above the bone
+    const auto [from, width] = rim_span(slot.look);
+    const double mid = b.w * (from + width / 2);
+    const int lid_w = int(b.w * width);
+    // Tipped back, the lid rises behind the rim; shut, it sits lower, out of sight.
+    const int back_h = int(std::min(lid_w * 0.5, rim - 2));
+    s.add_bone({name(index, "_lid_back"), name(index), mid, rim - back_h, 0, 0});
+    s.add_slot(name(index, "_lid_back"), name(index, "_lid_back"),
+               {name(index, "_lid_back"), lid_back_picture(int(lid_w * 0.92), back_h, slot.look), 0, back_h / 2.0},
+               false);
+    show_when_open(s, {index}, name(index, "_lid_back"));
+    animate(s, {index}, {name(index, "_lid_back"), Channel::translate, 0, 0, 0, back_h - 3.0});
     s.add_slot(name(index, "_body"), name(index),
                {name(index, "_body"), vessel_body_picture(b.pw, b.ph, slot.look), b.w / 2, b.h / 2});
-    const int lid_h = int(b.h * 0.44);
-    s.add_slot(name(index, "_lid"), name(index, "_lid"),
-               {name(index, "_lid"), lid_picture(b.pw, lid_h, slot.look), 0, b.h * 0.22 - lid_h / 2.0});
-    const bool kettle = slot.look == Look::kettle, bin = slot.look == Look::bin;
-    animate(
-        s, {index},
-        {name(index, "_lid"), Channel::translate, 0, 0, bin ? -b.w * 0.1 : b.w * 0.12, b.h * (kettle ? 0.25 : 0.4)});
-    animate(s, {index}, {name(index, "_lid"), Channel::rotate, 0, 0, bin ? 35.0 : -18.0, 0});
-    if (kettle) animate(s, {index}, {name(index), Channel::rotate, 0, 0, 22, 0});
+    const int opening_h = std::max(6, int(b.h * 0.16));
+    s.add_slot(name(index, "_opening"), name(index),
+               {name(index, "_opening"), opening_picture(lid_w, opening_h), mid, rim - opening_h / 2.0 + 1}, false);
+    show_when_open(s, {index}, name(index, "_opening"));
+    // Shut, the lid sits on the rim, as tall as the room above it so that it stays inside the piece.
+    const int lid_h = int(b.h * rim_of(slot.look) + 2);
+    s.add_slot(name(index, "_lid"), name(index),
+               {name(index, "_lid"), lid_picture(lid_w, lid_h, slot.look), mid, rim - 3 + lid_h / 2.0});
+    hide_when_open(s, {index}, name(index, "_lid"));
 }
 
-// Boxes and the pizza box: a base, and a lid hinged at the top edge that folds up and over.
-void box(spine::Skeleton& s, int index, const Slot& slot, const Box& b) {
-    const bool pizza = slot.look == Look::pizza_box;
+// A cardboard box opens its two top flaps: each folds up about its half of
+// the top edge and leans outwards, and the dark inside shows between them.
+void box(spine::Skeleton& s, int index, const Box& b) {
     s.add_bone({name(index), "root", b.cx, b.cy, 0, 0});
-    s.add_bone({name(index, "_lid"), name(index), 0, b.h / 2, 0, 0});
-    s.add_slot(name(index, "_base"), name(index), {name(index, "_base"), box_base_picture(b.pw, b.ph, pizza), 0, 0});
-    const int lid_h = pizza ? b.ph : int(b.h * 0.34);
+    s.add_slot(name(index, "_base"), name(index), {name(index, "_base"), box_base_picture(b.pw, b.ph, false), 0, 0});
+    const int flap_h = std::max(6, int(b.h * kFlapShare));
+    s.add_slot(
+        name(index, "_inside"), name(index),
+        {name(index, "_inside"), card_picture(b.pw, flap_h, shade(card_colour(0.2), -0.45)), 0, b.h / 2 - flap_h / 2.0},
+        false);
+    show_when_open(s, {index}, name(index, "_inside"));
+    for (const bool right : {false, true}) {
+        const std::string flap = name(index, right ? "_flap_r" : "_flap_l");
+        const double side = right ? 1 : -1;
+        s.add_bone({flap, name(index), side * b.w / 2, b.h / 2, 0, 0});
+        s.add_slot(flap, flap,
+                   {flap, card_picture(b.pw / 2, flap_h, card_colour(0.2)), -side * b.pw / 4.0, -flap_h / 2.0});
+        // Folded up about the top edge (a flip of its height), leaning outwards.
+        animate(s, {index}, {flap, Channel::scale, 1, 1, 1, -1.6});
+        animate(s, {index}, {flap, Channel::rotate, 0, 0, side * 18, 0});
+    }
+}
+
+// The pizza box's lid is hinged at its back edge and folds up and over.
+void pizza_box(spine::Skeleton& s, int index, const Box& b) {
+    s.add_bone({name(index), "root", b.cx, b.cy, 0, 0});
+    s.add_bone({name(index, "_lid"), name(index), 0, b.h / 2 - 1.5, 0, 0});
+    s.add_slot(name(index, "_base"), name(index), {name(index, "_base"), box_base_picture(b.pw, b.ph, true), 0, 0});
+    const int lid_h = b.ph - 3;
     s.add_slot(name(index, "_lid"), name(index, "_lid"),
-               {name(index, "_lid"), box_lid_picture(b.pw, lid_h, pizza), 0, -lid_h / 2.0});
-    animate(s, {index}, {name(index, "_lid"), Channel::scale, 1, 1, 1, pizza ? -0.3 : -0.8});
+               {name(index, "_lid"), pizza_lid_picture(b.pw, lid_h), 0, -lid_h / 2.0});
+    animate(s, {index}, {name(index, "_lid"), Channel::scale, 1, 1, 1, -0.3});
 }
 
 void shutters(spine::Skeleton& s, int index, const Box& b) {
@@ -319,14 +443,14 @@ void add_kitchen_piece(spine::Skeleton& skeleton, int index) {
     switch (slot.look) {
         case Look::fridge:
         case Look::cupboard: hinged_door(skeleton, index, slot, b); break;
-        case Look::oven:
-        case Look::drawer: bottom_hinged(skeleton, index, slot, b); break;
+        case Look::oven: oven_door(skeleton, index, b); break;
+        case Look::drawer: drawer(skeleton, index, b); break;
         case Look::pot:
         case Look::pan:
         case Look::kettle:
         case Look::bin: lidded(skeleton, index, slot, b); break;
-        case Look::box:
-        case Look::pizza_box: box(skeleton, index, slot, b); break;
+        case Look::box: box(skeleton, index, b); break;
+        case Look::pizza_box: pizza_box(skeleton, index, b); break;
         case Look::window: shutters(skeleton, index, b); break;
         case Look::flowerpot: flowerpot(skeleton, index, b); break;
     }

@@ -27,7 +27,7 @@ Canvas kitchen_preview() {
         poses.emplace_back(art::PieceAnimations{i}.name(kOpen.count(i) ? "_open_idle" : "_close_idle"), 0.0);
     const auto draw_food = [&room](int food) {
         const Food& f = kFoods[std::size_t(food)];
-        const Canvas picture = art::food_picture(food, food_picture_size(food));
+        const Canvas picture = art::lying_food_picture(food);
         const double size = picture.width() * f.full_scale;
         const double x = kOriginX + f.dx - size / 2, y = kOriginY + f.dy - size / 2;
         room.draw(art::food_glow(picture), x, y, f.full_scale);
@@ -41,9 +41,10 @@ Canvas kitchen_preview() {
     for (int i : kOpen)
         if (kSlots[std::size_t(i)].food >= 0 && !kSlots[std::size_t(i)].need_already_create)
             draw_food(kSlots[std::size_t(i)].food);
-    // The hamster stands 140 units below the skeleton's origin and 4 to its left, at half size.
+    // The hamster where the game puts it, at its size.
+    constexpr double k = game::kitchen::hamster_scale;
     const Canvas hamster = art::eating_hamster().render_pose(800, 800, 400, 500, {{"ham_idle_0", 0.0}});
-    room.draw(hamster, kOriginX - 4 - 200, kOriginY + 140 - 250, 0.5);
+    room.draw(hamster, kHamsterX - 400 * k, kHamsterY - 500 * k, k);
     return room;
 }
 
