@@ -63,8 +63,13 @@ void SdlInput::feed(const SDL_Event& e, WindowSize window) {
                 case SDLK_HOME: input_.push_key("home"); break;
                 case SDLK_LCTRL:
                 case SDLK_RCTRL: input_.push_key("ctrl"); break;
+                case SDLK_LALT:
+                case SDLK_RALT: input_.push_key_held("alt", true); break;
                 default: break;
             }
+            break;
+        case SDL_KEYUP:
+            if (e.key.keysym.sym == SDLK_LALT || e.key.keysym.sym == SDLK_RALT) input_.push_key_held("alt", false);
             break;
         default: break;
     }

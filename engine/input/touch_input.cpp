@@ -15,6 +15,9 @@ void TouchInput::push_move(int device, Point pixel) { push({Event::Kind::move, d
 void TouchInput::push_up(int device) { push({Event::Kind::up, device, {}, {}}); }
 void TouchInput::push_back() { push({Event::Kind::back, 0, {}, {}}); }
 void TouchInput::push_key(std::string name) { push({Event::Kind::key, 0, {}, std::move(name)}); }
+void TouchInput::push_key_held(std::string name, bool held) {
+    push({held ? Event::Kind::key_down : Event::Kind::key_up, 0, {}, std::move(name)});
+}
 
 void TouchInput::clear() {
     queue_.clear();
@@ -22,6 +25,7 @@ void TouchInput::clear() {
     devices_ = {};
     back_pressed_ = false;
     keys_.clear();
+    held_keys_.clear();
 }
 
 void TouchInput::begin_frame(const View& view, WindowSize window) {
@@ -69,6 +73,10 @@ void TouchInput::begin_frame(const View& view, WindowSize window) {
                 }
                 break;
             case Event::Kind::key: keys_.push_back(std::move(e.key)); break;
+            case Event::Kind::key_down:
+                if (!key_held(e.key)) held_keys_.push_back(std::move(e.key));
+                break;
+            case Event::Kind::key_up: std::erase(held_keys_, e.key); break;
         }
     }
     queue_ = std::move(later);
@@ -82,6 +90,10 @@ void TouchInput::begin_frame(const View& view, WindowSize window) {
 
 bool TouchInput::key_pressed(std::string_view name) const {
     return std::find(keys_.begin(), keys_.end(), name) != keys_.end();
+}
+
+bool TouchInput::key_held(std::string_view name) const {
+    return std::find(held_keys_.begin(), held_keys_.end(), name) != held_keys_.end();
 }
 
 }  // namespace eng::input

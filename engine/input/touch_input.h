@@ -36,6 +36,8 @@ public:
     void push_up(int device);
     void push_back();
     void push_key(std::string name);
+    // A key that counts while it is held (the desktop's Alt): down, then up.
+    void push_key_held(std::string name, bool held);
     // Forgets the queue and the state, as if no finger had ever touched.
     void clear();
 
@@ -47,10 +49,11 @@ public:
     // Takes the back key out of this frame's state, so nobody else sees it.
     void consume_back() { back_pressed_ = false; }
     bool key_pressed(std::string_view name) const;
+    bool key_held(std::string_view name) const;
 
 private:
     struct Event {
-        enum class Kind { down, move, up, back, key } kind;
+        enum class Kind { down, move, up, back, key, key_down, key_up } kind;
         int device = 0;
         Point pixel;
         std::string key;
@@ -62,6 +65,7 @@ private:
     std::array<TouchDevice, device_count> devices_{};
     bool back_pressed_ = false;
     std::vector<std::string> keys_;
+    std::vector<std::string> held_keys_;
 };
 
 }  // namespace eng::input

@@ -109,4 +109,22 @@ TEST(SdlInput, BackspaceEscapeAndTheAndroidBackKeyAreTheBackKey) {
     EXPECT_FALSE(f.input.back_pressed());
 }
 
+TEST(SdlInput, AltCountsWhileEitherAltKeyIsHeld) {
+    for (const SDL_Keycode sym : {SDLK_LALT, SDLK_RALT}) {
+        Fed f;
+        f(key(sym));
+        f.frame(0);
+        EXPECT_TRUE(f.input.key_held("alt"));
+        f(key(sym, 1));
+        f.frame(0);
+        EXPECT_TRUE(f.input.key_held("alt"));  // held over frames, repeats or not
+        SDL_Event up = key(sym);
+        up.type = SDL_KEYUP;
+        f(up);
+        f.frame(0);
+        EXPECT_FALSE(f.input.key_held("alt"));
+        EXPECT_FALSE(f.input.key_pressed("alt"));
+    }
+}
+
 }  // namespace
