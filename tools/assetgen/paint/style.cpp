@@ -56,6 +56,22 @@ void star(cairo_t* cr, double cx, double cy, double outer, double inner) {
     cairo_close_path(cr);
 }
 
+void stroke(cairo_t* cr, Rgb colour, double width, double alpha) {
+    set_colour(cr, colour, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+void stroke_cord(cairo_t* cr, Rgb colour, double width) {
+    cairo_path_t* path = cairo_copy_path(cr);
+    stroke(cr, shade(colour, kOutlineShade * 0.8), width + 2);
+    cairo_append_path(cr, path);
+    cairo_path_destroy(path);
+    stroke(cr, colour, width);
+}
+
 void paint_soft(cairo_t* cr, Rgb fill, double outline) {
     double x0, y0, x1, y1;
     cairo_fill_extents(cr, &x0, &y0, &x1, &y1);

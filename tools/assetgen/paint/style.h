@@ -56,6 +56,11 @@ void circle(cairo_t* cr, double cx, double cy, double r);
 // the centre, the corners between them at `inner`.
 void star(cairo_t* cr, double cx, double cy, double outer, double inner);
 
+// Strokes the current path in `colour`, `width` wide, with round ends; consumes the path.
+void stroke(cairo_t* cr, Rgb colour, double width, double alpha = 1.0);
+// The same as a cord: `colour` inside an edge a few shades darker.
+void stroke_cord(cairo_t* cr, Rgb colour, double width);
+
 // Fills the current path with `fill` (lighter at the top, darker at the bottom)
 // and strokes it with a soft outline a few shades darker; consumes the path.
 void paint_soft(cairo_t* cr, Rgb fill, double outline = 3.0);
