@@ -18,6 +18,7 @@ std::vector<Job> all_jobs() {
     art::add_sound_jobs(jobs);
     art::add_kitchen_sound_jobs(jobs);
     art::add_attic_sound_jobs(jobs);
+    art::add_gym_sound_jobs(jobs);
     // The spoken lines next: espeak-ng runs in its own process, side by side with the drawing.
     art::add_voice_line_jobs(jobs);
     art::add_house_jobs(jobs);
@@ -28,6 +29,7 @@ std::vector<Job> all_jobs() {
     art::add_dialog_jobs(jobs);
     art::add_grownup_jobs(jobs);
     art::add_kitchen_jobs(jobs);
+    art::add_gym_jobs(jobs);
     art::add_room_backdrop_jobs(jobs);
     art::add_attic_jobs(jobs);
     art::add_icon_jobs(jobs);

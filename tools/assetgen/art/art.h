@@ -16,9 +16,11 @@ void add_dialog_jobs(std::vector<Job>& jobs);         // UI/ and background/
 void add_sound_jobs(std::vector<Job>& jobs);          // effects, tunes and built-in sounds
 void add_kitchen_jobs(std::vector<Job>& jobs);        // burrow_land/kitchen/: backdrop, skeletons, foods
 void add_kitchen_sound_jobs(std::vector<Job>& jobs);  // the kitchen's effects
+void add_gym_jobs(std::vector<Job>& jobs);            // burrow_land/gym/: backdrop, skeletons, boxes, equipment
+void add_gym_sound_jobs(std::vector<Job>& jobs);      // the gym's effects and its loop
 void add_voice_line_jobs(std::vector<Job>& jobs);     // sound/: every room's English voice lines
 void add_language_jobs(std::vector<Job>& jobs);       // lang/: flags, marks and the progress bar
-void add_room_backdrop_jobs(std::vector<Job>& jobs);  // the gym's and the garage's backdrops
+void add_room_backdrop_jobs(std::vector<Job>& jobs);  // the garage's backdrop
 void add_attic_jobs(std::vector<Job>& jobs);          // burrow_land/attic/: pieces, items, boxes, hamster
 void add_attic_sound_jobs(std::vector<Job>& jobs);    // the attic's effects and loop
 void add_icon_jobs(std::vector<Job>& jobs);           // icons/: the desktop's icons at the usual sizes

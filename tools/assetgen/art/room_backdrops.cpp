@@ -1,7 +1,6 @@
-// The backdrops of the gym and the garage, empty for now: the gym's is a
-// picture, the garage's is the background piece of its skeleton-built scene
-// (one region, with the furniture animation names so that the scene can treat
-// it like any piece).
+// The garage's backdrop, empty for now: the background piece of its
+// skeleton-built scene (one region, with the furniture animation names so that
+// the scene can treat it like any piece).
 #include "tools/assetgen/art/room_backdrops.h"
 
 #include <cstring>
@@ -18,39 +17,6 @@ namespace {
 constexpr double kW = kBackdropWidth, kH = kBackdropHeight;
 // The reference frame's bottom edge (575 units below its top) lies here in the backdrop.
 constexpr double kFrameTop = (kH - house::kCoverHeight) / 2;
-
-void window(cairo_t* cr, double x, double y, double w, double h, const house::RoomColours& c) {
-    rounded_rect(cr, x - 12, y - 12, w + 24, h + 24, 18);
-    paint_soft(cr, c.trim, 5);
-    rounded_rect(cr, x, y, w, h, 10);
-    paint_soft(cr, palette::sky, 0);
-    cairo_save(cr);
-    rounded_rect(cr, x, y, w, h, 10);
-    cairo_clip(cr);
-    ellipse(cr, x + w * 0.5, y + h * 1.05, w * 0.9, h * 0.4);
-    paint_soft(cr, palette::grass, 0);
-    cairo_restore(cr);
-    cairo_move_to(cr, x + w / 2, y);
-    cairo_line_to(cr, x + w / 2, y + h);
-    cairo_move_to(cr, x, y + h / 2);
-    cairo_line_to(cr, x + w, y + h / 2);
-    set_colour(cr, c.trim);
-    cairo_set_line_width(cr, 7);
-    cairo_stroke(cr);
-}
-
-Canvas gym_backdrop() {
-    Canvas canvas(kBackdropWidth, kBackdropHeight);
-    cairo_t* cr = canvas.cr();
-    const house::RoomColours& c = room_colours("gym");
-    paint_room_shell(cr, c, kFrameTop + 430);
-    window(cr, kW * 0.62, kFrameTop + 90, 200, 150, c);
-    // A painted stripe along the wall, as in every sports hall.
-    cairo_rectangle(cr, 0, kFrameTop + 330, kW, 22);
-    set_colour(cr, c.trim, 0.55);
-    cairo_fill(cr);
-    return canvas;
-}
 
 Canvas garage_backdrop() {
     Canvas canvas(kBackdropWidth, kBackdropHeight);
@@ -120,7 +86,6 @@ void paint_room_shell(cairo_t* cr, const house::RoomColours& c, double floor_y) 
 }
 
 void add_room_backdrop_jobs(std::vector<Job>& jobs) {
-    jobs.push_back(png_job("burrow_land/gym/sport_bg.png", gym_backdrop));
     jobs.push_back({"bg_garage_0", [] {
                         return background_piece("burrow_land/garage/bg_garage/bg_garage_0.json", garage_backdrop());
                     }});

@@ -1,0 +1,58 @@
+// The gym: the backdrop with the furniture's bodies and the lockers' insides
+// (what lies behind a locker door shows when it opens), the skeleton of
+// everything that opens or wiggles, the punching bag in front, the boxes'
+// lifted pictures, the sixteen pieces of equipment and the sporty hamster.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "tools/assetgen/art/art.h"
+#include "tools/assetgen/rooms/gym/gym_art.h"
+#include "tools/assetgen/rooms/gym/gym_items.h"
+#include "tools/assetgen/rooms/gym/gym_pictures.h"
+
+namespace assetgen::gym {
+
+const game::gym::FurnitureSlot& slot(int index) { return game::gym::rectangle_bbox.at(std::size_t(index)); }
+
+art::RoomRect slot_rect(int index) {
+    const game::gym::FurnitureSlot& s = slot(index);
+    return {kOriginX + s.left, kOriginY + s.top, kOriginX + s.right, kOriginY + s.bottom};
+}
+
+art::RoomRect box_rect(int index) {
+    const art::RoomRect r = slot_rect(index);
+    const game::gym::BoxPlacement& p = game::gym::box_placement(index);
+    const double cx = kOriginX + p.dx, cy = kOriginY + p.dy;
+    const double half_w = std::floor(std::min(cx - r.left, r.right - cx));
+    const double half_h = std::floor(std::min(cy - r.top, r.bottom - cy));
+    return {cx - half_w, cy - half_h, cx + half_w, cy + half_h};
+}
+
+ItemSpot item_spot(int item) {
+    const game::gym::ItemPlacement& p = game::gym::position_gym.at(std::size_t(item));
+    return {kOriginX + p.dx, kOriginY + p.dy};
+}
+
+}  // namespace assetgen::gym
+
+namespace assetgen::art {
+
+void add_gym_jobs(std::vector<Job>& jobs) {
+    const std::string folder = gym::kFolder;
+    jobs.push_back(png_job(folder + "sport_bg.png", gym_backdrop));
+    jobs.push_back({"sport", [folder] { return gym_skeleton().write(folder + "sport.json"); }});
+    jobs.push_back({"sport_hamster", [folder] { return sport_hamster().write(folder + "sport_hamster_v2_1.json"); }});
+    jobs.push_back({"sport_front", [folder] { return gym_front_skeleton().write(folder + "sport_front.json"); }});
+    for (int slot = game::gym::first_box; slot <= game::gym::last_box; ++slot)
+        jobs.push_back(
+            png_job(folder + "boxes/box_" + std::to_string(slot) + ".png", [slot] { return gym_box_picture(slot); }));
+    for (int item = 0; item < gym::kItemCount; ++item) {
+        const std::string n = std::to_string(item);
+        jobs.push_back(png_job(folder + "gym_item/spr_gym_item_" + n + ".png", [item] {
+            return gym_item_picture(item, 1 / game::gym::position_gym.at(std::size_t(item)).full_scale);
+        }));
+    }
+}
+
+}  // namespace assetgen::art
