@@ -1,0 +1,27 @@
+#include "game/rooms/gym/obj_hamster_punching_bag.h"
+
+#include <string>
+
+#include "game/audio/obj_music_new.h"
+#include "game/rooms/gym/gym_layout.h"
+#include "game/rooms/gym/obj_hamster_gym_environment.h"
+#include "game/shell/load_sprite.h"
+
+namespace game {
+
+void obj_hamster_punching_bag::on_create() {
+    sprite_index =
+        loadSprite(game(), std::string(gym::sprite_folder) + "sport_front.json", "spr_gym_environment_front");
+    skeleton_animation_set("idle", 0, true);
+}
+
+void obj_hamster_punching_bag::on_animation_end() {
+    if (skeleton_animation_get() != "action") return;
+    skeleton_animation_set("idle", 0, true);
+    auto* env = runtime().first<obj_hamster_gym_environment>();
+    if (!env || env->tap_countdown[gym::slot_punching_bag] != 0) return;
+    sound_manager(game()).play_file_snd("snd_burrowland_gym_subject_emergence");
+    env->create_item(gym::item_weight, false);
+}
+
+}  // namespace game
