@@ -140,7 +140,7 @@ void mounts(cairo_t* cr) {
         rounded_rect(cr, x - 3, -60, 6, hoop.top + 66, 3);
         paint_soft(cr, palette::stone, 1.5);
     }
-    rounded_rect(cr, rope.cx() - 140, rope.top - 30, 280, 16, 4);
+    rounded_rect(cr, rope.cx() - 140, rope.top - 16, 280, 16, 4);
     paint_soft(cr, palette::wood_dark, 2);
 }
 

@@ -227,7 +227,7 @@ void rope(RoomPiece& p) {
     constexpr int index = 10;
     const RoomRect r = slot_rect(index);
     // It hangs from the beam under the ceiling, above the top of the screen.
-    const RoomRect drawn{r.left, r.top - 14, r.right, r.bottom - 4};
+    const RoomRect drawn{r.left, r.top, r.right, r.bottom - 4};
     p.bone(piece(index), "root", r.cx(), drawn.top);
     p.picture(piece(index), piece(index), drawn,
               [drawn](cairo_t* cr) { rope_picture(cr, drawn.left, drawn.right, drawn.top, drawn.bottom); });
@@ -242,14 +242,15 @@ void backboard(cairo_t* cr, const RoomRect& r, double board_bottom) {
 }
 
 void rim_and_net(cairo_t* cr, const RoomRect& r, double rim_y) {
-    const double half = 26;
+    // A short net, clear of the hamster's ears below it.
+    const double half = 26, net_bottom = rim_y + 18;
     for (int i = 0; i <= 4; ++i) {
         const double t = i / 4.0;
         cairo_move_to(cr, r.cx() - half + 2 * half * t, rim_y);
-        cairo_line_to(cr, r.cx() - half * 0.6 + 1.2 * half * t, r.bottom - 2);
+        cairo_line_to(cr, r.cx() - half * 0.6 + 1.2 * half * t, net_bottom);
     }
-    for (double y : {rim_y + 9, rim_y + 18}) {
-        const double k = 1 - 0.4 * (y - rim_y) / (r.bottom - 2 - rim_y);
+    for (double y : {rim_y + 6, rim_y + 12}) {
+        const double k = 1 - 0.4 * (y - rim_y) / (net_bottom - rim_y);
         cairo_move_to(cr, r.cx() - half * k, y);
         cairo_line_to(cr, r.cx() + half * k, y);
     }

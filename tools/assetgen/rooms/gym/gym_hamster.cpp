@@ -193,7 +193,8 @@ void idles(spine::Skeleton& s) {
 
 void dumbbells(Animation& a) {
     show(a, "gear", "gear_0");
-    paws_and_gear(a, end_at(repeat({{0.35, 45, 0}, {0.7, -20, 0}}, 0.1, 0.75, 4, {0, 0, 0}), 3.6, {0, 0, 0}));
+    // Curls from the belly up to the chest, four times.
+    paws_and_gear(a, end_at(repeat({{0.3, -70, 0}, {0.65, 10, 0}}, 0.1, 0.75, 4, {0, 0, 0}), 3.6, {0, 0, 0}));
     a.bones["body"].scale = repeat({{0.35, 1.03, 0.97}, {0.7, 1, 1}}, 0.1, 0.75, 4, {0, 1, 1});
     face(a, 0.2, "happy", "mouth_open");
     face(a, 3.3, nullptr, "smile");

@@ -101,22 +101,30 @@ void skateboard(cairo_t* cr, double w, double h) {
     stroke(cr, palette::butter, 3);
 }
 
+// A plyo box: wider at its foot, seen a little from above.
 void crossfit_box(cairo_t* cr, double w, double h) {
     const Rgb plywood = mix(palette::wood, palette::cream, 0.3);
-    soft_shadow(cr, w / 2, h - 3, w * 0.45, 5, 0.25);
-    // The top, seen from a little above: narrower at the back.
-    cairo_move_to(cr, w * 0.16, h * 0.06);
-    cairo_line_to(cr, w * 0.84, h * 0.06);
-    cairo_line_to(cr, w * 0.95, h * 0.26);
-    cairo_line_to(cr, w * 0.05, h * 0.26);
+    soft_shadow(cr, w / 2, h - 3, w * 0.34, 4, 0.25);
+    cairo_move_to(cr, w * 0.26, h * 0.04);
+    cairo_line_to(cr, w * 0.74, h * 0.04);
+    cairo_line_to(cr, w * 0.82, h * 0.26);
+    cairo_line_to(cr, w * 0.18, h * 0.26);
     cairo_close_path(cr);
     paint_soft(cr, shade(plywood, 0.25), 2);
-    rounded_rect(cr, w * 0.05, h * 0.26, w * 0.9, h * 0.7, 9);
+    cairo_move_to(cr, w * 0.18, h * 0.26);
+    cairo_line_to(cr, w * 0.82, h * 0.26);
+    cairo_line_to(cr, w * 0.95, h - 2);
+    cairo_line_to(cr, w * 0.05, h - 2);
+    cairo_close_path(cr);
     paint_soft(cr, plywood, 2.5);
     // The hand hole and a bright stripe.
-    rounded_rect(cr, w * 0.36, h * 0.38, w * 0.28, h * 0.12, h * 0.06);
+    rounded_rect(cr, w * 0.37, h * 0.4, w * 0.26, h * 0.12, h * 0.06);
     paint_flat(cr, shade(palette::wood_dark, -0.2));
-    rounded_rect(cr, w * 0.05, h * 0.64, w * 0.9, h * 0.1, 2);
+    cairo_move_to(cr, w * 0.12, h * 0.66);
+    cairo_line_to(cr, w * 0.88, h * 0.66);
+    cairo_line_to(cr, w * 0.9, h * 0.75);
+    cairo_line_to(cr, w * 0.1, h * 0.75);
+    cairo_close_path(cr);
     set_colour(cr, palette::coral, 0.85);
     cairo_fill(cr);
 }
