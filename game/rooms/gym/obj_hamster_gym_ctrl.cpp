@@ -51,8 +51,9 @@ void obj_hamster_gym_ctrl::save_screenshot() {
         std::memcpy(shot.rgba.data() + row * static_cast<std::size_t>(y),
                     screen.rgba.data() + static_cast<std::size_t>(screen.width) * 4 * static_cast<std::size_t>(y), row);
     const std::optional<std::string> png = eng::gfx::encode_png(shot);
-    if (!png || !eng::storage::write_file_atomic(game().files.writable(screenshot_file), *png))
-        dlog(std::string("gym: cannot save the screen as ") + screenshot_file);
+    const bool saved = png && eng::storage::write_file_atomic(game().files.writable(screenshot_file), *png);
+    if (!saved && !screenshot_failed_) dlog(std::string("gym: cannot save the screen as ") + screenshot_file);
+    screenshot_failed_ = !saved;
 }
 
 }  // namespace game

@@ -21,6 +21,7 @@ public:
 
 private:
     void save_screenshot();
+    bool screenshot_failed_ = false;  // said once in the debug log, not every step
 };
 
 }  // namespace game
