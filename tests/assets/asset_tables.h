@@ -48,7 +48,8 @@ Table audio_assets();          // the sound manager's music and the built-in sou
 Table dialog_assets();         // dialog windows
 Table grownup_assets();        // parental gate, grown-ups' room, age gate, update offer
 Table kitchen_assets();        // the kitchen's scene, foods, hamster, sounds and voice lines
-Table room_backdrop_assets();  // the backdrops of the gym and the garage
+Table gym_assets();            // the gym's scene, equipment, boxes, hamster, sounds and voice lines
+Table room_backdrop_assets();  // the garage's backdrop
 Table attic_assets();          // the attic's pieces, items, boxes, hamster, sounds and voice lines
 
 std::vector<Table> all_tables();

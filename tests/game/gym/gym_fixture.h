@@ -10,6 +10,7 @@
 #include "game/rooms/gym/gym_layout.h"
 #include "game/rooms/gym/obj_hamster_gym_box.h"
 #include "game/rooms/gym/obj_hamster_gym_camera.h"
+#include "game/rooms/gym/obj_hamster_gym_ctrl.h"
 #include "game/rooms/gym/obj_hamster_gym_environment.h"
 #include "game/rooms/gym/obj_hamster_gym_hamster.h"
 #include "game/rooms/gym/obj_hamster_gym_item.h"
