@@ -36,8 +36,27 @@ Canvas drawn(double w, double h, const std::function<void(cairo_t*)>& paint) {
     return c;
 }
 
-// A piece of equipment as in the room, `size` times its look, with its box's centre at the picture's centre.
-Canvas item_at(int item, double size) { return gym_item_picture(item, size); }
+// The bones that carry the equipment ("gear" at its paws, "backdrop" at its
+// feet) double what they carry in every exercise, so their pictures are drawn
+// at the size the game shows them, pixel for pixel, and their places in them
+// are halved.
+constexpr double kShown = 2;
+
+// A piece of equipment as in the room, `size` times its look in the art's units.
+Canvas item_at(int item, double size) { return gym_item_picture(item, size / kShown); }
+
+// A picture of the art's size, drawn at the size the game shows it.
+Canvas shown(double w, double h, const std::function<void(cairo_t*)>& paint) {
+    return drawn(w / kShown, h / kShown, [&paint](cairo_t* cr) {
+        cairo_scale(cr, 1 / kShown, 1 / kShown);
+        paint(cr);
+    });
+}
+
+// A region of the equipment, its place given in the art's units.
+spine::Region carried(const char* name, Canvas picture, double x, double y) {
+    return {name, std::move(picture), x / kShown, y / kShown, 0};
+}
 
 // ---- the outfit ----
 
@@ -47,6 +66,9 @@ void clip_to_body(cairo_t* cr) {
     ellipse(cr, kBodyW / 2, kBodyH * 0.55, kBodyW / 2 - 4, kBodyH * 0.45 - 4);
     cairo_clip(cr);
 }
+
+// The shirt's and the shorts' part of the body picture, from its top.
+constexpr double kShirtTop = kBodyH * 0.21, kShirtH = kBodyH * 0.69;
 
 void shirt(cairo_t* cr) {
     clip_to_body(cr);
@@ -65,6 +87,9 @@ void shirt(cairo_t* cr) {
 }
 
 constexpr double kHeadW = 290, kHeadH = 236;
+
+// The band's strip of the head picture, from its top.
+constexpr double kBandTop = kHeadH / 2 - 98, kBandH = 42;
 
 void sweatband(cairo_t* cr) {
     ellipse(cr, kHeadW / 2, kHeadH / 2, kHeadW / 2 - 4, kHeadH / 2 - 4);
@@ -105,35 +130,58 @@ void rope_arc(cairo_t* cr) {
 
 HamsterOutfit sport_outfit() {
     HamsterOutfit o;
-    o.body_wear.push_back({"shirt", drawn(kBodyW, kBodyH, shirt), 140, 0, -90});
-    o.head_wear.push_back({"sweatband", drawn(kHeadW, kHeadH, sweatband), 0, 0, 0});
+    // Each cut to what it covers: the shirt the body's lower part, the band a strip of the forehead.
+    o.body_wear.push_back({"shirt",
+                           drawn(kBodyW, kShirtH,
+                                 [](cairo_t* cr) {
+                                     cairo_translate(cr, 0, -kShirtTop);
+                                     shirt(cr);
+                                 }),
+                           140 - (kShirtTop + kShirtH / 2 - kBodyH / 2), 0, -90});
+    o.head_wear.push_back({"sweatband",
+                           drawn(kHeadW, kBandH,
+                                 [](cairo_t* cr) {
+                                     cairo_translate(cr, 0, -kBandTop);
+                                     sweatband(cr);
+                                 }),
+                           0, kHeadH / 2 - kBandTop - kBandH / 2, 0});
     o.held = "gear";
     // In the paws: the bone is at the paws' middle, a little above them.
-    o.held_items.push_back({"gear_0", drawn(220, 58, two_dumbbells), 0, -30, 0});
-    o.held_items.push_back({"gear_5", item_at(5, 2.6), 0, -32, 0});
-    o.held_items.push_back({"gear_8", drawn(kRopeW, kRopeH, rope_arc), 0, kRopeH / 2 - 40, 0});
-    o.held_items.push_back({"gear_9", item_at(9, 3.4), 0, -32, 0});
-    o.held_items.push_back({"gear_10", item_at(10, 2.2), 0, -40, 0});
-    o.held_items.push_back({"gear_13", item_at(13, 2), 0, -70, 0});
-    o.held_items.push_back({"gear_14", item_at(14, 2.6), 40, 30, 0});
-    o.held_items.push_back({"gear_15", item_at(15, 2.2), 0, 10, 0});
+    o.held_items.push_back(carried("gear_0", shown(220, 58, two_dumbbells), 0, -30));
+    o.held_items.push_back(carried("gear_5", item_at(5, 2.4), 0, -32));
+    o.held_items.push_back(carried("gear_8", shown(kRopeW, kRopeH, rope_arc), 0, kRopeH / 2 - 40));
+    o.held_items.push_back(carried("gear_9", item_at(9, 3.4), 0, -32));
+    o.held_items.push_back(carried("gear_10", item_at(10, 2.2), 0, -40));
+    o.held_items.push_back(carried("gear_13", item_at(13, 2), 0, -70));
+    o.held_items.push_back(carried("gear_14", item_at(14, 2.6), 40, 30));
+    o.held_items.push_back(carried("gear_15", item_at(15, 2.2), 0, 10));
     // Round its middle, hung on the same bone.
     o.held_items.push_back(
-        {"gear_7", drawn(360, 80, [](cairo_t* cr) { paint_hoop_ring(cr, 360, 80); }), 0, -100, 0});
+        carried("gear_7", shown(360, 80, [](cairo_t* cr) { paint_hoop_ring(cr, 360, 80); }), 0, -100));
     // What it stands, sits or jumps on, and the box beside it: each a slot on the bone at its feet.
-    o.behind.push_back({"fitball", item_at(1, 2.9), 0, -30, 0});
-    o.behind.push_back({"scooter", item_at(2, 2.9), 110, 80, 0});
-    o.behind.push_back({"skate", item_at(3, 2.9), 0, -10, 0});
-    o.behind.push_back({"mat", drawn(440, 44, [](cairo_t* cr) { paint_mat_rolled_out(cr, 440, 44); }), 0, -8, 0});
-    o.behind.push_back({"foam", item_at(11, 5), 0, -30, 0});
-    o.behind.push_back({"jumpers", item_at(12, 3.0), 0, -20, 0});
-    o.behind.push_back({"plyo", item_at(4, 1.5), 190, 68, 0});
+    o.behind.push_back(carried("fitball", item_at(1, 2.6), 0, -30));
+    o.behind.push_back(carried("scooter", item_at(2, 2.5), 110, 80));
+    o.behind.push_back(carried("skate", item_at(3, 2.6), 0, -10));
+    o.behind.push_back(carried("mat", shown(440, 44, [](cairo_t* cr) { paint_mat_rolled_out(cr, 440, 44); }), 0, -8));
+    o.behind.push_back(carried("foam", item_at(11, 3.8), 0, -20));
+    o.behind.push_back(carried("jumpers", item_at(12, 2.8), 0, -20));
+    o.behind.push_back(carried("plyo", item_at(4, 1.5), 190, 68));
     return o;
 }
 
 // ---- the motions ----
 
-void show(Animation& a, const char* slot, const char* attachment) { a.slots[slot].attachment = {{0, attachment}}; }
+// Shows a piece of equipment, at the size its bone doubles it to.
+void show(Animation& a, const char* slot, const char* attachment) {
+    a.slots[slot].attachment = {{0, attachment}};
+    a.bones[std::string(slot) == "gear" ? "gear" : "backdrop"].scale = {{0, kShown, kShown}};
+}
+
+// Scale keys of an equipment's bone, as the art means them.
+std::vector<Key> doubled(std::vector<Key> keys) {
+    for (Key& k : keys) k.x *= kShown, k.y *= kShown;
+    return keys;
+}
 
 // The paws and what they hold move together (body space: x up, y to the hamster's left).
 void paws_and_gear(Animation& a, std::vector<Key> keys) {
@@ -203,7 +251,7 @@ void dumbbells(Animation& a) {
 void fitball(Animation& a) {
     show(a, "fitball", "fitball");
     a.bones["body"].translate = end_at(repeat({{0.3, 0, 80}, {0.6, 0, 120}}, 0.1, 0.6, 5, {0, 0, 0}), 3.7, {0, 0, 0});
-    a.bones["backdrop"].scale = repeat({{0.3, 1, 1}, {0.6, 1.06, 0.92}}, 0.1, 0.6, 5, {0, 1, 1});
+    a.bones["backdrop"].scale = doubled(repeat({{0.3, 1, 1}, {0.6, 1.06, 0.92}}, 0.1, 0.6, 5, {0, 1, 1}));
     face(a, 0.3, "happy", "mouth_open");
     face(a, 3.4, nullptr, "smile");
 }
@@ -225,7 +273,7 @@ void skateboard(Animation& a) {
     a.bones["body"].translate = {{0, 0, 0},     {0.3, 0, 12},  {1.1, -70, 12}, {1.5, -20, 12}, {1.8, 20, 100},
                                  {2.1, 50, 12}, {2.9, 70, 12}, {3.4, 0, 12},   {3.7, 0, 0}};
     a.bones["backdrop"].translate = {{0, 0, 0},    {0.3, 0, 0},  {1.1, -70, 0}, {1.5, -20, 0}, {1.8, 20, 88},
-                                  {2.1, 50, 0}, {2.9, 70, 0}, {3.4, 0, 0},   {3.7, 0, 0}};
+                                     {2.1, 50, 0}, {2.9, 70, 0}, {3.4, 0, 0},   {3.7, 0, 0}};
     a.bones["backdrop"].rotate = {{0, 0}, {1.5, 0}, {1.8, 14}, {2.1, 0}};
     face(a, 1.5, "happy", "mouth_open");
     face(a, 3.4, nullptr, "smile");
@@ -276,8 +324,8 @@ void hoop(Animation& a) {
 void skipping_rope(Animation& a) {
     show(a, "gear", "gear_8");
     // The rope goes over the head and under the feet, and the hamster jumps it.
-    a.bones["gear"].scale = end_at(
-        repeat({{0.3, 1, -1.25, Ease::linear}, {0.6, 1, 1, Ease::linear}}, 0.2, 0.6, 5, {0, 1, 1}), 3.6, {0, 1, 1});
+    a.bones["gear"].scale = doubled(end_at(
+        repeat({{0.3, 1, -1.25, Ease::linear}, {0.6, 1, 1, Ease::linear}}, 0.2, 0.6, 5, {0, 1, 1}), 3.6, {0, 1, 1}));
     a.bones["body"].translate = repeat({{0.2, 0, 0}, {0.3, 0, 60}, {0.42, 0, 0}}, 0.2, 0.6, 5, {0, 0, 0});
     face(a, 0.2, "happy", "mouth_open");
     face(a, 3.3, nullptr, "smile");
@@ -285,7 +333,8 @@ void skipping_rope(Animation& a) {
 
 void expander(Animation& a) {
     show(a, "gear", "gear_9");
-    a.bones["gear"].scale = end_at(repeat({{0.4, 1.7, 1}, {0.8, 1, 1}}, 0.1, 0.85, 4, {0, 1, 1}), 3.6, {0, 1, 1});
+    a.bones["gear"].scale =
+        doubled(end_at(repeat({{0.4, 1.7, 1}, {0.8, 1, 1}}, 0.1, 0.85, 4, {0, 1, 1}), 3.6, {0, 1, 1}));
     a.bones["paw_l"].translate = repeat({{0.4, 0, 50}, {0.8, 0, 0}}, 0.1, 0.85, 4, {0, 0, 0});
     a.bones["paw_r"].translate = repeat({{0.4, 0, -50}, {0.8, 0, 0}}, 0.1, 0.85, 4, {0, 0, 0});
     a.bones["gear"].translate = {{0, 0, 0}};
@@ -328,7 +377,7 @@ void jumping_shoes(Animation& a) {
     std::vector<Key> shoes = bounce;
     for (Key& k : shoes) k.y = std::max(0.0, k.y - 50);
     a.bones["backdrop"].translate = shoes;
-    a.bones["backdrop"].scale = repeat({{0.05, 1.08, 0.8}, {0.2, 1, 1}}, 1.15, 0.9, 3, {0, 1, 1});
+    a.bones["backdrop"].scale = doubled(repeat({{0.05, 1.08, 0.8}, {0.2, 1, 1}}, 1.15, 0.9, 3, {0, 1, 1}));
     face(a, 0.3, "happy", "mouth_open");
     face(a, 3.3, nullptr, "smile");
 }
