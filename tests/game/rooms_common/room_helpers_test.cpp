@@ -54,6 +54,9 @@ TEST(FrameCue, FiresOnceAtOrPastItsFrameEvenWhenTheFrameIsSkipped) {
     EXPECT_FALSE(cue.reached(191));
     cue.arm(10);
     EXPECT_TRUE(cue.reached(10));
+    cue.arm(200);
+    EXPECT_FALSE(cue.reached(199.9));
+    EXPECT_TRUE(cue.reached(199.99998));  // frame 200 as a clock in seconds reads it
 }
 
 TEST(IdleCountdown, BelowZeroFiresOnTheNPlusSecondCallToZeroOnTheNPlusFirst) {
