@@ -57,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(Recipes, Effects,
                                            Recipe{"creak", [] { return creak(0.8, 5); }},
                                            Recipe{"swish", [] { return swish(0.3, 500, 3000, 9); }},
                                            Recipe{"thump", [] { return thump(); }},
-                                           Recipe{"marimba", [] { return marimba(523, 1.0); }}),
+                                           Recipe{"marimba", [] { return marimba(523, 1.0); }},
+                                           Recipe{"motor", [] { return motor(1.5, 12, 90, 3); }},
+                                           Recipe{"hiss", [] { return hiss(1.5, 3000, 4); }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Tune, LoopsExactlyOverItsBarsAndJoinsWithoutAJump) {

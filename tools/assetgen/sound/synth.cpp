@@ -248,4 +248,38 @@ Pcm crackle(double seconds, double per_second, std::uint32_t seed) {
     return pcm;
 }
 
+Pcm motor(double seconds, double rate, double body_hz, std::uint32_t seed) {
+    Pcm pcm = silence(seconds);
+    Noise noise(seed);
+    BandPass body(4);
+    double beat = 0, phase = 0;
+    for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
+        const double t = double(i) / kRate;
+        // Every beat a push that dies away before the next; the engine never runs quite even.
+        beat += rate * (1 + 0.04 * std::sin(kTwoPi * 0.9 * t)) / kRate;
+        const double push = std::exp(-(beat - std::floor(beat)) * 5);
+        phase += kTwoPi * body_hz / kRate;
+        const double tone = 0.6 * std::sin(phase) + 0.25 * std::sin(2 * phase);
+        const double rattle = body.step(noise.next(), body_hz * 3);
+        const double envelope = std::min({1.0, t * 6, (seconds - t) * 6});
+        pcm.samples[i] = static_cast<float>(envelope * (0.3 + 0.7 * push) * (tone + 1.4 * rattle));
+    }
+    normalise(pcm, 0.8);
+    return pcm;
+}
+
+Pcm hiss(double seconds, double centre_hz, std::uint32_t seed) {
+    Pcm pcm = silence(seconds);
+    Noise noise(seed);
+    BandPass band(1.5);
+    for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
+        const double t = double(i) / kRate;
+        const double breath = 1 + 0.15 * std::sin(kTwoPi * 2.3 * t) + 0.08 * std::sin(kTwoPi * 5.1 * t);
+        const double envelope = std::min({1.0, t * 8, (seconds - t) * 8});
+        pcm.samples[i] = static_cast<float>(envelope * band.step(noise.next(), centre_hz * breath));
+    }
+    normalise(pcm, 0.8);
+    return pcm;
+}
+
 }  // namespace assetgen::sound

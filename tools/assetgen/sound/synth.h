@@ -50,5 +50,11 @@ Pcm bell(double hz, double seconds);
 Pcm buzz(double seconds, double hz, std::uint32_t seed);
 // Electric sparks: short sharp crackles, `per_second` of them.
 Pcm crackle(double seconds, double per_second, std::uint32_t seed);
+// A little engine running: `rate` beats a second (a putt-putt at 8 to 15, a
+// hum from 40 up) through a body that rings at `body_hz`, fading in and out.
+Pcm motor(double seconds, double rate, double body_hz, std::uint32_t seed);
+// A steady rush of air or water: noise in a band around `centre_hz` that
+// breathes a little, fading in and out.
+Pcm hiss(double seconds, double centre_hz, std::uint32_t seed);
 
 }  // namespace assetgen::sound
