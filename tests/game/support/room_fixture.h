@@ -51,6 +51,7 @@ protected:
     Harness h;
     std::vector<Heard> heard;
     std::int64_t unblocked_at = -1;  // the step in which the entry zoom let go of the touch block
+    std::int64_t created_at = -1;    // the step at whose end the room's instances were created
 
     void SetUp() override {
         link_generated_assets(h);
@@ -60,7 +61,11 @@ protected:
         h.rt().room_goto(game::house::room_of(h.game(), room_));
         // The camera zooms in from the house, one step after the room began, and
         // the house grows out of sight.
-        for (int i = 0; i < 10 && !h.g().is_zooming; ++i) step();
+        for (int i = 0; i < 10 && !h.g().is_zooming; ++i) {
+            step();
+            if (created_at < 0 && h.rt().room_name() == game::house::find_house_room(room_)->room)
+                created_at = h.rt().step_number();
+        }
         ASSERT_TRUE(h.g().is_zooming);
         for (int i = 0; i < 200 && (h.g().is_zooming || touch_blocked()); ++i) {
             step();
