@@ -3,8 +3,8 @@
 namespace asset_check {
 
 std::vector<Table> all_tables() {
-    return {shell_assets(),  input_assets(),   house_assets(),   audio_assets(),
-            dialog_assets(), grownup_assets(), kitchen_assets(), gym_assets(), room_backdrop_assets(), attic_assets()};
+    return {shell_assets(),   input_assets(),   house_assets(), audio_assets(),  dialog_assets(),
+            grownup_assets(), kitchen_assets(), gym_assets(),   garage_assets(), attic_assets()};
 }
 
 namespace {

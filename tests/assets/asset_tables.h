@@ -41,16 +41,16 @@ struct Table {
     std::vector<Sound> sounds = {};
 };
 
-Table shell_assets();          // start-up and the stand-ins of the sprite loader
-Table input_assets();          // buttons, the screen locker, the background
-Table house_assets();          // house screen, room cameras, hint hand
-Table audio_assets();          // the sound manager's music and the built-in sounds
-Table dialog_assets();         // dialog windows
-Table grownup_assets();        // parental gate, grown-ups' room, age gate, update offer
-Table kitchen_assets();        // the kitchen's scene, foods, hamster, sounds and voice lines
-Table gym_assets();            // the gym's scene, equipment, boxes, hamster, sounds and voice lines
-Table room_backdrop_assets();  // the garage's backdrop
-Table attic_assets();          // the attic's pieces, items, boxes, hamster, sounds and voice lines
+Table shell_assets();    // start-up and the stand-ins of the sprite loader
+Table input_assets();    // buttons, the screen locker, the background
+Table house_assets();    // house screen, room cameras, hint hand
+Table audio_assets();    // the sound manager's music and the built-in sounds
+Table dialog_assets();   // dialog windows
+Table grownup_assets();  // parental gate, grown-ups' room, age gate, update offer
+Table kitchen_assets();  // the kitchen's scene, foods, hamster, sounds and voice lines
+Table gym_assets();      // the gym's scene, equipment, boxes, hamster, sounds and voice lines
+Table garage_assets();   // the garage's pieces, hamster, sounds and voice lines
+Table attic_assets();    // the attic's pieces, items, boxes, hamster, sounds and voice lines
 
 std::vector<Table> all_tables();
 

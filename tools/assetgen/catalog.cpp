@@ -19,6 +19,7 @@ std::vector<Job> all_jobs() {
     art::add_kitchen_sound_jobs(jobs);
     art::add_attic_sound_jobs(jobs);
     art::add_gym_sound_jobs(jobs);
+    art::add_garage_sound_jobs(jobs);
     // The spoken lines next: espeak-ng runs in its own process, side by side with the drawing.
     art::add_voice_line_jobs(jobs);
     art::add_house_jobs(jobs);
@@ -30,9 +31,9 @@ std::vector<Job> all_jobs() {
     art::add_grownup_jobs(jobs);
     art::add_kitchen_jobs(jobs);
     art::add_gym_jobs(jobs);
-    art::add_room_backdrop_jobs(jobs);
     art::add_attic_jobs(jobs);
     art::add_icon_jobs(jobs);
+    art::add_garage_jobs(jobs);
     art::add_language_jobs(jobs);
     return jobs;
 }

@@ -1,5 +1,6 @@
 // assetgen: writes the game's whole asset folder, the same bytes on every run.
-//   assetgen OUTPUT_DIR [--contact-sheet FILE] [--house-preview FILE] [--kitchen-preview FILE] [--threads N]
+//   assetgen OUTPUT_DIR [--contact-sheet FILE] [--house-preview FILE] [--kitchen-preview FILE]
+//            [--garage-preview FILE] [--threads N]
 //   assetgen --contact-sheet FILE          (only the sheet)
 #include <chrono>
 #include <cstdio>
@@ -12,19 +13,20 @@
 #include "tools/assetgen/catalog.h"
 #include "tools/assetgen/contact_sheet.h"
 #include "tools/assetgen/house_preview.h"
+#include "tools/assetgen/rooms/garage/garage_preview.h"
 #include "tools/assetgen/rooms/kitchen/kitchen_preview.h"
 
 namespace {
 
 struct Options {
-    std::string output_dir, contact_sheet, house_preview, kitchen_preview;
+    std::string output_dir, contact_sheet, house_preview, kitchen_preview, garage_preview;
     unsigned threads = 0;
 };
 
 int usage() {
     std::fprintf(stderr,
                  "usage: assetgen [OUTPUT_DIR] [--contact-sheet FILE] [--house-preview FILE] [--kitchen-preview FILE] "
-                 "[--threads N]\n");
+                 "[--garage-preview FILE] [--threads N]\n");
     return 2;
 }
 
@@ -38,6 +40,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.house_preview = argv[++i];
         else if (arg == "--kitchen-preview" && has_value)
             options.kitchen_preview = argv[++i];
+        else if (arg == "--garage-preview" && has_value)
+            options.garage_preview = argv[++i];
         else if (arg == "--threads" && has_value)
             options.threads = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         else if (!arg.empty() && arg[0] != '-' && options.output_dir.empty())
@@ -46,7 +50,7 @@ bool parse(int argc, char** argv, Options& options) {
             return false;
     }
     return !(options.output_dir.empty() && options.contact_sheet.empty() && options.house_preview.empty() &&
-             options.kitchen_preview.empty());
+             options.kitchen_preview.empty() && options.garage_preview.empty());
 }
 
 void write_picture(const std::string& file, const assetgen::Canvas& picture) {
@@ -68,6 +72,7 @@ int main(int argc, char** argv) {
         if (!options.contact_sheet.empty()) write_picture(options.contact_sheet, assetgen::contact_sheet(files));
         if (!options.house_preview.empty()) write_picture(options.house_preview, assetgen::house_preview(files));
         if (!options.kitchen_preview.empty()) write_picture(options.kitchen_preview, assetgen::kitchen_preview());
+        if (!options.garage_preview.empty()) write_picture(options.garage_preview, assetgen::garage_preview());
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         eng::log::line("assetgen: " + std::to_string(files.size()) + " files in " + std::to_string(seconds) + " s");
     } catch (const std::exception& e) {

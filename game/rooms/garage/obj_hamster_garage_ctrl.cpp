@@ -1,15 +1,48 @@
 #include "game/rooms/garage/obj_hamster_garage_ctrl.h"
 
-#include "game/shell/load_sprite.h"
+#include "game/audio/obj_music_new.h"
 #include "game/rooms/garage/obj_hamster_garage_camera.h"
+#include "game/rooms/garage/obj_hamster_garage_environment.h"
+#include "game/rooms/garage/obj_hamster_garage_hamster.h"
+#include "game/rooms/garage/prompt_controller_garage.h"
 
 namespace game {
 
+namespace {
+
+constexpr std::pair<int, double> plain_piece{garage::no_item, -10};
+constexpr double camera_depth = -9999999;
+constexpr double prompt_depth = -1;
+
+}  // namespace
+
+obj_hamster_garage_ctrl::obj_hamster_garage_ctrl() : obj_hamster_room_ctrl("garage") {
+    for (int i = 0; i < environment_count; ++i) {
+        const garage::Piece& p = garage::pieces[static_cast<std::size_t>(i)];
+        if (std::pair{p.item, p.depth} != plain_piece) environment_map[std::to_string(i)] = {p.item, p.depth};
+    }
+}
+
+std::pair<int, double> obj_hamster_garage_ctrl::environment_entry(int n) const {
+    const auto found = environment_map.find(std::to_string(n));
+    return found == environment_map.end() ? plain_piece : found->second;
+}
+
 void obj_hamster_garage_ctrl::on_create() {
     obj_hamster_room_ctrl::on_create();
-    sprite_index = loadSprite(game(), sprite_folder + "bg_garage/bg_garage_0.json", "bg_garage1");
-    skeleton_animation_set("close_idle");
-    frame_room<obj_hamster_garage_camera>(-9999999);
+    const eng::RoomDef& room = runtime().room_def(runtime().room());
+    const double cx = room.width / 2, cy = room.height / 2;
+    for (int i = 0; i < environment_count; ++i) {
+        const auto [item, depth] = environment_entry(i);
+        runtime()
+            .create<obj_hamster_garage_environment>(cx, cy + garage::pieces[static_cast<std::size_t>(i)].dy, depth)
+            .setup(sprite_folder, i, item);
+    }
+    hamster_obj = runtime().create<obj_hamster_garage_hamster>(cx, cy, garage::hamster_depth).id();
+    frame_room<obj_hamster_garage_camera>(camera_depth, hamster_obj);
+    runtime().create<prompt_controller_garage>(-1, -1, prompt_depth).anim_obj = hamster_obj;
+    sound_manager(game()).play_file_snd(garage::welcome_line, true);
+    play_loop(garage::background_loop, garage::background_loop_gain);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/rooms/garage/rm_hamster_garage.h"
 
-#include "game/rooms/garage/obj_hamster_garage_ctrl.h"
 #include "game/rooms/common/house_room_def.h"
+#include "game/rooms/garage/obj_hamster_garage_ctrl.h"
 
 namespace game {
 

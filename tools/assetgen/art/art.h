@@ -20,7 +20,8 @@ void add_gym_jobs(std::vector<Job>& jobs);            // burrow_land/gym/: backd
 void add_gym_sound_jobs(std::vector<Job>& jobs);      // the gym's effects and its loop
 void add_voice_line_jobs(std::vector<Job>& jobs);     // sound/: every room's English voice lines
 void add_language_jobs(std::vector<Job>& jobs);       // lang/: flags, marks and the progress bar
-void add_room_backdrop_jobs(std::vector<Job>& jobs);  // the garage's backdrop
+void add_garage_jobs(std::vector<Job>& jobs);         // burrow_land/garage/: the 29 pieces and the hamster
+void add_garage_sound_jobs(std::vector<Job>& jobs);   // the garage's effects and its loop
 void add_attic_jobs(std::vector<Job>& jobs);          // burrow_land/attic/: pieces, items, boxes, hamster
 void add_attic_sound_jobs(std::vector<Job>& jobs);    // the attic's effects and loop
 void add_icon_jobs(std::vector<Job>& jobs);           // icons/: the desktop's icons at the usual sizes
