@@ -67,14 +67,18 @@ TEST(Skeleton, KeysCarryAbsoluteBezierHandlesPerValue) {
     EXPECT_TRUE(wave["slots"]["spark"]["attachment"][1]["name"].is_null());
 }
 
-TEST(Skeleton, WritesABonesScaleAndAnOutline) {
+TEST(Skeleton, WritesABonesScaleAPicturesSizeAndAnOutline) {
     spine::Skeleton s;
     s.add_bone({"root", "", 0, 0, 0, 0, 0.5});
     s.add_outline("hit", "root", {"hit", {0, 0, 10, 0, 10, 10}});
+    // Twelve by six pixels shown twice as big.
+    s.add_slot("prop", "root", {"prop", Canvas(12, 6), 0, 0, 0, 2});
     const auto json = nlohmann::json::parse(s.json_text("./"));
     EXPECT_EQ(json["bones"][0]["scaleX"], 0.5);
     EXPECT_EQ(json["bones"][0]["scaleY"], 0.5);
     EXPECT_EQ(json["slots"][0]["attachment"], "hit");
+    EXPECT_EQ(json["skins"][0]["attachments"]["prop"]["prop"]["width"], 24);
+    EXPECT_EQ(json["skins"][0]["attachments"]["prop"]["prop"]["height"], 12);
     const auto& outline = json["skins"][0]["attachments"]["hit"]["hit"];
     EXPECT_EQ(outline["type"], "boundingbox");
     EXPECT_EQ(outline["vertexCount"], 3);

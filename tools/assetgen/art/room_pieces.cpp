@@ -5,10 +5,11 @@
 
 namespace assetgen::art {
 
-Canvas paint_room_part(const RoomRect& r, const RoomPaint& paint) {
-    Canvas c(int(std::ceil(r.width())), int(std::ceil(r.height())));
+Canvas paint_room_part(const RoomRect& r, const RoomPaint& paint, double units_per_pixel) {
+    Canvas c(int(std::ceil(r.width() / units_per_pixel)), int(std::ceil(r.height() / units_per_pixel)));
     cairo_t* cr = c.cr();
     cairo_save(cr);
+    cairo_scale(cr, 1 / units_per_pixel, 1 / units_per_pixel);
     cairo_translate(cr, -r.left, -r.top);
     paint(cr);
     cairo_restore(cr);
@@ -31,23 +32,13 @@ void RoomPiece::bone(const std::string& name, const std::string& parent, double 
     bone_at_[name] = {room_x, room_y};
 }
 
-spine::Region RoomPiece::region(const std::string& name, const std::string& slot_bone, const RoomRect& r,
-                                const RoomPaint& paint) const {
-    Canvas picture = paint_room_part(r, paint);
-    // The picture's centre, a whole number of pixels from its corner.
-    const auto [x, y] = in_bone(slot_bone, r.left + picture.width() / 2.0, r.top + picture.height() / 2.0);
-    return {name, std::move(picture), x, y, 0};
-}
-
 void RoomPiece::picture(const std::string& slot, const std::string& bone, const RoomRect& r, const RoomPaint& paint,
-                        bool shown) {
-    skeleton_.add_slot(slot, bone, region(slot, bone, r, paint), shown);
-    slot_bone_[slot] = bone;
-}
-
-void RoomPiece::attachment(const std::string& slot, const std::string& name, const RoomRect& r,
-                           const RoomPaint& paint) {
-    skeleton_.add_attachment(slot, region(name, slot_bone_.at(slot), r, paint));
+                        bool shown, double units_per_pixel) {
+    Canvas picture = paint_room_part(r, paint, units_per_pixel);
+    // The picture's centre, a whole number of pixels from its corner.
+    const double w = picture.width() * units_per_pixel, h = picture.height() * units_per_pixel;
+    const auto [x, y] = in_bone(bone, r.left + w / 2, r.top + h / 2);
+    skeleton_.add_slot(slot, bone, {slot, std::move(picture), x, y, 0, units_per_pixel}, shown);
 }
 
 void RoomPiece::outline(const std::string& slot, const std::string& bone, const RoomRect& r) {

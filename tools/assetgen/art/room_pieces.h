@@ -31,8 +31,9 @@ struct RoomRect {
 // Paints in room units.
 using RoomPaint = std::function<void(cairo_t*)>;
 
-// A picture of the room's part inside `r`, one pixel a room unit, painted by `paint`.
-Canvas paint_room_part(const RoomRect& r, const RoomPaint& paint);
+// A picture of the room's part inside `r`, painted by `paint`, with a pixel
+// for every `units_per_pixel` room units.
+Canvas paint_room_part(const RoomRect& r, const RoomPaint& paint, double units_per_pixel = 1);
 
 class RoomPiece {
 public:
@@ -41,25 +42,21 @@ public:
 
     // A bone at a room point, on `parent`; bones stand unturned and unscaled at rest.
     void bone(const std::string& name, const std::string& parent, double room_x, double room_y);
-    // A slot on `bone` showing the part of the room inside `r` as `paint` paints it.
+    // A slot on `bone` showing the part of the room inside `r` as `paint`
+    // paints it; a plain part (a wall) can do with fewer pixels than a room unit each.
     void picture(const std::string& slot, const std::string& bone, const RoomRect& r, const RoomPaint& paint,
-                 bool shown = true);
-    // A further picture `name` for the slot, shown when an animation asks for it.
-    void attachment(const std::string& slot, const std::string& name, const RoomRect& r, const RoomPaint& paint);
+                 bool shown = true, double units_per_pixel = 1);
     // The piece takes touches inside `r`, as `bone` moves it.
     void outline(const std::string& slot, const std::string& bone, const RoomRect& r);
 
     spine::Skeleton& skeleton() { return skeleton_; }
 
 private:
-    spine::Region region(const std::string& name, const std::string& slot_bone, const RoomRect& r,
-                         const RoomPaint& paint) const;
     // A room point in the bone's space at rest (y up).
     std::pair<double, double> in_bone(const std::string& bone, double room_x, double room_y) const;
 
     spine::Skeleton skeleton_;
     std::map<std::string, std::pair<double, double>> bone_at_;  // each bone's room point at rest
-    std::map<std::string, std::string> slot_bone_;
 };
 
 // The room's picture from its pieces: each skeleton, posed by its animation at

@@ -136,10 +136,10 @@ std::string Skeleton::json_text(const std::string& images_folder) const {
     double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
     for (const Slot& slot : slots_)
         for (const Region& r : slot.regions) {
-            x0 = std::min(x0, r.x - r.image.width() / 2.0);
-            x1 = std::max(x1, r.x + r.image.width() / 2.0);
-            y0 = std::min(y0, r.y - r.image.height() / 2.0);
-            y1 = std::max(y1, r.y + r.image.height() / 2.0);
+            x0 = std::min(x0, r.x - r.image.width() * r.scale / 2.0);
+            x1 = std::max(x1, r.x + r.image.width() * r.scale / 2.0);
+            y0 = std::min(y0, r.y - r.image.height() * r.scale / 2.0);
+            y1 = std::max(y1, r.y + r.image.height() * r.scale / 2.0);
         }
     skeleton["x"] = round3(x0);
     skeleton["y"] = round3(y0);
@@ -164,8 +164,10 @@ std::string Skeleton::json_text(const std::string& images_folder) const {
             if (r.x != 0) region["x"] = round3(r.x);
             if (r.y != 0) region["y"] = round3(r.y);
             if (r.rotation != 0) region["rotation"] = round3(r.rotation);
-            region["width"] = r.image.width();
-            region["height"] = r.image.height();
+            // The attachment's size in bone units; the atlas gives its pixels.
+            const auto size = [&r](int pixels) { return r.scale == 1 ? Json(pixels) : Json(round3(pixels * r.scale)); };
+            region["width"] = size(r.image.width());
+            region["height"] = size(r.image.height());
             attachments[slot.name][r.name] = region;
         }
     for (const Slot& slot : slots_)
@@ -317,7 +319,7 @@ Canvas Skeleton::render_pose(int width, int height, double origin_x, double orig
             cairo_set_matrix(cr, &world.at(slot.bone));
             cairo_translate(cr, r.x, r.y);
             cairo_rotate(cr, r.rotation * M_PI / 180);
-            cairo_scale(cr, 1, -1);
+            cairo_scale(cr, r.scale, -r.scale);
             cairo_set_source_surface(cr, r.image.surface(), -r.image.width() / 2.0, -r.image.height() / 2.0);
             cairo_paint_with_alpha(cr, alpha.count(slot.name) ? alpha[slot.name] : 1.0);
             cairo_restore(cr);

@@ -56,10 +56,13 @@ struct Bone {
 };
 
 // A picture hung on a slot's bone: its centre sits at (x, y) in bone space.
+// It shows `scale` bone units a pixel (a picture for a small thing on a big
+// skeleton needs fewer pixels than the skeleton's own).
 struct Region {
     std::string name;
     Canvas image;
     double x = 0, y = 0, rotation = 0;
+    double scale = 1;
 };
 
 // A bounding-box attachment: an outline in bone space (x, y per corner),
