@@ -7,7 +7,13 @@
 
 namespace assetgen::art {
 
-void paint_garage_room(cairo_t* cr);      // everything of the room that does not move, in room units
+// The parts of the room that do not move, in room units.
+void paint_garage_walls(cairo_t* cr);        // the walls and the floor, plain enough for a coarse picture
+void paint_garage_door(cairo_t* cr);         // the roller door and the pegboard with the bat
+void paint_garage_tap(cairo_t* cr);          // the tap over its basin
+void paint_garage_hatch_frame(cairo_t* cr);  // the hatch's frame in the wall
+void paint_garage_furniture(cairo_t* cr);    // the shelf, the chests and the workbench
+
 spine::Skeleton garage_piece(int piece);  // bg_garage_N.json
 spine::Skeleton garage_hamster();         // garage_hamster.json
 

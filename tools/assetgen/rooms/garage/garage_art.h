@@ -49,7 +49,7 @@ struct PieceLook {
 // By piece, in the game's table order.
 inline constexpr std::array<PieceLook, kPieceCount> kLooks{{
     {Look::room, {-208, -112, 1232, 688}, palette::sky},     {Look::closet, {275, 235, 345, 440}, palette::teal},
-    {Look::closet, {140, 185, 270, 440}, palette::apricot},  {Look::tall_box, {360, 255, 435, 440}, palette::wood},
+    {Look::closet, {140, 185, 270, 440}, palette::apricot},  {Look::tall_box, {354, 255, 429, 440}, palette::wood},
     {Look::crate, {128, 482, 232, 564}, palette::wood},      {Look::box, {895, 72, 965, 116}, palette::wood},
     {Look::box, {882, 117, 978, 165}, palette::wood},        {Look::crate, {880, 486, 986, 566}, palette::wood},
     {Look::drawer, {878, 170, 982, 214}, palette::sky_pale}, {Look::drawer, {618, 206, 712, 250}, palette::butter},
@@ -61,8 +61,8 @@ inline constexpr std::array<PieceLook, kPieceCount> kLooks{{
     {Look::box, {738, 117, 800, 165}, palette::wood},        {Look::pail, {254, 446, 316, 510}, palette::sky},
     {Look::pail, {612, 448, 676, 512}, palette::coral},      {Look::hatch, {104, 12, 216, 84}, palette::wood},
     {Look::satchel, {318, 40, 422, 152}, palette::leaf},     {Look::sack, {232, 58, 302, 142}, palette::stone},
-    {Look::loose, {88, 438, 166, 480}, palette::berry},      {Look::loose, {636, 98, 704, 165}, palette::coral},
-    {Look::loose, {826, 364, 962, 462}, palette::grass},
+    {Look::loose, {88, 442, 166, 481}, palette::berry},      {Look::loose, {636, 98, 704, 165}, palette::coral},
+    {Look::loose, {866, 364, 992, 462}, palette::grass},
 }};
 
 // The skeleton's origin of piece n: where the game places it.

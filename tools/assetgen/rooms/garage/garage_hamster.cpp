@@ -33,16 +33,29 @@ using spine::Key;
 constexpr double kMouthX = 100, kFeetY = -240;
 // The root's place from the skeleton's origin (the room's centre), in room units.
 constexpr double kRootX = -kMouthX / 2, kRootY = -(garage::kHamsterFeetY - kRoomCentreY) - kFeetY / 2;
-constexpr double kFloor = kFeetY;
 constexpr Rgb kDenim = hex(0x4f7fc4);
 
 std::string tool(int item) { return "tool_" + std::to_string(item); }
 std::string action(int item) { return "action_" + std::to_string(item); }
 
-Canvas drawn(int w, int h, const std::function<void(cairo_t*, double, double)>& paint) {
+using Paint = std::function<void(cairo_t*, double, double)>;
+
+Canvas drawn(int w, int h, const Paint& paint) {
     Canvas c(w, h);
     paint(c.cr(), w, h);
     return c;
+}
+
+// The tools and the props are small beside the hamster: their pictures have
+// a pixel a room unit, half the hamster's own, and are shown twice as big.
+constexpr double kPropScale = 2;
+
+spine::Region prop_region(const std::string& name, int w, int h, const Paint& paint, double x = 0, double y = 0,
+                          double angle = 0) {
+    Canvas c(int(w / kPropScale), int(h / kPropScale));
+    cairo_scale(c.cr(), 1 / kPropScale, 1 / kPropScale);
+    paint(c.cr(), w, h);
+    return {name, std::move(c), x, y, angle, kPropScale};
 }
 
 // ---- the outfit ----
@@ -123,9 +136,11 @@ void hose(cairo_t* cr, double w, double h) {
 spine::Region held_picture(int item) {
     const Held& held = kHeld[item];
     const int size = int(held.size);
-    Canvas c = item == 13 ? drawn(size, size, hose) : garage::item_picture(item, size);
+    const Paint paint = item == 13 ? Paint(hose) : Paint([item](cairo_t* cr, double w, double) {
+        garage::paint_item(cr, item, w / 2, w / 2, w * 0.96);
+    });
     // The held bone stands upright in the world: x right, y up.
-    return {tool(item), std::move(c), held.x, held.y, held.angle};
+    return prop_region(tool(item), size, size, paint, held.x, held.y, held.angle);
 }
 
 // ---- the props ----
@@ -439,14 +454,14 @@ HamsterOutfit garage_outfit() {
     outfit.held = "tool";
     for (int item = 0; item < garage::kItemCount; ++item) outfit.held_items.push_back(held_picture(item));
     // The chair stands behind it, on the bone at its feet.
-    outfit.behind.push_back({"chair", drawn(420, 460, chair_open), 0, 160, 0});
+    outfit.behind.push_back(prop_region("chair", 420, 460, chair_open, 0, 160));
     return outfit;
 }
 
 void add_front_props(spine::Skeleton& s) {
     for (const Prop& p : front_props()) {
         s.add_bone({p.name, "root", p.x, p.y, 0, 0});
-        s.add_slot(p.name, p.name, {p.name, drawn(p.w, p.h, p.paint), 0, 0, 0}, false);
+        s.add_slot(p.name, p.name, prop_region(p.name, p.w, p.h, p.paint), false);
     }
 }
 

@@ -156,19 +156,23 @@ void compressor(cairo_t* cr) {
 }
 
 void controller(cairo_t* cr) {
-    line(cr, 30, -10, 40, -46, kRubber, 3);
-    circle(cr, 40, -48, 5);
+    // A remote control with its aerial and two sticks with red knobs.
+    line(cr, 32, -12, 44, -50, kRubber, 3);
+    circle(cr, 44, -50, 5);
     paint_flat(cr, kRed);
-    rounded_rect(cr, -44, -16, 88, 40, 12);
+    rounded_rect(cr, -46, -14, 92, 42, 14);
     paint_soft(cr, palette::berry, 2.5);
-    for (double x : {-24.0, 24.0}) {
-        circle(cr, x, 4, 10);
+    for (const double x : {-24.0, 24.0}) {
+        circle(cr, x, 8, 11);
         paint_soft(cr, kRubber, 1.5);
-        circle(cr, x, 2, 5);
-        paint_soft(cr, kSteel, 1);
+        line(cr, x, 8, x + (x < 0 ? -5 : 5), -16, kRubber, 5);
+        circle(cr, x + (x < 0 ? -5 : 5), -18, 7);
+        paint_soft(cr, kRed, 1.5);
     }
-    circle(cr, 0, -6, 3.5);
+    circle(cr, -4, 18, 3.5);
     paint_flat(cr, palette::mint);
+    circle(cr, 6, 18, 3.5);
+    paint_flat(cr, palette::butter);
 }
 
 void extinguisher(cairo_t* cr) {
@@ -334,12 +338,6 @@ void paint_item(cairo_t* cr, int item, double cx, double cy, double size, double
     cairo_scale(cr, size / 100, size / 100);
     kPainters[item](cr);
     cairo_restore(cr);
-}
-
-Canvas item_picture(int item, int size) {
-    Canvas c(size, size);
-    paint_item(c.cr(), item, size / 2.0, size / 2.0, size * 0.96);
-    return c;
 }
 
 }  // namespace assetgen::garage

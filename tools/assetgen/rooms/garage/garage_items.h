@@ -3,15 +3,11 @@
 // they lie in the room, inside the furniture, and in the hamster's paws.
 #include <cairo.h>
 
-#include "tools/assetgen/paint/canvas.h"
 #include "tools/assetgen/rooms/garage/garage_art.h"
 
 namespace assetgen::garage {
 
 // Draws `item` centred at (cx, cy) in a square of `size` units, turned by `angle` radians.
 void paint_item(cairo_t* cr, int item, double cx, double cy, double size, double angle = 0);
-
-// The item alone, filling a square picture of `size` pixels.
-Canvas item_picture(int item, int size);
 
 }  // namespace assetgen::garage

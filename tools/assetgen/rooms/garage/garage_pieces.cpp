@@ -67,13 +67,18 @@ void item_inside(RoomPiece& p, int piece, double x, double y, double size, doubl
 
 void closet(RoomPiece& p, int piece, const PieceLook& look) {
     const RoomRect& r = look.rect;
-    p.picture("inside", "root", r, [r, look](cairo_t* cr) {
-        cavity(cr, r, look.colour);
-        for (double y : {r.top + r.height() * 0.52, r.top + r.height() * 0.82}) {
-            rounded_rect(cr, r.left + 3, y, r.width() - 6, 6, 2);
-            paint_soft(cr, palette::wood, 1);
-        }
-    });
+    // Its inside shows only while the door is open (no need to draw it behind a shut door).
+    p.picture(
+        "inside", "root", r,
+        [r, look](cairo_t* cr) {
+            cavity(cr, r, look.colour);
+            for (double y : {r.top + r.height() * 0.52, r.top + r.height() * 0.82}) {
+                rounded_rect(cr, r.left + 3, y, r.width() - 6, 6, 2);
+                paint_soft(cr, palette::wood, 1);
+            }
+        },
+        false);
+    show_when_open(p.skeleton(), plain(piece), "inside");
     if (item_of(piece) >= 0)
         item_inside(p, piece, r.cx(), garage::hint_point(item_of(piece)).second, std::min(r.width() * 0.7, 90.0), 0);
     p.bone("door", "root", r.left, r.cy());
@@ -204,11 +209,15 @@ void pail(RoomPiece& p, int piece, const PieceLook& look) {
 // The hatch high in the wall: its door falls open towards the viewer on its lower edge.
 void hatch(RoomPiece& p, int piece, const PieceLook& look) {
     const RoomRect& r = look.rect;
-    p.picture("inside", "root", r, [r](cairo_t* cr) {
-        cavity(cr, r, palette::wood);
-        rounded_rect(cr, r.left + 4, r.bottom - 16, r.width() - 8, 8, 2);
-        paint_soft(cr, palette::wood, 1);
-    });
+    p.picture(
+        "inside", "root", r,
+        [r](cairo_t* cr) {
+            cavity(cr, r, palette::wood);
+            rounded_rect(cr, r.left + 4, r.bottom - 16, r.width() - 8, 8, 2);
+            paint_soft(cr, palette::wood, 1);
+        },
+        false);
+    show_when_open(p.skeleton(), plain(piece), "inside");
     const auto [x, y] = garage::hint_point(item_of(piece));
     item_inside(p, piece, x, y, r.height() * 0.85, 0);
     p.bone("door", "root", r.cx(), r.bottom);
@@ -305,9 +314,15 @@ void loose(RoomPiece& p, int piece, const PieceLook& look) {
     s.animation("show").slots["shadow"].rgba = {{0, 0xffffff00}, {0.3, 0xffffffff}};
 }
 
+// The walls are plain: a coarse picture serves them and keeps the skeleton
+// quick to load; what has detail is painted in pictures of its own on top.
 void room(RoomPiece& p, const PieceLook& look) {
-    p.picture("room", "root", look.rect, paint_garage_room);
-    p.skeleton().animation("close_idle").slots["room"].rgba = {{0, 0xffffffff}, {1.0, 0xffffffff}};
+    p.picture("walls", "root", look.rect, paint_garage_walls, true, 2);
+    p.picture("door", "root", {420, 78, 608, 446}, paint_garage_door);
+    p.picture("tap", "root", {-70, 185, 95, 340}, paint_garage_tap);
+    p.picture("hatch_frame", "root", {95, 3, 225, 93}, paint_garage_hatch_frame);
+    p.picture("furniture", "root", {566, 156, 998, 448}, paint_garage_furniture);
+    p.skeleton().animation("close_idle").slots["walls"].rgba = {{0, 0xffffffff}, {1.0, 0xffffffff}};
 }
 
 }  // namespace

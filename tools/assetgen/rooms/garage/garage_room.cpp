@@ -1,8 +1,8 @@
 // The garage's background (piece 0): the room with everything that does not
-// move: the walls and the concrete floor, the roller door at the back, the
-// pegboard with the bat, the tap over its basin at the far left, the frame
-// of the hatch, the hooks of the bags, the shelf, the two chests and the
-// workbench around their drawers.
+// move: the walls and the concrete floor with the hooks of the bags, the
+// roller door at the back with the pegboard and its bat, the tap over its
+// basin at the far left, the frame of the hatch, and the shelf, the two
+// chests and the workbench around their drawers.
 #include <cmath>
 
 #include "tools/assetgen/art/room_backdrops.h"
@@ -48,31 +48,6 @@ void pegboard_with_bat(cairo_t* cr) {
             cairo_fill(cr);
         }
     garage::paint_item(cr, 0, (r.left + r.right) / 2, (r.top + r.bottom) / 2, r.right - r.left);
-}
-
-// The tap over its basin, at the room's left edge, inside the hamster's rectangle for it.
-void tap_and_basin(cairo_t* cr) {
-    const auto& r = game::garage::bbox_arr[0];
-    for (double y = r.top - 8; y < r.bottom; y += 24)
-        for (double x = r.left - 12; x < r.right + 10; x += 24) {
-            rounded_rect(cr, x + 1, y + 1, 22, 22, 3);
-            set_colour(cr, palette::white, 0.5);
-            cairo_fill(cr);
-        }
-    garage::paint_item(cr, 13, 24, r.top + 38, 84);
-    cairo_move_to(cr, r.left - 6, r.bottom - 62);
-    cairo_line_to(cr, r.right + 4, r.bottom - 62);
-    cairo_line_to(cr, r.right - 10, r.bottom - 6);
-    cairo_line_to(cr, r.left + 8, r.bottom - 6);
-    cairo_close_path(cr);
-    paint_soft(cr, palette::stone, 3);
-    ellipse(cr, (r.left + r.right) / 2 + 4, r.bottom - 58, 52, 6);
-    paint_flat(cr, shade(palette::stone, -0.3));
-}
-
-void hatch_frame(cairo_t* cr) {
-    const RoomRect& h = rect_of(game::garage::hatch);
-    panel(cr, h.left - 9, h.top - 9, h.right + 9, h.bottom + 9, palette::wood_dark, 6);
 }
 
 void hook(cairo_t* cr, double x, double y) {
@@ -125,21 +100,46 @@ void workbench(cairo_t* cr) {
 
 }  // namespace
 
-void paint_garage_room(cairo_t* cr) {
+void paint_garage_walls(cairo_t* cr) {
     cairo_save(cr);
     // The shared room shell is painted in backdrop pixels, the backdrop centred on the room's centre.
     cairo_translate(cr, kRoomCentreX - kBackdropWidth / 2.0, kRoomCentreY - kBackdropHeight / 2.0);
     paint_room_shell(cr, room_colours("garage"), garage::kFloorY + (kBackdropHeight / 2.0 - kRoomCentreY));
     cairo_restore(cr);
-    // Oil on the concrete, and the shadow under the hamster's spot.
-    ellipse(cr, 330, 540, 54, 10);
-    set_colour(cr, shade(palette::stone, -0.45), 0.3);
-    cairo_fill(cr);
+    for (int bag : {game::garage::puffing_bag, 24}) hook(cr, rect_of(bag).cx(), rect_of(bag).top);
+}
+
+void paint_garage_door(cairo_t* cr) {
     roller_door(cr);
     pegboard_with_bat(cr);
-    tap_and_basin(cr);
-    hatch_frame(cr);
-    for (int bag : {game::garage::puffing_bag, 24}) hook(cr, rect_of(bag).cx(), rect_of(bag).top);
+}
+
+// The tap over its basin, at the room's left edge, inside the hamster's rectangle for it.
+void paint_garage_tap(cairo_t* cr) {
+    const auto& r = game::garage::bbox_arr[0];
+    for (double y = r.top - 8; y < r.bottom; y += 24)
+        for (double x = r.left - 12; x < r.right + 10; x += 24) {
+            rounded_rect(cr, x + 1, y + 1, 22, 22, 3);
+            set_colour(cr, palette::white, 0.5);
+            cairo_fill(cr);
+        }
+    garage::paint_item(cr, 13, 24, r.top + 38, 84);
+    cairo_move_to(cr, r.left - 6, r.bottom - 62);
+    cairo_line_to(cr, r.right + 4, r.bottom - 62);
+    cairo_line_to(cr, r.right - 10, r.bottom - 6);
+    cairo_line_to(cr, r.left + 8, r.bottom - 6);
+    cairo_close_path(cr);
+    paint_soft(cr, palette::stone, 3);
+    ellipse(cr, (r.left + r.right) / 2 + 4, r.bottom - 58, 52, 6);
+    paint_flat(cr, shade(palette::stone, -0.3));
+}
+
+void paint_garage_hatch_frame(cairo_t* cr) {
+    const RoomRect& h = rect_of(game::garage::hatch);
+    panel(cr, h.left - 9, h.top - 9, h.right + 9, h.bottom + 9, palette::wood_dark, 6);
+}
+
+void paint_garage_furniture(cairo_t* cr) {
     shelf(cr);
     legs(cr, 868, 992, 356, palette::wood_dark);
     chest(cr, 870, 162, 990, 364, mix(palette::sky, palette::white, 0.3), {8, 13, 14, 15});
