@@ -9,12 +9,15 @@
 #include <map>
 
 #include "engine/gfx/png.h"
+#include "tests/scenario/support/pictures.h"
 #include "tests/scenario/support/scenario.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using scenario::count;
+using scenario::share_differing;
 using testing_support::TempDir;
 
 // Into the kitchen: the house screen's kitchen picture, then the zoom.
@@ -25,10 +28,6 @@ std::vector<std::string> play(const std::string& script_body, const fs::path& di
     const auto run = scenario::play(dir, enter_kitchen + script_body, {"--window", "1024x575", "--seed", "3"});
     EXPECT_EQ(run.exit_code, 0) << run.output;
     return scenario::sounds_started(run.trace);
-}
-
-int count(const std::vector<std::string>& v, const std::string& name) {
-    return static_cast<int>(std::count(v.begin(), v.end(), name));
 }
 
 // Touch points: the window (slot 14), the flowerpot (19), the drawer with the
@@ -55,21 +54,6 @@ TEST(KitchenScenario, ADrawerOpenedTwiceASecondApartSoundsTwice) {
     const auto heard = play("tap 362 311\nwait 13\ntap 900 560\nwait 13\ntap 362 311\nwait 20\n", dir.path());
     EXPECT_EQ(count(heard, "snd_kitchen_drawer_open"), 2);
     EXPECT_EQ(count(heard, "snd_kitchen_drawer_close"), 1);
-}
-
-// The share of pixels in [x0, x1) x [y0, y1) whose colour differs by more than a few levels.
-double share_differing(const eng::Image& a, const eng::Image& b, int x0, int y0, int x1, int y1) {
-    int differing = 0, all = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x, ++all) {
-            const std::size_t i = static_cast<std::size_t>((y * a.width + x) * 4);
-            for (std::size_t c = 0; c < 3; ++c)
-                if (std::abs(a.rgba[i + c] - b.rgba[i + c]) > 6) {
-                    ++differing;
-                    break;
-                }
-        }
-    return all ? double(differing) / all : 0;
 }
 
 TEST(KitchenScenario, AWholeMealWithItsScreenshots) {
