@@ -41,6 +41,19 @@ std::map<std::string, eng::Image> pictures(const fs::path& dir, std::initializer
     return seen;
 }
 
+TEST(GarageScenario, TapsDuringTheZoomInDoNothing) {
+    TempDir dir;
+    // The room's button, then taps on the hatch and on the bat on the wall while the camera still zooms in.
+    const auto run =
+        scenario::play(dir.path(), "wait 40\ntap 369 502\nwait 4\ntap 160 48\nwait 4\ntap 512 124\nwait 60\n",
+                       {"--window", "1024x575", "--seed", "3"});
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    const auto heard = scenario::sounds_started(run.trace);
+    EXPECT_EQ(count(heard, "snd_garage_luke_close"), 0);
+    EXPECT_EQ(count(heard, "snd_garage_bat"), 0);
+    EXPECT_EQ(count(heard, "garage_welcome_2"), 1);
+}
+
 TEST(GarageScenario, TheHatchRattlesThreeTimesAndOpensOnTheFourthTap) {
     TempDir dir;
     const auto heard =
