@@ -281,18 +281,31 @@ void bobber(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
 }
 
+// A striped camping chair, bigger than the hamster so that its back and arms show round it.
 void chair_open(cairo_t* cr, double w, double h) {
-    cairo_move_to(cr, w * 0.15, h - 4);
-    cairo_line_to(cr, w * 0.85, h * 0.45);
-    cairo_move_to(cr, w * 0.85, h - 4);
-    cairo_line_to(cr, w * 0.15, h * 0.45);
-    set_colour(cr, shade(palette::stone, 0.2));
-    cairo_set_line_width(cr, 10);
+    cairo_move_to(cr, w * 0.12, h - 4);
+    cairo_line_to(cr, w * 0.88, h * 0.55);
+    cairo_move_to(cr, w * 0.88, h - 4);
+    cairo_line_to(cr, w * 0.12, h * 0.55);
+    set_colour(cr, shade(palette::stone, -0.1));
+    cairo_set_line_width(cr, 14);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
-    rounded_rect(cr, w * 0.1, h * 0.02, w * 0.8, h * 0.5, 14);
-    paint_soft(cr, palette::sky, 4);
-    rounded_rect(cr, w * 0.05, h * 0.46, w * 0.9, h * 0.12, 8);
-    paint_soft(cr, palette::sky, 3);
+    rounded_rect(cr, w * 0.08, 6, w * 0.84, h * 0.62, 30);
+    paint_soft(cr, palette::coral, 5);
+    cairo_save(cr);
+    rounded_rect(cr, w * 0.08, 6, w * 0.84, h * 0.62, 30);
+    cairo_clip(cr);
+    for (double x = w * 0.16; x < w * 0.9; x += w * 0.16) {
+        cairo_rectangle(cr, x, 0, w * 0.07, h);
+        set_colour(cr, palette::white, 0.75);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    for (double x : {0.0, w * 0.84}) {
+        rounded_rect(cr, x + 4, h * 0.5, w * 0.16 - 8, h * 0.08, 10);
+        paint_soft(cr, palette::wood, 3);
+    }
 }
 
 void flame(cairo_t* cr, double w, double h) {
@@ -454,7 +467,7 @@ HamsterOutfit garage_outfit() {
     outfit.held = "tool";
     for (int item = 0; item < garage::kItemCount; ++item) outfit.held_items.push_back(held_picture(item));
     // The chair stands behind it, on the bone at its feet.
-    outfit.behind.push_back(prop_region("chair", 420, 460, chair_open, 0, 160));
+    outfit.behind.push_back(prop_region("chair", 540, 560, chair_open, 0, 190));
     return outfit;
 }
 
