@@ -1,7 +1,9 @@
 #include "engine/gfx/raster.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace eng::gfx {
@@ -90,8 +92,9 @@ std::int64_t to_fixed(double texels, double limit) {
 }
 
 struct SpanStart {
-    std::int64_t u, du, v, dv;
-    double x, y;  // centre of the first pixel
+    std::int64_t u, du, v, dv;  // at the first pixel drawn
+    double x, y;                // centre of the span's first pixel
+    int first = 0;              // pixels of the span before the first drawn
 };
 
 // The span's pixels with the texel of each fetched by `texel(u, v)`.
@@ -109,11 +112,12 @@ void span_pixels(const Triangle& t, std::uint32_t* out, int n, const SpanStart& 
         std::uint32_t p = texel(u, v);
         if constexpr (T == Tint::constant) p = modulate(p, t.colour);
         if constexpr (T == Tint::gouraud) {
+            // From the span's start, not summed step by step: a clipped span
+            // then gets exactly the colours of the whole one.
+            const double at = s.first + i;
             std::uint32_t c[4];
-            for (int k = 0; k < 4; ++k) {
-                c[k] = static_cast<std::uint32_t>(std::lround(std::clamp(ch[k], 0.0, 255.0)));
-                ch[k] += step[k];
-            }
+            for (int k = 0; k < 4; ++k)
+                c[k] = static_cast<std::uint32_t>(std::lround(std::clamp(ch[k] + at * step[k], 0.0, 255.0)));
             p = modulate(p, pack(c[0], c[1], c[2], c[3]));
         }
         put<M>(out[i], p);
@@ -219,6 +223,10 @@ bool setup_triangle(const RasterVertex& a, const RasterVertex& b, const RasterVe
                        (static_cast<double>(p[2]->x) - p[0]->x) * (static_cast<double>(p[1]->y) - p[0]->y);
     if (out.row_begin >= out.row_end || det == 0 || texture.w < 1 || texture.h < 1) return false;
 
+    out.source = {a, b, c, texture.version, mode};
+    const float left = std::min({a.x, b.x, c.x}), right = std::max({a.x, b.x, c.x});
+    out.col_begin = static_cast<int>(std::clamp(left, 0.0f, 1e9f));
+    out.col_end = static_cast<int>(std::clamp(right + 1.0f, 0.0f, 1e9f)) + 1;
     out.texels = texture.pixels.data();
     out.tw = texture.w;
     out.th = texture.h;
@@ -255,26 +263,62 @@ bool setup_triangle(const RasterVertex& a, const RasterVertex& b, const RasterVe
     return true;
 }
 
-void draw_rows(const Triangle& t, const PixelView& target, int row_from, int row_to) {
+Interval row_span(const Triangle& t, int py, int w) {
+    const float yc = static_cast<float>(py) + 0.5f;
+    const float xl = edge_x(t.x0, t.y0, t.slope02, yc);
+    const float xs = yc < t.y1 ? edge_x(t.x0, t.y0, t.slope01, yc) : edge_x(t.x1, t.y1, t.slope12, yc);
+    return {first_centre_at(std::min(xl, xs), 0, w), first_centre_at(std::max(xl, xs), 0, w)};
+}
+
+void draw_rows(const Triangle& t, const PixelView& target, int row_from, int row_to, const Damage* clip) {
     const SpanFn fn = span_for(t.mode, t.tint);
     const int last = std::min({row_to, t.row_end, target.h});
     const std::int64_t du = to_fixed(t.u.dx, kStepLimit), dv = to_fixed(t.v.dx, kStepLimit);
     for (int py = std::max(row_from, t.row_begin); py < last; ++py) {
-        const float yc = static_cast<float>(py) + 0.5f;
-        const float xl = edge_x(t.x0, t.y0, t.slope02, yc);
-        const float xs = yc < t.y1 ? edge_x(t.x0, t.y0, t.slope01, yc) : edge_x(t.x1, t.y1, t.slope12, yc);
-        const int px0 = first_centre_at(std::min(xl, xs), 0, target.w);
-        const int px1 = first_centre_at(std::max(xl, xs), 0, target.w);
-        if (px0 >= px1) continue;
+        if (clip && clip->row_empty(py)) continue;
+        const Interval span = row_span(t, py, target.w);
+        if (span.begin >= span.end) continue;
         SpanStart s;
-        s.x = px0 + 0.5;
-        s.y = yc;
+        s.x = span.begin + 0.5;
+        s.y = static_cast<double>(py) + 0.5;
         s.u = to_fixed(t.u.at(s.x, s.y, t.x0, t.y0), kCoordLimit);
         s.v = to_fixed(t.v.at(s.x, s.y, t.x0, t.y0), kCoordLimit);
         s.du = du;
         s.dv = dv;
-        fn(t, target.pixels + static_cast<std::ptrdiff_t>(py) * target.pitch + px0, px1 - px0, s);
+        std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(py) * target.pitch;
+        if (!clip) {
+            fn(t, row + span.begin, span.end - span.begin, s);
+            continue;
+        }
+        for (const Interval& c : clip->row(py)) {
+            const int from = std::max(span.begin, c.begin), to = std::min(span.end, c.end);
+            if (from >= to) continue;
+            SpanStart part = s;
+            part.first = from - span.begin;
+            part.u += part.first * du;
+            part.v += part.first * dv;
+            fn(t, row + from, to - from, part);
+        }
     }
+}
+
+void add_coverage(const Triangle& t, int w, Damage& out) {
+    for (int py = t.row_begin; py < std::min(t.row_end, out.height()); ++py) {
+        const Interval span = row_span(t, py, w);
+        out.add(py, span.begin, span.end);
+    }
+}
+
+std::uint64_t new_picture_version() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+bool Triangle::Source::operator==(const Source& o) const {
+    // Bit for bit: equal bits give equal pixels.
+    static_assert(sizeof(RasterVertex) == 5 * 4);
+    return texture == o.texture && mode == o.mode && std::memcmp(&a, &o.a, sizeof a) == 0 &&
+           std::memcmp(&b, &o.b, sizeof b) == 0 && std::memcmp(&c, &o.c, sizeof c) == 0;
 }
 
 }  // namespace eng::gfx

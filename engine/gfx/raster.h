@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/gfx/damage.h"
+
 namespace eng::gfx {
 
 // Pixels 0xAARRGGBB, rows `pitch` pixels apart.
@@ -24,8 +26,14 @@ struct PixelImage {
     std::vector<std::uint32_t> pixels;
     int w = 0;
     int h = 0;
+    // A number that no other picture had, and a new one whenever the pixels
+    // change: triangles drawn from equal versions at equal places are equal.
+    std::uint64_t version = 0;
     PixelView view() { return {pixels.data(), w, h, w}; }
 };
+
+// A fresh number for PixelImage::version.
+std::uint64_t new_picture_version();
 
 // The equations of SDL's blend modes (and of our screen mode) on the GPU.
 enum class RasterBlend { copy, blend, add, multiply, screen };
@@ -40,12 +48,21 @@ struct RasterVertex {
 // threads at once: what a pixel gets never depends on the band.
 struct Triangle {
     enum class Tint { none, constant, gouraud, solid };
+    // What it was made from: triangles of equal sources draw equal pixels.
+    struct Source {
+        RasterVertex a, b, c;
+        std::uint64_t texture = 0;  // the version of its pixels
+        RasterBlend mode = RasterBlend::blend;
+        bool operator==(const Source& o) const;
+    };
+    Source source;
     const std::uint32_t* texels = nullptr;
     int tw = 0, th = 0;
     RasterBlend mode = RasterBlend::blend;
     Tint tint = Tint::none;
     std::uint32_t colour = 0xFFFFFFFF;  // constant tint, or the source pixel when solid
     int row_begin = 0, row_end = 0;     // pixel rows whose centres it covers
+    int col_begin = 0, col_end = 0;     // columns around it, at least those it covers (maybe beyond the target)
     // Vertices sorted from top to bottom and the slopes dx/dy of the long edge
     // (top to bottom) and of the two short ones.
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -64,8 +81,15 @@ struct Triangle {
 bool setup_triangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const PixelImage& texture,
                     RasterBlend mode, int h, Triangle& out);
 
-// Draws the rows [row_from, row_to) of the triangle into the target.
-void draw_rows(const Triangle& t, const PixelView& target, int row_from, int row_to);
+// The columns [x0, x1) whose centres the triangle covers in row py of a target w wide.
+Interval row_span(const Triangle& t, int py, int w);
+
+// Draws the rows [row_from, row_to) of the triangle into the target; with a
+// `clip`, only its pixels, each exactly as without it.
+void draw_rows(const Triangle& t, const PixelView& target, int row_from, int row_to, const Damage* clip = nullptr);
+
+// Adds the pixels the triangle covers in a target w wide.
+void add_coverage(const Triangle& t, int w, Damage& out);
 
 // round(x / 255) for 0 <= x <= 255 * 255 (a product of two channels), as a GPU
 // rounds to 8 bits.

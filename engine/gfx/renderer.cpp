@@ -62,7 +62,7 @@ std::unique_ptr<Renderer> Renderer::create(const RendererOptions& options) {
         return nullptr;
     }
     if (!options.headless || options.accelerated_headless) impl->renderer = accelerated_renderer(impl->window);
-    if (!impl->renderer) impl->soft = std::make_unique<SoftCanvas>(options.raster_threads);
+    if (!impl->renderer) impl->soft = std::make_unique<SoftCanvas>(options.raster_threads, options.redraw_all);
     const Uint32 white_pixel = 0xFFFFFFFF;
     if (!impl->make_texture(impl->white, 1, 1, &white_pixel, false)) {
         log_sdl("cannot create a texture");
@@ -129,6 +129,7 @@ void Renderer::resize_surface(int w, int h) {
     impl_->flush();  // triangles drawn from the old surface are still queued
     impl_->surface = {};
     impl_->surface_px = {};
+    impl_->surface_memory.forget();
     if (!impl_->make_texture(impl_->surface, w, h, nullptr, true)) {
         log_sdl("cannot create the application surface");
         return;
@@ -272,6 +273,7 @@ bool Renderer::Impl::make_texture(Texture& out, int w, int h, const void* argb, 
         out.pixels.w = w;
         out.pixels.h = h;
         out.pixels.pixels.assign(static_cast<size_t>(w) * h, 0);
+        out.pixels.version = new_picture_version();
         if (argb) std::memcpy(out.pixels.pixels.data(), argb, out.pixels.pixels.size() * 4);
         return true;
     }
@@ -305,12 +307,22 @@ Size Renderer::Impl::target_size() const {
 }
 
 void Renderer::Impl::flush() {
-    if (soft) soft->flush(drawing_on_window ? window_pixels() : surface.pixels.view());
+    if (!soft) return;
+    if (drawing_on_window)
+        soft->flush(window_pixels(), &window_memory, nullptr, &surface_memory);
+    else
+        soft->flush(surface.pixels.view(), &surface_memory, &surface.pixels);
 }
 
 PixelView Renderer::Impl::window_pixels() {
     SDL_Surface* s = SDL_GetWindowSurface(window);
     if (!s) return {};
+    // SDL makes the window a new surface when its size changes; ours is marked,
+    // so that what was drawn into the old one is not taken for its pixels.
+    if (s->userdata != this) {
+        window_memory.forget();
+        s->userdata = this;
+    }
     const Uint32 format = s->format->format;
     if (format == kPixelFormat || format == kOpaqueFormat) {
         window_shadow = {};

@@ -10,7 +10,8 @@
 // without one) our own rasteriser draws, following the GPU's rules of
 // coverage, sampling and blending, so that both give the same picture; it
 // draws queued triangles when the picture is needed (a target change, a read,
-// a flip), on several threads. Textures are sampled nearest-neighbour.
+// a flip), on several threads, and of a frame like the last only the pixels
+// that changed. Textures are sampled nearest-neighbour.
 #include <memory>
 #include <string>
 
@@ -29,6 +30,9 @@ struct RendererOptions {
     bool accelerated_headless = false;
     // Threads of our rasteriser; 0: one a core, at most eight.
     int raster_threads = 0;
+    // Our rasteriser draws every frame whole, instead of only the pixels whose
+    // triangles changed since the last one (the pictures are the same).
+    bool redraw_all = false;
 };
 
 struct Size {

@@ -41,7 +41,8 @@ struct Renderer::Impl {
     // own rasteriser draws into the surface's pixels and the window's surface.
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SoftCanvas> soft;
-    PixelImage window_shadow;  // the window's pixels when its surface has another format
+    PixelImage window_shadow;                // the window's pixels when its surface has another format
+    Retained window_memory, surface_memory;  // what our rasteriser last drew into them
 
     Texture white;  // one white pixel: untextured shapes use it so that every draw honours its blend mode
     Texture surface;

@@ -1,15 +1,20 @@
 #include "engine/gfx/soft_canvas.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <thread>
 
 namespace eng::gfx {
 namespace {
 
-// Rows per band: small enough to share the work out, large enough that a
-// band's pass over the queue costs little next to its pixels.
-constexpr int kBandRows = 32;
+// Rows per band: small enough that damage drawn again stays close to what
+// changed and the work shares out evenly, large enough that a band's pass
+// over its triangles costs little next to its pixels.
+constexpr int kBandRows = 8;
 constexpr int kMaxThreads = 8;
+// Pixels of work that make waking one more thread worth its while.
+constexpr std::int64_t kPixelsPerThread = 40000;
 
 int helper_count(int threads) {
     if (threads <= 0) threads = std::min(static_cast<int>(std::thread::hardware_concurrency()), kMaxThreads);
@@ -44,9 +49,52 @@ bool covers_target(const RasterVertex* v, const int* idx, int w, int h) {
     return distinct(first) && distinct(second) && missing(first) + missing(second) == 3;
 }
 
+// Screen columns whose samples may come from texel columns [a, b) of a texture
+// tw wide, for a triangle whose texel column depends on x alone; a texel of
+// margin on each side covers rounding and filtering.
+Interval columns_sampling(const Triangle& t, int a, int b, int tw) {
+    constexpr int far = std::numeric_limits<int>::max() / 2;
+    if (t.u.dx == 0) return {-far, far};
+    // Coordinates beyond the texture sample its edge.
+    const double lo = a == 0 ? -1e12 : a - 1.0, hi = b >= tw ? 1e12 : b + 1.0;
+    double x0 = t.x0 + (lo - t.u.value) / t.u.dx, x1 = t.x0 + (hi - t.u.value) / t.u.dx;
+    if (x0 > x1) std::swap(x0, x1);
+    const auto clamp_int = [&](double x) { return static_cast<int>(std::clamp(x, -1.0 * far, 1.0 * far)); };
+    return {clamp_int(std::floor(x0 - 0.5)) - 1, clamp_int(std::ceil(x1 - 0.5)) + 1};
+}
+
+// Adds the pixels of a triangle that draws from a target whose pixels
+// `changed`: where it samples them, when its texel row depends on y alone and
+// its column on x alone (copies and stretches of the surface); all it covers otherwise.
+void add_sampled_change(const Triangle& t, const Damage& changed, int w, Damage& out) {
+    if (t.u.dy != 0 || t.v.dx != 0) {
+        add_coverage(t, w, out);
+        return;
+    }
+    const int th = changed.height();
+    for (int py = t.row_begin; py < std::min(t.row_end, out.height()); ++py) {
+        const Interval span = row_span(t, py, w);
+        if (span.begin >= span.end) continue;
+        const double v = t.v.at(t.x0, py + 0.5, t.x0, t.y0);
+        const int centre = static_cast<int>(std::clamp(std::floor(v), 0.0, th - 1.0));
+        for (int ty = std::max(centre - 1, 0); ty <= std::min(centre + 1, th - 1); ++ty) {
+            for (const Interval& c : changed.row(ty)) {
+                const Interval x = columns_sampling(t, c.begin, c.end, changed.width());
+                out.add(py, std::max(x.begin, span.begin), std::min(x.end, span.end));
+            }
+        }
+    }
+}
+
+bool same_but_texture(const Triangle::Source& a, const Triangle::Source& b) {
+    Triangle::Source b_as_a = b;
+    b_as_a.texture = a.texture;
+    return a == b_as_a;
+}
+
 }  // namespace
 
-SoftCanvas::SoftCanvas(int threads) : workers_(helper_count(threads)) {}
+SoftCanvas::SoftCanvas(int threads, bool redraw_all) : redraw_all_(redraw_all), workers_(helper_count(threads)) {}
 
 void SoftCanvas::draw(const PixelImage& texture, const RasterVertex* v, int vertex_count, const int* idx,
                       int index_count, RasterBlend mode, int columns, int rows) {
@@ -55,7 +103,10 @@ void SoftCanvas::draw(const PixelImage& texture, const RasterVertex* v, int vert
         if (idx[i] < 0 || idx[i] >= vertex_count) return;
     }
     // Whatever lies under a copy over the whole target can never show.
-    if (mode == RasterBlend::copy && index_count == 6 && covers_target(v, idx, columns, rows)) queue_.clear();
+    if (mode == RasterBlend::copy && index_count == 6 && covers_target(v, idx, columns, rows)) {
+        queue_.clear();
+        starts_covered_ = true;
+    }
     for (int i = 0; i < index_count; i += 3) {
         Triangle t;
         if (setup_triangle(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], texture, mode, rows, t)) {
@@ -64,20 +115,107 @@ void SoftCanvas::draw(const PixelImage& texture, const RasterVertex* v, int vert
     }
 }
 
-void SoftCanvas::flush(const PixelView& target) {
+void SoftCanvas::compare(const Retained& memory, const Retained* sampled, int w) {
+    const std::vector<Triangle>& old = memory.drawn_;
+    // Equal, or equal but for the pixels of a target they draw from (which adds what changed there).
+    const auto match = [&](const Triangle& was, const Triangle& now) {
+        if (was.source == now.source) return true;
+        if (!sampled || now.source.texture != sampled->to_ || was.source.texture != sampled->from_ ||
+            !same_but_texture(was.source, now.source)) {
+            return false;
+        }
+        add_sampled_change(now, sampled->changed_, w, damage_);
+        return true;
+    };
+    // The common beginning and end, then the rest pair by pair in order; whatever
+    // is left unpaired or differs from its pair is drawn again where it was and is.
+    const std::size_t n_old = old.size(), n_new = queue_.size();
+    std::size_t head = 0;
+    while (head < n_old && head < n_new && match(old[head], queue_[head])) ++head;
+    std::size_t tail = 0;
+    while (tail < n_old - head && tail < n_new - head && match(old[n_old - 1 - tail], queue_[n_new - 1 - tail])) ++tail;
+    for (std::size_t i = head, j = head; i < n_old - tail || j < n_new - tail; ++i, ++j) {
+        const bool has_old = i < n_old - tail, has_new = j < n_new - tail;
+        if (has_old && has_new && match(old[i], queue_[j])) continue;
+        if (has_old) add_coverage(old[i], w, damage_);
+        if (has_new) add_coverage(queue_[j], w, damage_);
+    }
+}
+
+void SoftCanvas::flush(const PixelView& target, Retained* memory, PixelImage* as_texture, const Retained* sampled) {
     if (queue_.empty() || !target.pixels) {
         queue_.clear();
+        starts_covered_ = false;
         return;
     }
-    const int bands = (target.h + kBandRows - 1) / kBandRows;
-    workers_.run(bands, [&](int band) {
-        const int from = band * kBandRows;
-        const int to = std::min(from + kBandRows, target.h);
-        for (const Triangle& t : queue_) {
-            if (t.row_begin < to && t.row_end > from) draw_rows(t, target, from, to);
+    const bool self_contained = starts_covered_;
+    const bool same_target = memory && memory->valid_ && memory->view_.pixels == target.pixels &&
+                             memory->view_.w == target.w && memory->view_.h == target.h &&
+                             memory->view_.pitch == target.pitch;
+    const bool partial = !redraw_all_ && self_contained && same_target;
+    damage_.reset(target.w, target.h);
+    if (partial)
+        compare(*memory, sampled, target.w);
+    else
+        damage_.everything();
+    draw_bands(target, partial ? &damage_ : nullptr);
+
+    if (memory) {
+        memory->valid_ = self_contained;
+        memory->view_ = target;
+        memory->drawn_.swap(queue_);
+        if (as_texture) {
+            memory->from_ = as_texture->version;
+            memory->to_ = as_texture->version = new_picture_version();
+            std::swap(memory->changed_, damage_);
         }
-    });
+    }
     queue_.clear();
+    starts_covered_ = false;
+}
+
+void SoftCanvas::draw_bands(const PixelView& target, const Damage* clip) {
+    const int bands = (target.h + kBandRows - 1) / kBandRows;
+    if (static_cast<int>(bins_.size()) < bands) bins_.resize(static_cast<std::size_t>(bands));
+    for (int b = 0; b < bands; ++b) bins_[static_cast<std::size_t>(b)].clear();
+    for (int i = 0; i < static_cast<int>(queue_.size()); ++i) {
+        const Triangle& t = queue_[static_cast<std::size_t>(i)];
+        const int last = std::min(t.row_end, target.h) - 1;
+        for (int b = t.row_begin / kBandRows; b <= last / kBandRows; ++b)
+            bins_[static_cast<std::size_t>(b)].push_back(i);
+    }
+    // A band costs about its damaged pixels once for every triangle in it (at
+    // most the triangle's own rows there); the costliest go first.
+    std::vector<std::int64_t> cost(static_cast<std::size_t>(bands), 0);
+    order_.clear();
+    std::int64_t total = 0;
+    for (int b = 0; b < bands; ++b) {
+        const int from = b * kBandRows, to = std::min(from + kBandRows, target.h);
+        const std::int64_t damaged = clip ? clip->pixels(from, to) : static_cast<std::int64_t>(to - from) * target.w;
+        if (damaged == 0) continue;
+        std::int64_t c = 0;
+        for (const int i : bins_[static_cast<std::size_t>(b)]) {
+            const Triangle& t = queue_[static_cast<std::size_t>(i)];
+            const int rows = std::min(to, t.row_end) - std::max(from, t.row_begin);
+            c += std::min<std::int64_t>(damaged, static_cast<std::int64_t>(rows) * (t.col_end - t.col_begin));
+        }
+        if (c == 0) continue;
+        cost[static_cast<std::size_t>(b)] = c;
+        total += c;
+        order_.push_back(b);
+    }
+    std::sort(order_.begin(), order_.end(),
+              [&](int a, int b) { return cost[static_cast<std::size_t>(a)] > cost[static_cast<std::size_t>(b)]; });
+    const int threads = static_cast<int>(std::clamp<std::int64_t>(total / kPixelsPerThread, 1, workers_.threads()));
+    workers_.run(
+        static_cast<int>(order_.size()),
+        [&](int part) {
+            const int band = order_[static_cast<std::size_t>(part)];
+            const int from = band * kBandRows, to = std::min(from + kBandRows, target.h);
+            for (const int i : bins_[static_cast<std::size_t>(band)])
+                draw_rows(queue_[static_cast<std::size_t>(i)], target, from, to, clip);
+        },
+        threads);
 }
 
 }  // namespace eng::gfx

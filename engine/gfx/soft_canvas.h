@@ -1,18 +1,46 @@
 #pragma once
 // Drawing with our rasteriser: triangles are set up as they come and drawn
-// together at flush(), in bands of rows on several threads. A pixel's result
-// never depends on the number of threads, so pictures stay deterministic.
+// together at flush(), in bands of rows on as many threads as the work is
+// worth. A pixel's result never depends on the bands or the threads, so
+// pictures stay deterministic.
+//
+// A target that remembers what its pixels were drawn from (Retained) is drawn
+// again only where that changed: a flush that starts with a copy over the
+// whole target (a clear, an opaque backdrop) depends on nothing but its own
+// triangles, so it is compared with the last one into the same target, and
+// only the pixels of triangles that differ are drawn again, exactly as a whole
+// redraw would draw them.
+#include <cstdint>
 #include <vector>
 
+#include "engine/gfx/damage.h"
 #include "engine/gfx/raster.h"
 #include "engine/gfx/workers.h"
 
 namespace eng::gfx {
 
+// What a target's pixels were last drawn from.
+class Retained {
+public:
+    // The pixels may have changed behind the canvas's back: the next flush draws them whole.
+    void forget() { valid_ = false; }
+
+private:
+    friend class SoftCanvas;
+    std::vector<Triangle> drawn_;
+    bool valid_ = false;
+    PixelView view_;
+    // For a target that is also a texture: its versions before and after the
+    // last flush and the pixels that flush drew.
+    std::uint64_t from_ = 0, to_ = 0;
+    Damage changed_;
+};
+
 class SoftCanvas {
 public:
-    // `threads` 0: one a core, at most eight.
-    explicit SoftCanvas(int threads);
+    // `threads` 0: one a core, at most eight. `redraw_all`: every flush draws
+    // everything, as a reference for what the savings must give.
+    explicit SoftCanvas(int threads, bool redraw_all = false);
 
     // Queues the triangles idx[0..2], idx[3..5], ... for a target of
     // `columns` x `rows` pixels;
@@ -20,12 +48,27 @@ public:
     // of three. `texture` must stay unchanged until the next flush.
     void draw(const PixelImage& texture, const RasterVertex* v, int vertex_count, const int* idx, int index_count,
               RasterBlend mode, int columns, int rows);
+
     // Draws everything queued into the target (given only now, because a
-    // window's pixels can move when it is resized).
-    void flush(const PixelView& target);
+    // window's pixels can move when it is resized). With `memory`, only what
+    // changed since the last flush into it; `as_texture` is the target's own
+    // picture when it is one (its version moves on), and `sampled` the memory
+    // of a target that this one's triangles draw from.
+    void flush(const PixelView& target, Retained* memory = nullptr, PixelImage* as_texture = nullptr,
+               const Retained* sampled = nullptr);
 
 private:
+    // Adds to damage_ what differs between the last triangles drawn and the queue.
+    void compare(const Retained& memory, const Retained* sampled, int w);
+    void draw_bands(const PixelView& target, const Damage* clip);
+
     std::vector<Triangle> queue_;
+    bool starts_covered_ = false;  // the queue begins with a copy over the whole target
+    bool redraw_all_;
+    Damage damage_;
+    // Per band of rows, the queue's triangles in it; and the bands to draw, costliest first.
+    std::vector<std::vector<int>> bins_;
+    std::vector<int> order_;
     Workers workers_;
 };
 

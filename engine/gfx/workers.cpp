@@ -1,5 +1,7 @@
 #include "engine/gfx/workers.h"
 
+#include <algorithm>
+
 namespace eng::gfx {
 
 Workers::Workers(int helpers) {
@@ -15,8 +17,10 @@ Workers::~Workers() {
     for (std::thread& t : helpers_) t.join();
 }
 
-void Workers::run(int parts, const std::function<void(int)>& job) {
-    if (helpers_.empty() || parts <= 1) {
+void Workers::run(int parts, const std::function<void(int)>& job, int threads) {
+    const int helpers = static_cast<int>(helpers_.size());
+    const int wanted = std::min({threads > 0 ? threads - 1 : helpers, helpers, parts - 1});
+    if (wanted <= 0) {
         for (int i = 0; i < parts; ++i) job(i);
         return;
     }
@@ -24,15 +28,16 @@ void Workers::run(int parts, const std::function<void(int)>& job) {
         std::lock_guard lock(mutex_);
         job_ = &job;
         parts_ = parts;
-        finished_ = 0;
         next_ = 0;
-        ++generation_;
+        seats_ = wanted;
     }
-    wake_.notify_all();
+    for (int i = 0; i < wanted; ++i) wake_.notify_one();
     take_parts(job, parts);
-    // Every helper finishes every job, so none can pick up a stale one later.
+    // Every part is taken: helpers not yet in stay out, and those in finish theirs.
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return finished_ == helpers_.size(); });
+    seats_ = 0;
+    done_.wait(lock, [&] { return working_ == 0; });
+    job_ = nullptr;
 }
 
 void Workers::take_parts(const std::function<void(int)>& job, int parts) {
@@ -40,18 +45,18 @@ void Workers::take_parts(const std::function<void(int)>& job, int parts) {
 }
 
 void Workers::help() {
-    unsigned seen = 0;
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
+        wake_.wait(lock, [&] { return stop_ || seats_ > 0; });
         if (stop_) return;
-        seen = generation_;
+        --seats_;
+        ++working_;
         const std::function<void(int)>* job = job_;
         const int parts = parts_;
         lock.unlock();
         take_parts(*job, parts);
         lock.lock();
-        if (++finished_ == helpers_.size()) done_.notify_one();
+        if (--working_ == 0) done_.notify_one();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A few threads that run the numbered parts of one job at a time; the calling
-// thread works along and run() returns when every part is done.
+// thread works along and run() returns when every part is done. Helpers that
+// a job does not need sleep through it.
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -19,8 +20,10 @@ public:
     Workers& operator=(const Workers&) = delete;
 
     int threads() const { return static_cast<int>(helpers_.size()) + 1; }
-    // Calls job(0) .. job(parts - 1), in no particular order, on all threads.
-    void run(int parts, const std::function<void(int)>& job);
+    // Calls job(0) .. job(parts - 1), in no particular order, on at most
+    // `threads` threads, the caller's included (0: all of them). Parts are
+    // taken in the order of their numbers.
+    void run(int parts, const std::function<void(int)>& job, int threads = 0);
 
 private:
     void take_parts(const std::function<void(int)>& job, int parts);
@@ -32,8 +35,8 @@ private:
     std::condition_variable done_;
     const std::function<void(int)>* job_ = nullptr;
     int parts_ = 0;
-    unsigned generation_ = 0;
-    std::size_t finished_ = 0;  // helpers through the current job
+    int seats_ = 0;    // helpers the current job may still take in
+    int working_ = 0;  // helpers inside the current job
     bool stop_ = false;
     std::atomic<int> next_{0};
 };

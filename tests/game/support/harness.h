@@ -29,6 +29,7 @@ struct HarnessOptions {
     int window_w = 1280, window_h = 720;
     // Another remote-asset service than the test one (a real one, for downloads from a test server).
     eng::platform::RemoteAssets* remote_assets = nullptr;
+    bool redraw_all = false;  // the renderer draws every frame whole
 };
 
 // Writes a built-in sprite strip of `frames` frames into an asset folder.
@@ -44,7 +45,12 @@ public:
         : options_(options), data_(data_dir ? *data_dir : own_data_.path()) {
         eng::log::set_quiet(true);
         if (options.draw) {
-            renderer_ = eng::gfx::Renderer::create({true, options.window_w, options.window_h, "test", false});
+            renderer_ = eng::gfx::Renderer::create({.headless = true,
+                                                    .width = options.window_w,
+                                                    .height = options.window_h,
+                                                    .title = "test",
+                                                    .resizable = false,
+                                                    .redraw_all = options.redraw_all});
             graphics_ = std::make_unique<eng::RendererGraphics>(*renderer_);
         } else {
             null_graphics_ = std::make_unique<eng::NullGraphics>(options.window_w, options.window_h);

@@ -1,0 +1,253 @@
+// Frames drawn again only where they changed: every frame must give exactly
+// the pixels of a whole redraw, and pixels that nothing changed are not
+// touched (a poison colour written between two flushes survives there).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "engine/gfx/soft_canvas.h"
+
+namespace eng::gfx::test {
+namespace {
+
+constexpr std::uint32_t kPoison = 0x12345678u;
+
+PixelImage picture(int w, int h, bool translucent) {
+    PixelImage p;
+    p.w = w;
+    p.h = h;
+    p.version = new_picture_version();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t a = translucent ? static_cast<std::uint32_t>((x * 37 + y * 11) % 256) : 255u;
+            p.pixels.push_back(a << 24 | static_cast<std::uint32_t>(x * 255 / w) << 16 |
+                               static_cast<std::uint32_t>(y * 255 / h) << 8 | 0x60u);
+        }
+    }
+    return p;
+}
+
+PixelImage target(int w, int h) {
+    PixelImage t;
+    t.w = w;
+    t.h = h;
+    t.pixels.assign(static_cast<std::size_t>(w) * h, 0);
+    t.version = new_picture_version();
+    return t;
+}
+
+// A quad of the texture, turned and scaled about its centre, in one tint or one colour a corner.
+struct Piece {
+    const PixelImage* texture = nullptr;
+    float cx = 0, cy = 0, half_w = 4, half_h = 4, angle = 0;
+    std::uint32_t argb[4] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+    RasterBlend mode = RasterBlend::blend;
+};
+
+void draw(SoftCanvas& canvas, const Piece& p, int w, int h) {
+    const float c = std::cos(p.angle), s = std::sin(p.angle);
+    const float corners[4][4] = {{-1, -1, 0, 0}, {1, -1, 1, 0}, {1, 1, 1, 1}, {-1, 1, 0, 1}};
+    RasterVertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        const float lx = corners[i][0] * p.half_w, ly = corners[i][1] * p.half_h;
+        v[i] = {p.cx + lx * c - ly * s, p.cy + lx * s + ly * c, corners[i][2], corners[i][3], p.argb[i]};
+    }
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    canvas.draw(*p.texture, v, 4, idx, 6, p.mode, w, h);
+}
+
+// A copy of the whole texture over [x0, x1) x [y0, y1).
+void copy_rect(SoftCanvas& canvas, const PixelImage& texture, float x0, float y0, float x1, float y1, int w, int h,
+               RasterBlend mode = RasterBlend::copy, std::uint32_t argb = 0xFFFFFFFFu) {
+    const RasterVertex v[4] = {{x0, y0, 0, 0, argb}, {x1, y0, 1, 0, argb}, {x1, y1, 1, 1, argb}, {x0, y1, 0, 1, argb}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    canvas.draw(texture, v, 4, idx, 6, mode, w, h);
+}
+
+struct Scene {
+    PixelImage backdrop = picture(97, 61, false);
+    PixelImage sprite = picture(13, 9, true);
+    std::vector<Piece> pieces;
+    int w, h;
+
+    Scene(int w_, int h_) : w(w_), h(h_) {}
+    void draw_into(SoftCanvas& canvas) const {
+        copy_rect(canvas, backdrop, 0, 0, static_cast<float>(w), static_cast<float>(h), w, h);
+        for (const Piece& p : pieces) draw(canvas, p, w, h);
+    }
+};
+
+std::size_t differing(const PixelImage& a, const PixelImage& b) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
+    return n;
+}
+
+void poison(PixelImage& p) { std::fill(p.pixels.begin(), p.pixels.end(), kPoison); }
+
+TEST(FrameSavings, AnUnchangedFrameIsNotDrawnAgain) {
+    Scene scene(80, 50);
+    scene.pieces.push_back({&scene.sprite, 20, 20, 9, 6, 0.4f});
+    SoftCanvas canvas(2);
+    PixelImage out = target(80, 50);
+    Retained memory;
+    scene.draw_into(canvas);
+    canvas.flush(out.view(), &memory, &out);
+    poison(out);
+    scene.draw_into(canvas);
+    canvas.flush(out.view(), &memory, &out);
+    for (const std::uint32_t p : out.pixels) ASSERT_EQ(p, kPoison);
+}
+
+TEST(FrameSavings, AMovedPieceIsDrawnAgainWhereItWasAndWhereItIsOnly) {
+    Scene scene(120, 60);
+    scene.pieces.push_back({&scene.sprite, 20, 30, 8, 8, 0.3f});
+    scene.pieces.push_back({&scene.sprite, 60, 30, 30, 20, 0});  // under the moved one's new place
+    SoftCanvas canvas(3), whole(1, true);
+    PixelImage out = target(120, 60), reference = target(120, 60);
+    Retained memory;
+    scene.draw_into(canvas);
+    canvas.flush(out.view(), &memory, &out);
+    poison(out);
+    scene.pieces[0].cx = 70;
+    scene.draw_into(canvas);
+    canvas.flush(out.view(), &memory, &out);
+    scene.draw_into(whole);
+    whole.flush(reference.view());
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            const std::uint32_t p = out.pixels[static_cast<std::size_t>(y) * 120 + x];
+            const bool near_old = std::abs(x - 20) < 14 && std::abs(y - 30) < 14;
+            const bool near_new = std::abs(x - 70) < 14 && std::abs(y - 30) < 14;
+            if (near_old || near_new) {
+                if ((std::abs(x - 20) < 4 || std::abs(x - 70) < 4) && std::abs(y - 30) < 5) {
+                    ASSERT_EQ(p, reference.pixels[static_cast<std::size_t>(y) * 120 + x]) << x << ", " << y;
+                }
+            } else {
+                ASSERT_EQ(p, kPoison) << "drawn again far from the piece, at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST(FrameSavings, AFrameThatDoesNotStartWithACopyOverEverythingIsDrawnWhole) {
+    // Blended onto what the target showed: the same triangles again darken it again.
+    PixelImage shade = picture(4, 4, true);
+    SoftCanvas canvas(2);
+    PixelImage out = target(40, 30);
+    Retained memory;
+    const auto frame = [&] {
+        copy_rect(canvas, shade, 5, 5, 30, 20, 40, 30, RasterBlend::blend, 0x80FFFFFFu);
+        canvas.flush(out.view(), &memory, &out);
+    };
+    frame();
+    const std::vector<std::uint32_t> once = out.pixels;
+    frame();
+    EXPECT_NE(once, out.pixels);
+    EXPECT_EQ(out.pixels[0], 0u);  // outside stays as it was
+}
+
+// Random scenes changing from frame to frame in every way a room changes:
+// pieces moving, turning, changing tint or blend mode, appearing, vanishing
+// and changing places in the drawing order; the surface then copied into a
+// window, centred on margins, once plainly and once stretched and translucent.
+TEST(FrameSavings, EveryFrameEqualsAWholeRedraw) {
+    constexpr int kW = 150, kH = 100;
+    constexpr int kWinW = 170, kWinH = 130;
+    Scene scene(kW, kH);
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> unit(0, 1);
+    const RasterBlend modes[] = {RasterBlend::blend, RasterBlend::add, RasterBlend::multiply, RasterBlend::screen,
+                                 RasterBlend::copy};
+    const auto new_piece = [&] {
+        Piece p;
+        p.texture = unit(random) < 0.8f ? &scene.sprite : &scene.backdrop;
+        p.cx = unit(random) * kW;
+        p.cy = unit(random) * kH;
+        p.half_w = 2 + unit(random) * 25;
+        p.half_h = 2 + unit(random) * 25;
+        p.angle = unit(random) < 0.5f ? 0 : unit(random) * 6.3f;
+        const bool gouraud = unit(random) < 0.3f;
+        for (auto& c : p.argb)
+            c = gouraud ? static_cast<std::uint32_t>(random()) | 0x40000000u
+                        : (unit(random) < 0.5f ? 0xFFFFFFFFu : 0xC0FF8040u);
+        p.mode = modes[random() % 5];
+        return p;
+    };
+    for (int i = 0; i < 12; ++i) scene.pieces.push_back(new_piece());
+
+    SoftCanvas canvas(4), whole(2, true);
+    PixelImage surface = target(kW, kH), window = target(kWinW, kWinH);
+    PixelImage ref_surface = target(kW, kH), ref_window = target(kWinW, kWinH);
+    Retained surface_memory, window_memory;
+    PixelImage black = picture(1, 1, false);
+    black.pixels[0] = 0xFF000000u;
+    for (int frame = 0; frame < 120; ++frame) {
+        for (Piece& p : scene.pieces) {
+            const float r = unit(random);
+            if (r < 0.15f)
+                p.cx += unit(random) * 6 - 3;
+            else if (r < 0.2f)
+                p.angle += 0.1f;
+            else if (r < 0.23f)
+                p.argb[0] ^= 0x00FF0000u;
+            else if (r < 0.25f)
+                p.mode = modes[random() % 5];
+        }
+        if (unit(random) < 0.2f)
+            scene.pieces.insert(scene.pieces.begin() + random() % scene.pieces.size(), new_piece());
+        if (unit(random) < 0.2f && scene.pieces.size() > 2)
+            scene.pieces.erase(scene.pieces.begin() + random() % scene.pieces.size());
+        if (unit(random) < 0.1f) std::swap(scene.pieces[random() % scene.pieces.size()], scene.pieces.back());
+        const bool stretched = frame % 30 >= 20;
+
+        const auto draw_frame = [&](SoftCanvas& c, PixelImage& surf, PixelImage& win, Retained* sm, Retained* wm) {
+            scene.draw_into(c);
+            c.flush(surf.view(), sm, &surf);
+            copy_rect(c, black, 0, 0, kWinW, kWinH, kWinW, kWinH);
+            if (stretched)
+                copy_rect(c, surf, 3.3f, 2.7f, 3.3f + kW * 1.1f, 2.7f + kH * 1.2f, kWinW, kWinH, RasterBlend::blend,
+                          0xB0FFFFFFu);
+            else
+                copy_rect(c, surf, 10, 15, 10 + kW, 15 + kH, kWinW, kWinH);
+            c.flush(win.view(), wm, nullptr, sm);
+        };
+        draw_frame(canvas, surface, window, &surface_memory, &window_memory);
+        draw_frame(whole, ref_surface, ref_window, nullptr, nullptr);
+        ASSERT_EQ(differing(surface, ref_surface), 0u) << "surface, frame " << frame;
+        ASSERT_EQ(differing(window, ref_window), 0u) << "window, frame " << frame;
+    }
+}
+
+TEST(FrameSavings, AWindowCopiesOnlyWhatChangedInTheSurface) {
+    Scene scene(100, 60);
+    scene.pieces.push_back({&scene.sprite, 20, 20, 6, 6, 0});
+    SoftCanvas canvas(2);
+    PixelImage surface = target(100, 60), window = target(100, 60);
+    Retained surface_memory, window_memory;
+    const auto frame = [&] {
+        scene.draw_into(canvas);
+        canvas.flush(surface.view(), &surface_memory, &surface);
+        copy_rect(canvas, surface, 0, 0, 100, 60, 100, 60);
+        canvas.flush(window.view(), &window_memory, nullptr, &surface_memory);
+    };
+    frame();
+    poison(window);
+    scene.pieces[0].cx = 24;
+    frame();
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * 100 + x;
+            if (std::abs(x - 22) > 12 || std::abs(y - 20) > 10) {
+                ASSERT_EQ(window.pixels[i], kPoison) << x << ", " << y;
+            } else if (std::abs(x - 22) < 6 && std::abs(y - 20) < 5) {
+                ASSERT_EQ(window.pixels[i], surface.pixels[i]) << x << ", " << y;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace eng::gfx::test
