@@ -206,7 +206,41 @@ Triangle::Plane plane(const RasterVertex* p[3], double f0, double f1, double f2,
     return {f0, (df1 * d2y - df2 * d1y) / det, (df2 * d1x - df1 * d2x) / det};
 }
 
+// Whether a triangle of these vertices samples only texels of alpha 0: the
+// squares of alpha_tiles under the box of its texture coordinates, with a
+// texel to spare for rounding, and edges for coordinates beyond the texture.
+bool samples_only_transparent(const RasterVertex* p[3], const PixelImage& texture) {
+    if (texture.alpha_tiles.empty()) return false;
+    const float u0 = std::min({p[0]->u, p[1]->u, p[2]->u}), u1 = std::max({p[0]->u, p[1]->u, p[2]->u});
+    const float v0 = std::min({p[0]->v, p[1]->v, p[2]->v}), v1 = std::max({p[0]->v, p[1]->v, p[2]->v});
+    const auto texel = [](float t, int size, float spare) {
+        return static_cast<int>(std::clamp(std::floor(t * static_cast<float>(size) + spare), 0.0f, size - 1.0f));
+    };
+    const int columns = (texture.w + kAlphaTile - 1) / kAlphaTile;
+    const int x0 = texel(u0, texture.w, -1) / kAlphaTile, x1 = texel(u1, texture.w, 1) / kAlphaTile;
+    const int y0 = texel(v0, texture.h, -1) / kAlphaTile, y1 = texel(v1, texture.h, 1) / kAlphaTile;
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x)
+            if (texture.alpha_tiles[static_cast<std::size_t>(y) * columns + x] != 0) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+void find_alpha_tiles(PixelImage& image) {
+    const int columns = (image.w + kAlphaTile - 1) / kAlphaTile, rows = (image.h + kAlphaTile - 1) / kAlphaTile;
+    image.alpha_tiles.assign(static_cast<std::size_t>(columns) * rows, 0);
+    for (int y = 0; y < image.h; ++y) {
+        std::uint8_t* tiles = &image.alpha_tiles[static_cast<std::size_t>(y / kAlphaTile) * columns];
+        const std::uint32_t* row = &image.pixels[static_cast<std::size_t>(y) * image.w];
+        for (int x = 0; x < image.w; ++x) {
+            const auto a = static_cast<std::uint8_t>(row[x] >> 24);
+            std::uint8_t& t = tiles[x / kAlphaTile];
+            t = std::max(t, a);
+        }
+    }
+}
 
 bool setup_triangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const PixelImage& texture,
                     RasterBlend mode, int h, Triangle& out) {
@@ -222,6 +256,11 @@ bool setup_triangle(const RasterVertex& a, const RasterVertex& b, const RasterVe
     const double det = (static_cast<double>(p[1]->x) - p[0]->x) * (static_cast<double>(p[2]->y) - p[0]->y) -
                        (static_cast<double>(p[2]->x) - p[0]->x) * (static_cast<double>(p[1]->y) - p[0]->y);
     if (out.row_begin >= out.row_end || det == 0 || texture.w < 1 || texture.h < 1) return false;
+    // Blending or adding nothing at all leaves every pixel as it is.
+    if (mode == RasterBlend::blend || mode == RasterBlend::add) {
+        if ((a.argb >> 24) == 0 && (b.argb >> 24) == 0 && (c.argb >> 24) == 0) return false;
+        if (samples_only_transparent(p, texture)) return false;
+    }
 
     out.source = {a, b, c, texture.version, mode};
     const float left = std::min({a.x, b.x, c.x}), right = std::max({a.x, b.x, c.x});

@@ -29,8 +29,16 @@ struct PixelImage {
     // A number that no other picture had, and a new one whenever the pixels
     // change: triangles drawn from equal versions at equal places are equal.
     std::uint64_t version = 0;
+    // The highest alpha of each square of kAlphaTile pixels, row by row; empty
+    // when not known (a render target).
+    std::vector<std::uint8_t> alpha_tiles;
     PixelView view() { return {pixels.data(), w, h, w}; }
 };
+
+constexpr int kAlphaTile = 16;
+
+// Fills the picture's alpha_tiles from its pixels.
+void find_alpha_tiles(PixelImage& image);
 
 // A fresh number for PixelImage::version.
 std::uint64_t new_picture_version();
@@ -77,7 +85,9 @@ struct Triangle {
     Plane channel[4];
 };
 
-// False when the triangle covers no pixel centre of a target h rows high.
+// False when the triangle covers no pixel centre of a target h rows high, or
+// when it cannot change any pixel: it blends (or adds) only fully transparent
+// texels or colours.
 bool setup_triangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const PixelImage& texture,
                     RasterBlend mode, int h, Triangle& out);
 

@@ -274,7 +274,10 @@ bool Renderer::Impl::make_texture(Texture& out, int w, int h, const void* argb, 
         out.pixels.h = h;
         out.pixels.pixels.assign(static_cast<size_t>(w) * h, 0);
         out.pixels.version = new_picture_version();
-        if (argb) std::memcpy(out.pixels.pixels.data(), argb, out.pixels.pixels.size() * 4);
+        if (argb) {
+            std::memcpy(out.pixels.pixels.data(), argb, out.pixels.pixels.size() * 4);
+            find_alpha_tiles(out.pixels);
+        }
         return true;
     }
     out.sdl.reset(

@@ -191,5 +191,41 @@ TEST(Raster, BlendEquations) {
     }
 }
 
+// Triangles that blend or add only transparent texels are skipped; a visible
+// texel column at the edge of a transparent region must still show.
+TEST(Raster, AStretchedTransparentRegionShowsItsVisibleEdge) {
+    struct Case {
+        float u1;           // right edge of a region 16 texels wide, in texels of 48
+        bool shows_colour;  // some pixel shows a visible column
+    };
+    const Case cases[] = {{14, false}, {16, false}, {17, true}, {32, true}, {32.25f, true}, {48, true}};
+    auto r = headless(32, 8);
+    ASSERT_NE(r, nullptr);
+    r->resize_surface(32, 8);
+    r->set_view(0, 0, 32, 8);
+    // Transparent but for the columns 16 and 32 to 47.
+    Image picture = solid(48, 20, 0x00000000u);
+    for (int y = 0; y < 20; ++y) {
+        put(picture, 16, y, 0xFF0000FFu);
+        for (int x = 32; x < 48; ++x) put(picture, x, y, 0x00FF00FFu);
+    }
+    const int sprite = r->create_from_image(picture);
+    for (const Case& c : cases) {
+        for (const Blend mode : {Blend::normal, Blend::additive}) {
+            r->begin_frame();
+            r->clear(0x000000);
+            const float u1 = c.u1 / 48;
+            const float v[] = {0, 0, u1 - 16.0f / 48, 0, 1, 1, 1, 1, 32, 0, u1, 0, 1, 1, 1, 1, 32, 8, u1, 1, 1, 1, 1, 1,
+                               0, 8, u1 - 16.0f / 48, 1, 1, 1, 1, 1};
+            const int quad[] = {0, 1, 2, 0, 2, 3};
+            r->draw_geometry(sprite, v, 4, quad, 6, mode);
+            const Image img = r->read_surface_pixels();
+            bool shows = false;
+            for (int x = 0; x < 32; ++x) shows = shows || at(img, x, 4) != 0x000000FFu;
+            EXPECT_EQ(shows, c.shows_colour) << c.u1 << " in mode " << static_cast<int>(mode);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace eng::gfx::test
