@@ -53,15 +53,14 @@ std::uint32_t to_argb(int bgr, float alpha) {
     return (to_byte(alpha) << 24) | ((b & 0xFF) << 16) | (b & 0xFF00) | ((b >> 16) & 0xFF);
 }
 
-void Renderer::Impl::submit(const Texture* texture, const RasterVertex* v, int n, const int* idx, int m,
+bool Renderer::Impl::submit(const Texture* texture, const RasterVertex* v, int n, const int* idx, int m,
                             RasterBlend mode) {
     // Plain colour is the white pixel over the whole uv range: SDL's software renderer blends
     // degenerate uv rectangles even with blending off.
     if (!texture) texture = &white;
     if (soft) {
         const Size target = target_size();
-        soft->draw(texture->pixels, v, n, idx, m, mode, target.w, target.h);
-        return;
+        return soft->draw(texture->pixels, v, n, idx, m, mode, target.w, target.h);
     }
     scratch.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) scratch[i] = SDL_Vertex{{v[i].x, v[i].y}, sdl_color(v[i].argb), {v[i].u, v[i].v}};
@@ -70,26 +69,46 @@ void Renderer::Impl::submit(const Texture* texture, const RasterVertex* v, int n
         SDL_SetTextureBlendMode(texture->sdl.get(), SDL_BLENDMODE_ADD);
     }
     SDL_RenderGeometry(renderer, texture->sdl.get(), scratch.data(), n, idx, m);
+    return false;
 }
 
-void Renderer::Impl::quad(const Texture* texture, const std::array<Point, 4>& corners, float u0, float v0, float u1,
-                          float v1, std::uint32_t argb, RasterBlend mode) {
+void Renderer::Impl::submit_sprite(int id, Sprite& s, const RasterVertex* v, int n, const int* idx, int m,
+                                   RasterBlend mode) {
+    // An accelerated renderer needs the texture now.
+    if (s.png && !soft) decoded(id);
+    if (submit(&s.texture, v, n, idx, m, mode) && !s.decode_queued) {
+        s.decode_queued = true;
+        decode_queue.push_back(id);
+    }
+}
+
+std::array<RasterVertex, 4> Renderer::Impl::quad_vertices(const std::array<Point, 4>& corners, float u0, float v0,
+                                                          float u1, float v1, std::uint32_t argb) const {
     const Point uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    RasterVertex v[4];
+    std::array<RasterVertex, 4> v;
     for (int i = 0; i < 4; ++i) {
         const Point p = transform.apply(corners[i]);
         v[i] = RasterVertex{p.x, p.y, uv[i].x, uv[i].y, argb};
     }
-    submit(texture, v, 4, kQuadIndices, 6, mode);
+    return v;
 }
 
-void Renderer::Impl::frame_quad(const Sprite& s, int frame, const std::array<Point, 4>& corners, std::uint32_t argb) {
+void Renderer::Impl::quad(const Texture* texture, const std::array<Point, 4>& corners, float u0, float v0, float u1,
+                          float v1, std::uint32_t argb, RasterBlend mode) {
+    const auto v = quad_vertices(corners, u0, v0, u1, v1, argb);
+    submit(texture, v.data(), 4, kQuadIndices, 6, mode);
+}
+
+void Renderer::Impl::frame_quad(int id, int frame, const std::array<Point, 4>& corners, std::uint32_t argb) {
+    Sprite& s = *sprite(id);
     const float fw = static_cast<float>(s.mask.frame_w);
     const float tw = static_cast<float>(s.texture_w);
     const int f = s.mask.wrap_frame(frame);
-    // An opaque frame drawn opaque looks the same copied, and copying is cheaper.
+    // An opaque frame drawn opaque looks the same copied, and copying is cheaper
+    // (not known yet of a picture still to decode, which is then blended).
     const bool copy = s.mask.all_opaque && (argb >> 24) == 255;
-    quad(&s.texture, corners, f * fw / tw, 0, (f + 1) * fw / tw, 1, argb, copy ? RasterBlend::copy : shape_blend());
+    const auto v = quad_vertices(corners, f * fw / tw, 0, (f + 1) * fw / tw, 1, argb);
+    submit_sprite(id, s, v.data(), 4, kQuadIndices, 6, copy ? RasterBlend::copy : shape_blend());
 }
 
 RasterBlend Renderer::Impl::shape_blend() const { return blend ? RasterBlend::blend : RasterBlend::copy; }
@@ -99,14 +118,14 @@ void Renderer::draw_sprite(int id, int frame, const SpriteDraw& how) {
     if (!s) return;
     const auto corners = sprite_corners(static_cast<float>(s->mask.frame_w), static_cast<float>(s->mask.frame_h),
                                         s->origin_x, s->origin_y, how);
-    impl_->frame_quad(*s, frame, corners, to_argb(how.bgr, how.alpha));
+    impl_->frame_quad(id, frame, corners, to_argb(how.bgr, how.alpha));
 }
 
 void Renderer::draw_sprite_stretched(int id, int frame, float x, float y, float w, float h, int bgr, float alpha) {
     const Sprite* s = impl_->sprite(id);
     if (!s) return;
     const auto corners = rect_corners(x, y, x + w, y + h);
-    impl_->frame_quad(*s, frame, corners, to_argb(bgr, alpha));
+    impl_->frame_quad(id, frame, corners, to_argb(bgr, alpha));
 }
 
 void Renderer::fill_rect(float x1, float y1, float x2, float y2, int bgr, float alpha) {
@@ -123,7 +142,7 @@ bool Renderer::blend() const { return impl_->blend; }
 
 void Renderer::draw_geometry(int texture, const float* vertices, int vertex_count, const int* indices, int index_count,
                              Blend blend) {
-    const Sprite* s = impl_->sprite(texture);
+    Sprite* s = impl_->sprite(texture);
     if ((texture != -1 && !s) || vertex_count <= 0 || index_count <= 0) return;
     auto& out = impl_->raster_scratch;
     out.resize(static_cast<size_t>(vertex_count));
@@ -133,7 +152,10 @@ void Renderer::draw_geometry(int texture, const float* vertices, int vertex_coun
         out[i] = RasterVertex{p.x, p.y, r[2], r[3],
                               (to_byte(r[7]) << 24) | (to_byte(r[4]) << 16) | (to_byte(r[5]) << 8) | to_byte(r[6])};
     }
-    impl_->submit(s ? &s->texture : nullptr, out.data(), vertex_count, indices, index_count, raster_blend(blend));
+    if (s)
+        impl_->submit_sprite(texture, *s, out.data(), vertex_count, indices, index_count, raster_blend(blend));
+    else
+        impl_->submit(nullptr, out.data(), vertex_count, indices, index_count, raster_blend(blend));
 }
 
 }  // namespace eng::gfx

@@ -1,8 +1,11 @@
 #include "engine/gfx/png.h"
 
 #include <spng.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,34 +23,78 @@ struct CtxDeleter {
 };
 using Ctx = std::unique_ptr<spng_ctx, CtxDeleter>;
 
-std::optional<Image> fail(std::string* error, std::string reason) {
+bool failed(std::string* error, std::string reason) {
     if (error) *error = std::move(reason);
+    return false;
+}
+
+std::optional<PngFile> fail(std::string* error, std::string reason) {
+    failed(error, std::move(reason));
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<Image> read_png(const std::string& path, std::string* error) {
+std::optional<PngFile> read_png_file(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return fail(error, "cannot open file");
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    PngFile file;
+    file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const auto* b = reinterpret_cast<const unsigned char*>(file.bytes.data());
+    const std::size_t size = file.bytes.size();
+    static constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (size < 8 || std::memcmp(b, signature, 8) != 0) return fail(error, "not a PNG file");
+    const auto be32 = [&](std::size_t at) {
+        return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) |
+               b[at + 3];
+    };
+    // Chunks: length, type, data, and the checksum of type and data.
+    bool header = false;
+    for (std::size_t at = 8;;) {
+        if (size - at < 12) return fail(error, "cut off");
+        const std::uint32_t length = be32(at);
+        if (length > size - at - 12) return fail(error, "cut off");
+        const unsigned char* type = b + at + 4;
+        if (crc32(crc32(0, nullptr, 0), type, length + 4) != be32(at + 8 + length))
+            return fail(error, "damaged (a chunk's checksum is wrong)");
+        if (!header) {
+            if (std::memcmp(type, "IHDR", 4) != 0 || length != 13) return fail(error, "no header");
+            file.width = static_cast<int>(std::min<std::uint32_t>(be32(at + 8), kMaxSide + 1));
+            file.height = static_cast<int>(std::min<std::uint32_t>(be32(at + 12), kMaxSide + 1));
+            if (file.width < 1 || file.height < 1 || file.width > static_cast<int>(kMaxSide) ||
+                file.height > static_cast<int>(kMaxSide))
+                return fail(error, "too large or empty");
+            header = true;
+        }
+        if (std::memcmp(type, "IEND", 4) == 0) return file;
+        at += 12 + length;
+    }
+}
 
+bool decode_png(const PngFile& file, std::uint8_t* rgba, std::string* error) {
     Ctx ctx(spng_ctx_new(0));
-    if (!ctx) return fail(error, "out of memory");
+    if (!ctx) return failed(error, "out of memory");
     spng_set_image_limits(ctx.get(), kMaxSide, kMaxSide);
-    int rc = spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size());
+    int rc = spng_set_png_buffer(ctx.get(), file.bytes.data(), file.bytes.size());
     spng_ihdr ihdr{};
     if (rc == 0) rc = spng_get_ihdr(ctx.get(), &ihdr);
-    size_t size = 0;
-    if (rc == 0) rc = spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &size);
-    if (rc != 0) return fail(error, spng_strerror(rc));
+    if (rc == 0 && (ihdr.width != static_cast<std::uint32_t>(file.width) ||
+                    ihdr.height != static_cast<std::uint32_t>(file.height)))
+        rc = SPNG_EIHDR_SIZE;
+    const std::size_t size = static_cast<std::size_t>(file.width) * file.height * 4;
+    if (rc == 0) rc = spng_decode_image(ctx.get(), rgba, size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+    if (rc != 0) return failed(error, spng_strerror(rc));
+    return true;
+}
 
+std::optional<Image> read_png(const std::string& path, std::string* error) {
+    auto file = read_png_file(path, error);
+    if (!file) return std::nullopt;
     Image image;
-    image.width = static_cast<int>(ihdr.width);
-    image.height = static_cast<int>(ihdr.height);
-    image.rgba.resize(size);
-    rc = spng_decode_image(ctx.get(), image.rgba.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
-    if (rc != 0) return fail(error, spng_strerror(rc));
+    image.width = file->width;
+    image.height = file->height;
+    image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+    if (!decode_png(*file, image.rgba.data(), error)) return std::nullopt;
     return image;
 }
 

@@ -33,6 +33,8 @@ struct PixelImage {
     // when not known (a render target).
     std::vector<std::uint8_t> alpha_tiles;
     PixelView view() { return {pixels.data(), w, h, w}; }
+    // Its size is known but its pixels are still to come (a picture not yet decoded).
+    bool awaiting_pixels() const { return pixels.empty() && w > 0 && h > 0; }
 };
 
 constexpr int kAlphaTile = 16;

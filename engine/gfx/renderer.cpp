@@ -1,8 +1,10 @@
 // The window, the application surface and presentation.
 #include "engine/gfx/renderer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/gfx/renderer_impl.h"
@@ -24,6 +26,13 @@ SDL_Renderer* accelerated_renderer(SDL_Window* window) {
     }
     if (!r) log_sdl("no accelerated renderer, drawing in software");
     return r;
+}
+
+// Threads of our rasteriser and the decoders besides the caller's: by
+// default one a core, at most eight in all.
+int helper_threads(int threads) {
+    if (threads <= 0) threads = std::min(static_cast<int>(std::thread::hardware_concurrency()), 8);
+    return std::max(threads, 1) - 1;
 }
 
 // The layout of our rasteriser's pixels (0xAARRGGBB); the window shows them opaque.
@@ -62,9 +71,9 @@ std::unique_ptr<Renderer> Renderer::create(const RendererOptions& options) {
         return nullptr;
     }
     if (!options.headless || options.accelerated_headless) impl->renderer = accelerated_renderer(impl->window);
-    if (!impl->renderer) impl->soft = std::make_unique<SoftCanvas>(options.raster_threads, options.redraw_all);
-    const Uint32 white_pixel = 0xFFFFFFFF;
-    if (!impl->make_texture(impl->white, 1, 1, &white_pixel, false)) {
+    impl->workers = std::make_unique<Workers>(helper_threads(options.raster_threads));
+    if (!impl->renderer) impl->soft = std::make_unique<SoftCanvas>(*impl->workers, options.redraw_all);
+    if (!impl->make_texture(impl->white, 1, 1, {0xFFFFFFFFu}, false)) {
         log_sdl("cannot create a texture");
         return nullptr;
     }
@@ -130,7 +139,7 @@ void Renderer::resize_surface(int w, int h) {
     impl_->surface = {};
     impl_->surface_px = {};
     impl_->surface_memory.forget();
-    if (!impl_->make_texture(impl_->surface, w, h, nullptr, true)) {
+    if (!impl_->make_texture(impl_->surface, w, h, {}, true)) {
         log_sdl("cannot create the application surface");
         return;
     }
@@ -224,6 +233,26 @@ void Renderer::flip() {
 int Renderer::capture_surface() {
     auto& d = *impl_;
     if (!d.has_surface()) return -1;
+    if (d.soft) {
+        // Straight from the surface's pixels, in bands on every thread; every pixel opaque.
+        if (!d.drawing_on_window) d.flush();
+        const PixelImage& from = d.surface.pixels;
+        std::vector<std::uint32_t> argb(from.pixels.size());
+        constexpr int rows = 64;
+        d.workers->run((from.h + rows - 1) / rows, [&](int band) {
+            const std::size_t begin = static_cast<std::size_t>(band) * rows * from.w;
+            const std::size_t end = std::min(begin + static_cast<std::size_t>(rows) * from.w, argb.size());
+            for (std::size_t i = begin; i < end; ++i) argb[i] = from.pixels[i] | 0xFF000000u;
+        });
+        Sprite s;
+        s.mask = opaque_mask(from.w, from.h);
+        s.texture_w = from.w;
+        d.make_texture(s.texture, from.w, from.h, std::move(argb), false);
+        d.sprites.emplace_back(std::move(s));
+        const int id = static_cast<int>(d.sprites.size()) - 1;
+        set_sprite_origin(id, from.w / 2.0f, from.h / 2.0f);
+        return id;
+    }
     Image image = d.read_pixels(&d.surface, d.surface_px.w, d.surface_px.h);
     // The capture stands for the picture the player saw, which is opaque.
     for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
@@ -268,21 +297,20 @@ Image Renderer::Impl::read_pixels(Texture* target, int w, int h) {
     return image;
 }
 
-bool Renderer::Impl::make_texture(Texture& out, int w, int h, const void* argb, bool target) {
+bool Renderer::Impl::make_texture(Texture& out, int w, int h, std::vector<std::uint32_t> argb, bool target) {
     if (soft) {
         out.pixels.w = w;
         out.pixels.h = h;
-        out.pixels.pixels.assign(static_cast<size_t>(w) * h, 0);
         out.pixels.version = new_picture_version();
-        if (argb) {
-            std::memcpy(out.pixels.pixels.data(), argb, out.pixels.pixels.size() * 4);
-            find_alpha_tiles(out.pixels);
-        }
+        if (argb.empty())
+            out.pixels.pixels.assign(static_cast<size_t>(w) * h, 0);
+        else
+            out.pixels.pixels = std::move(argb);
         return true;
     }
     out.sdl.reset(
         SDL_CreateTexture(renderer, kPixelFormat, target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, w, h));
-    if (!out.sdl || (argb && SDL_UpdateTexture(out.sdl.get(), nullptr, argb, w * 4) != 0)) {
+    if (!out.sdl || (!argb.empty() && SDL_UpdateTexture(out.sdl.get(), nullptr, argb.data(), w * 4) != 0)) {
         out.sdl.reset();
         return false;
     }
@@ -311,6 +339,7 @@ Size Renderer::Impl::target_size() const {
 
 void Renderer::Impl::flush() {
     if (!soft) return;
+    decode_queued();
     if (drawing_on_window)
         soft->flush(window_pixels(), &window_memory, nullptr, &surface_memory);
     else

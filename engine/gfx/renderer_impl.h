@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "engine/gfx/geometry.h"
+#include "engine/gfx/png.h"
 #include "engine/gfx/raster.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/soft_canvas.h"
 #include "engine/gfx/sprite_mask.h"
+#include "engine/gfx/workers.h"
 
 namespace eng::gfx {
 
@@ -28,11 +30,27 @@ struct Texture {
 struct Sprite {
     Texture texture;
     int texture_w = 0;
-    SpriteMask mask;
+    SpriteMask mask;  // its layout from the start, its bits with the pixels
     float origin_x = 0;
     float origin_y = 0;
     bool precise = false;
+    // A PNG read but not decoded yet: decoded when a frame first draws from
+    // it, together with that frame's other new pictures, or when its pixels
+    // are looked into.
+    std::optional<PngFile> png;
+    std::string path;  // of the PNG, for the message if its pixels are bad
+    bool decode_queued = false;
 };
+
+// A PNG's pixels as our textures hold them, with the mask and the alpha
+// squares; `ok` false when they turned out bad (then transparent).
+struct Decoded {
+    PixelImage pixels;
+    SpriteMask mask;
+    bool ok = false;
+    std::string error;
+};
+Decoded decode(const Sprite& s);
 
 struct Renderer::Impl {
     SDL_Window* window = nullptr;
@@ -40,6 +58,7 @@ struct Renderer::Impl {
     // Null when no accelerated renderer is at hand (always headless): then our
     // own rasteriser draws into the surface's pixels and the window's surface.
     SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<Workers> workers;  // our rasteriser's and the decoders' threads
     std::unique_ptr<SoftCanvas> soft;
     PixelImage window_shadow;                // the window's pixels when its surface has another format
     Retained window_memory, surface_memory;  // what our rasteriser last drew into them
@@ -58,26 +77,39 @@ struct Renderer::Impl {
     std::vector<std::optional<Sprite>> sprites;
     std::vector<SDL_Vertex> scratch;
     std::vector<RasterVertex> raster_scratch;
+    std::vector<int> decode_queue;  // sprites drawn from that wait for their pixels
 
     ~Impl();
     const Sprite* sprite(int id) const;
     Sprite* sprite(int id);
+    // The sprite with its pixels, decoded now if they were still to come; null for none.
+    Sprite* decoded(int id);
+    // Decodes the PNGs of the queued sprites, on every thread.
+    void decode_queued();
+    // Gives the sprite the pixels decoded from its PNG.
+    void install(Sprite& s, Decoded&& d);
     bool has_surface() const { return surface.sdl || !surface.pixels.pixels.empty(); }
-    // A texture of w x h ARGB8888 pixels (null: uninitialised), or a render target.
-    bool make_texture(Texture& out, int w, int h, const void* argb, bool target);
+    // A texture of w x h ARGB8888 pixels (empty: zero), or a render target.
+    bool make_texture(Texture& out, int w, int h, std::vector<std::uint32_t> argb, bool target);
     // Makes `target` (nullptr: the window) current with the given transform.
     void set_target(Texture* target, const Transform& t);
     Size target_size() const;
     // Draws what our rasteriser has queued; a no-op on accelerated renderers.
     void flush();
     PixelView window_pixels();
-    // Triangles in target pixels; a null texture draws plain colour.
-    void submit(const Texture* texture, const RasterVertex* v, int n, const int* idx, int m, RasterBlend mode);
+    // Triangles in target pixels; a null texture draws plain colour. True when
+    // they wait in our rasteriser for the texture's pixels.
+    bool submit(const Texture* texture, const RasterVertex* v, int n, const int* idx, int m, RasterBlend mode);
+    // The sprite's triangles: its pixels decoded first on an accelerated renderer, queued for decoding on ours.
+    void submit_sprite(int id, Sprite& s, const RasterVertex* v, int n, const int* idx, int m, RasterBlend mode);
     // A textured quad from corners in current units and uv bounds.
     void quad(const Texture* texture, const std::array<Point, 4>& corners, float u0, float v0, float u1, float v1,
               std::uint32_t argb, RasterBlend mode);
-    // One frame of a sprite over the corners, with the blending of shapes.
-    void frame_quad(const Sprite& s, int frame, const std::array<Point, 4>& corners, std::uint32_t argb);
+    // Its corners through the current transform, with the uv bounds and colour.
+    std::array<RasterVertex, 4> quad_vertices(const std::array<Point, 4>& corners, float u0, float v0, float u1,
+                                              float v1, std::uint32_t argb) const;
+    // One frame of sprite `id` over the corners, with the blending of shapes.
+    void frame_quad(int id, int frame, const std::array<Point, 4>& corners, std::uint32_t argb);
     RasterBlend shape_blend() const;
     Image read_pixels(Texture* target, int w, int h);
 };

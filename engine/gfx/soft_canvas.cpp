@@ -12,13 +12,18 @@ namespace {
 // changed and the work shares out evenly, large enough that a band's pass
 // over its triangles costs little next to its pixels.
 constexpr int kBandRows = 8;
-constexpr int kMaxThreads = 8;
 // Pixels of work that make waking one more thread worth its while.
 constexpr std::int64_t kPixelsPerThread = 40000;
 
-int helper_count(int threads) {
-    if (threads <= 0) threads = std::min(static_cast<int>(std::thread::hardware_concurrency()), kMaxThreads);
-    return std::max(threads, 1) - 1;
+// Whether a triangle lies wholly beyond a target of w x h pixels, or can
+// change no pixel whatever its texture: it blends or adds at alpha 0.
+bool draws_nothing(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, RasterBlend mode, int w,
+                   int h) {
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    if ((a.x < 0 && b.x < 0 && c.x < 0) || (a.x > fw && b.x > fw && c.x > fw)) return true;
+    if ((a.y < 0 && b.y < 0 && c.y < 0) || (a.y > fh && b.y > fh && c.y > fh)) return true;
+    return (mode == RasterBlend::blend || mode == RasterBlend::add) && (a.argb >> 24) == 0 && (b.argb >> 24) == 0 &&
+           (c.argb >> 24) == 0;
 }
 
 // Whether the two triangles of a quad form a rectangle over the whole target
@@ -94,25 +99,36 @@ bool same_but_texture(const Triangle::Source& a, const Triangle::Source& b) {
 
 }  // namespace
 
-SoftCanvas::SoftCanvas(int threads, bool redraw_all) : redraw_all_(redraw_all), workers_(helper_count(threads)) {}
+SoftCanvas::SoftCanvas(Workers& workers, bool redraw_all) : redraw_all_(redraw_all), workers_(workers) {}
 
-void SoftCanvas::draw(const PixelImage& texture, const RasterVertex* v, int vertex_count, const int* idx,
+bool SoftCanvas::draw(const PixelImage& texture, const RasterVertex* v, int vertex_count, const int* idx,
                       int index_count, RasterBlend mode, int columns, int rows) {
-    if (index_count % 3 != 0) return;
+    if (index_count % 3 != 0) return false;
     for (int i = 0; i < index_count; ++i) {
-        if (idx[i] < 0 || idx[i] >= vertex_count) return;
+        if (idx[i] < 0 || idx[i] >= vertex_count) return false;
     }
     // Whatever lies under a copy over the whole target can never show.
     if (mode == RasterBlend::copy && index_count == 6 && covers_target(v, idx, columns, rows)) {
         queue_.clear();
+        waiting_.clear();
         starts_covered_ = true;
     }
+    bool waits = false;
     for (int i = 0; i < index_count; i += 3) {
+        const RasterVertex &a = v[idx[i]], &b = v[idx[i + 1]], &c = v[idx[i + 2]];
+        if (draws_nothing(a, b, c, mode, columns, rows)) continue;
         Triangle t;
-        if (setup_triangle(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], texture, mode, rows, t)) {
+        if (texture.awaiting_pixels()) {
+            // Its place in the queue now, its set-up when the pixels are there.
+            t.source = {a, b, c, texture.version, mode};
+            waiting_.push_back({queue_.size(), &texture, rows});
+            queue_.push_back(t);
+            waits = true;
+        } else if (setup_triangle(a, b, c, texture, mode, rows, t)) {
             queue_.push_back(t);
         }
     }
+    return waits;
 }
 
 void SoftCanvas::compare(const Retained& memory, const Retained* sampled, int w) {
@@ -143,6 +159,17 @@ void SoftCanvas::compare(const Retained& memory, const Retained* sampled, int w)
 }
 
 void SoftCanvas::flush(const PixelView& target, Retained* memory, PixelImage* as_texture, const Retained* sampled) {
+    for (const Waiting& w : waiting_) {
+        Triangle& t = queue_[w.at];
+        // Still no pixels, or nothing to draw: it stays in the queue, covering no row.
+        const Triangle::Source source = t.source;
+        if (w.texture->awaiting_pixels() ||
+            !setup_triangle(source.a, source.b, source.c, *w.texture, source.mode, w.rows, t)) {
+            t = Triangle{};
+            t.source = source;
+        }
+    }
+    waiting_.clear();
     if (queue_.empty() || !target.pixels) {
         queue_.clear();
         starts_covered_ = false;
@@ -180,6 +207,7 @@ void SoftCanvas::draw_bands(const PixelView& target, const Damage* clip) {
     for (int b = 0; b < bands; ++b) bins_[static_cast<std::size_t>(b)].clear();
     for (int i = 0; i < static_cast<int>(queue_.size()); ++i) {
         const Triangle& t = queue_[static_cast<std::size_t>(i)];
+        if (t.row_begin >= t.row_end) continue;
         const int last = std::min(t.row_end, target.h) - 1;
         for (int b = t.row_begin / kBandRows; b <= last / kBandRows; ++b)
             bins_[static_cast<std::size_t>(b)].push_back(i);

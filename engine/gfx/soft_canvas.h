@@ -38,15 +38,17 @@ private:
 
 class SoftCanvas {
 public:
-    // `threads` 0: one a core, at most eight. `redraw_all`: every flush draws
+    // Draws on the workers' threads. `redraw_all`: every flush draws
     // everything, as a reference for what the savings must give.
-    explicit SoftCanvas(int threads, bool redraw_all = false);
+    explicit SoftCanvas(Workers& workers, bool redraw_all = false);
 
     // Queues the triangles idx[0..2], idx[3..5], ... for a target of
     // `columns` x `rows` pixels;
     // nothing at all when an index is out of range or the count is no multiple
-    // of three. `texture` must stay unchanged until the next flush.
-    void draw(const PixelImage& texture, const RasterVertex* v, int vertex_count, const int* idx, int index_count,
+    // of three. `texture` must stay unchanged until the next flush, and a
+    // texture without its pixels yet (awaiting_pixels) must have them by then:
+    // true when some triangle waits for them.
+    bool draw(const PixelImage& texture, const RasterVertex* v, int vertex_count, const int* idx, int index_count,
               RasterBlend mode, int columns, int rows);
 
     // Draws everything queued into the target (given only now, because a
@@ -63,13 +65,20 @@ private:
     void draw_bands(const PixelView& target, const Damage* clip);
 
     std::vector<Triangle> queue_;
+    // Triangles of the queue still to be set up, once their texture has its pixels.
+    struct Waiting {
+        std::size_t at;
+        const PixelImage* texture;
+        int rows;
+    };
+    std::vector<Waiting> waiting_;
     bool starts_covered_ = false;  // the queue begins with a copy over the whole target
     bool redraw_all_;
     Damage damage_;
     // Per band of rows, the queue's triangles in it; and the bands to draw, costliest first.
     std::vector<std::vector<int>> bins_;
     std::vector<int> order_;
-    Workers workers_;
+    Workers& workers_;
 };
 
 }  // namespace eng::gfx

@@ -1,9 +1,9 @@
 #pragma once
 // Which pixels of a sprite count for collisions: one bit per pixel of the
 // whole strip (alpha above zero), and the bounding box over all frames.
+#include <cstdint>
 #include <vector>
 
-#include "engine/core/image.h"
 #include "engine/gfx/renderer.h"
 
 namespace eng::gfx {
@@ -13,7 +13,7 @@ struct SpriteMask {
     int frame_h = 0;
     int frames = 0;
     int strip_w = 0;
-    std::vector<bool> opaque;  // strip_w * frame_h
+    std::vector<std::uint64_t> opaque;  // strip_w * frame_h bits, row by row
     BBox bbox;
     bool all_opaque = false;  // every pixel has alpha 255: blending can be skipped
 
@@ -23,7 +23,14 @@ struct SpriteMask {
     bool hit(int frame, int px, int py) const;
 };
 
-// `frames` equal frames side by side; columns beyond frames * (width / frames) are ignored.
-SpriteMask compute_mask(const Image& strip, int frames);
+// The frames' sizes of a strip of `frames` equal frames side by side; columns
+// beyond frames * (width / frames) are ignored.
+SpriteMask mask_layout(int width, int height, int frames);
+
+// One frame of w x h pixels, every one of them opaque.
+SpriteMask opaque_mask(int w, int h);
+
+// The mask's bits, box and opacity from the strip's 0xAARRGGBB pixels.
+void compute_mask(const std::uint32_t* argb, SpriteMask& mask);
 
 }  // namespace eng::gfx

@@ -46,7 +46,7 @@ struct Piece {
     RasterBlend mode = RasterBlend::blend;
 };
 
-void draw(SoftCanvas& canvas, const Piece& p, int w, int h) {
+bool draw(SoftCanvas& canvas, const Piece& p, int w, int h) {
     const float c = std::cos(p.angle), s = std::sin(p.angle);
     const float corners[4][4] = {{-1, -1, 0, 0}, {1, -1, 1, 0}, {1, 1, 1, 1}, {-1, 1, 0, 1}};
     RasterVertex v[4];
@@ -55,7 +55,7 @@ void draw(SoftCanvas& canvas, const Piece& p, int w, int h) {
         v[i] = {p.cx + lx * c - ly * s, p.cy + lx * s + ly * c, corners[i][2], corners[i][3], p.argb[i]};
     }
     const int idx[6] = {0, 1, 2, 0, 2, 3};
-    canvas.draw(*p.texture, v, 4, idx, 6, p.mode, w, h);
+    return canvas.draw(*p.texture, v, 4, idx, 6, p.mode, w, h);
 }
 
 // A copy of the whole texture over [x0, x1) x [y0, y1).
@@ -90,7 +90,8 @@ void poison(PixelImage& p) { std::fill(p.pixels.begin(), p.pixels.end(), kPoison
 TEST(FrameSavings, AnUnchangedFrameIsNotDrawnAgain) {
     Scene scene(80, 50);
     scene.pieces.push_back({&scene.sprite, 20, 20, 9, 6, 0.4f});
-    SoftCanvas canvas(2);
+    Workers threads(1);
+    SoftCanvas canvas(threads);
     PixelImage out = target(80, 50);
     Retained memory;
     scene.draw_into(canvas);
@@ -105,7 +106,8 @@ TEST(FrameSavings, AMovedPieceIsDrawnAgainWhereItWasAndWhereItIsOnly) {
     Scene scene(120, 60);
     scene.pieces.push_back({&scene.sprite, 20, 30, 8, 8, 0.3f});
     scene.pieces.push_back({&scene.sprite, 60, 30, 30, 20, 0});  // under the moved one's new place
-    SoftCanvas canvas(3), whole(1, true);
+    Workers threads(2);
+    SoftCanvas canvas(threads), whole(threads, true);
     PixelImage out = target(120, 60), reference = target(120, 60);
     Retained memory;
     scene.draw_into(canvas);
@@ -135,7 +137,8 @@ TEST(FrameSavings, AMovedPieceIsDrawnAgainWhereItWasAndWhereItIsOnly) {
 TEST(FrameSavings, AFrameThatDoesNotStartWithACopyOverEverythingIsDrawnWhole) {
     // Blended onto what the target showed: the same triangles again darken it again.
     PixelImage shade = picture(4, 4, true);
-    SoftCanvas canvas(2);
+    Workers threads(1);
+    SoftCanvas canvas(threads);
     PixelImage out = target(40, 30);
     Retained memory;
     const auto frame = [&] {
@@ -178,7 +181,8 @@ TEST(FrameSavings, EveryFrameEqualsAWholeRedraw) {
     };
     for (int i = 0; i < 12; ++i) scene.pieces.push_back(new_piece());
 
-    SoftCanvas canvas(4), whole(2, true);
+    Workers threads(3);
+    SoftCanvas canvas(threads), whole(threads, true);
     PixelImage surface = target(kW, kH), window = target(kWinW, kWinH);
     PixelImage ref_surface = target(kW, kH), ref_window = target(kWinW, kWinH);
     Retained surface_memory, window_memory;
@@ -224,7 +228,8 @@ TEST(FrameSavings, EveryFrameEqualsAWholeRedraw) {
 TEST(FrameSavings, AWindowCopiesOnlyWhatChangedInTheSurface) {
     Scene scene(100, 60);
     scene.pieces.push_back({&scene.sprite, 20, 20, 6, 6, 0});
-    SoftCanvas canvas(2);
+    Workers threads(1);
+    SoftCanvas canvas(threads);
     PixelImage surface = target(100, 60), window = target(100, 60);
     Retained surface_memory, window_memory;
     const auto frame = [&] {
@@ -247,6 +252,37 @@ TEST(FrameSavings, AWindowCopiesOnlyWhatChangedInTheSurface) {
             }
         }
     }
+}
+
+// A picture whose pixels come only after its triangles were queued (decoded
+// at the flush) draws exactly as one that had them; one that never gets them
+// draws nothing.
+TEST(FrameSavings, TrianglesWaitForTheirTexturesPixels) {
+    Scene scene(60, 40);
+    scene.pieces.push_back({&scene.sprite, 20, 20, 9, 6, 0.4f});
+    scene.pieces.push_back({&scene.sprite, 40, 15, 5, 9, 1.1f});
+    Workers threads(1);
+    SoftCanvas canvas(threads);
+    PixelImage ready = target(60, 40), waited = target(60, 40), never = target(60, 40), backdrop = target(60, 40);
+    scene.draw_into(canvas);
+    canvas.flush(ready.view());
+    copy_rect(canvas, scene.backdrop, 0, 0, 60, 40, 60, 40);
+    canvas.flush(backdrop.view());
+
+    const PixelImage decoded = scene.sprite;
+    scene.sprite.pixels.clear();
+    scene.sprite.alpha_tiles.clear();
+    ASSERT_TRUE(scene.sprite.awaiting_pixels());
+    copy_rect(canvas, scene.backdrop, 0, 0, 60, 40, 60, 40);
+    for (const Piece& p : scene.pieces) EXPECT_TRUE(draw(canvas, p, 60, 40));
+    scene.sprite = decoded;
+    canvas.flush(waited.view());
+    EXPECT_EQ(differing(ready, waited), 0u);
+
+    scene.sprite.pixels.clear();
+    scene.draw_into(canvas);
+    canvas.flush(never.view());
+    EXPECT_EQ(differing(backdrop, never), 0u);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Sprites: PNG loading and its failures, bounding boxes and collision masks.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -21,6 +23,32 @@ std::string write_file(const std::string& name, const std::vector<char>& bytes) 
 std::vector<char> read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Where the data of the file's first IDAT chunk begins (its length 8 bytes before).
+std::size_t idat_data(const std::vector<char>& png) {
+    for (std::size_t at = 8; at + 8 <= png.size();) {
+        const auto* b = reinterpret_cast<const unsigned char*>(png.data() + at);
+        const std::size_t length = std::size_t{b[0]} << 24 | std::size_t{b[1]} << 16 | std::size_t{b[2]} << 8 | b[3];
+        if (std::memcmp(b + 4, "IDAT", 4) == 0) return at + 8;
+        at += 12 + length;
+    }
+    return 0;
+}
+
+// The PNG with bytes of its compressed pixels changed: with the chunk's
+// checksum left as it was, or made right again so that only decoding can tell.
+std::vector<char> damaged(std::vector<char> png, bool checksum_made_right) {
+    const std::size_t data = idat_data(png);
+    const auto* b = reinterpret_cast<const unsigned char*>(png.data() + data - 8);
+    const std::size_t length = std::size_t{b[0]} << 24 | std::size_t{b[1]} << 16 | std::size_t{b[2]} << 8 | b[3];
+    for (std::size_t i = 2; i < length; i += 3) png[data + i] = static_cast<char>(png[data + i] ^ 0x5A);
+    if (checksum_made_right) {
+        const auto crc = static_cast<std::uint32_t>(
+            crc32(0, reinterpret_cast<const Bytef*>(png.data() + data - 4), static_cast<uInt>(length + 4)));
+        for (int k = 0; k < 4; ++k) png[data + length + k] = static_cast<char>(crc >> (24 - 8 * k));
+    }
+    return png;
 }
 
 TEST(Png, WriteThenReadGivesTheSamePixels) {
@@ -69,6 +97,7 @@ TEST(SpriteLoading, FailuresGiveNoSpriteAndOneDebugLine) {
         {"not a PNG", write_file("not_png.png", {'h', 'e', 'l', 'l', 'o', '\n'}), 1},
         {"empty file", write_file("empty.png", {}), 1},
         {"truncated", write_file("truncated.png", truncated), 1},
+        {"damaged", write_file("damaged.png", damaged(bytes, false)), 1},
         {"more frames than columns", good, 17},
     };
     for (const Case& c : cases) {
@@ -78,6 +107,31 @@ TEST(SpriteLoading, FailuresGiveNoSpriteAndOneDebugLine) {
         EXPECT_EQ(capture.count(c.path), 1) << c.name;
     }
     EXPECT_EQ(r->live_texture_count(), 0);
+}
+
+// A file whose chunks are whole but whose pixels cannot be decoded is a
+// sprite of its size; it is decoded only when first drawn, and then draws
+// nothing and writes one debug line.
+TEST(SpriteLoading, PixelsAreDecodedWhenFirstDrawnAndBadOnesDrawNothing) {
+    auto r = headless(16, 16);
+    ASSERT_NE(r, nullptr);
+    r->resize_surface(16, 16);
+    r->set_view(0, 0, 16, 16);
+    const std::string good = temp_dir() + "/good.png";
+    ASSERT_TRUE(write_png(quadrant_sprite(), good));
+    const std::string bad = write_file("bad_pixels.png", damaged(read_file(good), true));
+    log::Capture capture;
+    const int sprite = r->load_png(bad, 1);
+    ASSERT_GE(sprite, 0);
+    EXPECT_EQ(r->sprite_width(sprite), 16);
+    EXPECT_EQ(capture.lines().size(), 0u);
+    r->begin_frame();
+    r->clear(0x808080);
+    r->draw_sprite(sprite, 0, {.x = 0, .y = 0});
+    const Image img = r->read_surface_pixels();
+    EXPECT_EQ(capture.count(bad), 1);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x) EXPECT_EQ(at(img, x, y), 0x808080FFu) << x << ", " << y;
 }
 
 TEST(SpriteMask, BoundingBoxIsTheUnionOverFrames) {
