@@ -22,10 +22,14 @@ constexpr std::size_t kMinFillFrames = 64;
 // A ring is topped up once it is half empty, and then filled whole: one long
 // visit per decoder keeps its tables in cache, where many short ones would not.
 constexpr std::size_t kRefillBelow = kRingFrames / 2;
+// Sounds up to this long are decoded once and kept, within the budget.
+constexpr double kKeepSeconds = 10.0;
+constexpr std::size_t kKeepBudgetBytes = std::size_t{48} << 20;
 
 }  // namespace
 
-StreamPlayback::StreamPlayback(int device_rate, int max_voices) : rate_(device_rate) {
+StreamPlayback::StreamPlayback(int device_rate, int max_voices)
+    : rate_(device_rate), cache_(kKeepSeconds, device_rate, kKeepBudgetBytes) {
     const int slots = std::max(1, max_voices) * kSpareSlotsPerVoice;
     for (int i = 0; i < slots; ++i) slots_.push_back(std::make_unique<Slot>(kRingFrames));
     decoder_ = std::thread([this] { run_decoder(); });
@@ -128,6 +132,7 @@ void StreamPlayback::run_decoder() {
         for (const StartCommand& command : commands) begin(command);
         commands.clear();
         for (auto& slot : slots_) reclaim(*slot);
+        cache_.forget_closed();
         for (auto& slot : slots_) {
             // A new play waits for no ring that is merely being topped up.
             if (commands_pending_.load()) break;
@@ -146,17 +151,24 @@ void StreamPlayback::begin(const StartCommand& command) {
         slot.state.store(State::free, std::memory_order_release);
         return;
     }
-    std::string error;
-    slot.decoder = OggDecoder::open(*command.source, error);
-    if (!slot.decoder) {
-        eng::log::line("audio: cannot play sound " + command.source->name + ": " + error);
-        slot.state.store(State::done, std::memory_order_release);
-        return;
-    }
     slot.source = command.source;
     slot.loop = command.loop;
-    slot.decoded_since_rewind = false;
-    slot.resampler.emplace(slot.decoder->info().rate, rate_);
+    slot.kept = cache_.find(command.source.get());
+    slot.kept_at = 0;
+    slot.recorded.clear();
+    if (!slot.kept) {
+        std::string error;
+        slot.decoder = OggDecoder::open(*command.source, error);
+        if (!slot.decoder) {
+            eng::log::line("audio: cannot play sound " + command.source->name + ": " + error);
+            slot.source.reset();
+            slot.state.store(State::done, std::memory_order_release);
+            return;
+        }
+        slot.decoded_since_rewind = false;
+        slot.resampler.emplace(slot.decoder->info().rate, rate_);
+        slot.recording = cache_.keeps(slot.decoder->info().length_seconds);
+    }
     const bool more = fill(slot, kPrimeFrames);
     slot.state.store(more ? State::active : State::draining, std::memory_order_release);
 }
@@ -164,6 +176,7 @@ void StreamPlayback::begin(const StartCommand& command) {
 // Decodes into the slot's ring until `frames` more are in it or it is full;
 // false when the sound has no more to give (its end, or a damaged stream).
 bool StreamPlayback::fill(Slot& slot, std::size_t frames) {
+    if (slot.kept) return fill_from_kept(slot, frames);
     std::size_t added = 0;
     while (added < frames) {
         const std::size_t room = slot.ring.free_frames();
@@ -181,6 +194,17 @@ bool StreamPlayback::fill(Slot& slot, std::size_t frames) {
             eng::log::line("audio: damaged sound " + slot.source->name + ", stopped");
             return false;
         }
+        if (got == 0 && slot.recording) {
+            // The first round is whole: kept, and a loop goes on from what was kept.
+            slot.recording = false;
+            cache_.keep(slot.source, std::move(slot.recorded));
+            slot.recorded = {};
+            if (slot.loop && (slot.kept = cache_.find(slot.source.get()))) {
+                slot.decoder.reset();
+                slot.resampler.reset();
+                return fill_from_kept(slot, frames > added ? frames - added : 0);
+            }
+        }
         if (got == 0) {
             // A loop that decoded nothing since its last rewind would spin forever.
             if (slot.loop && slot.decoded_since_rewind && slot.decoder->rewind()) {
@@ -191,15 +215,46 @@ bool StreamPlayback::fill(Slot& slot, std::size_t frames) {
         }
         slot.decoded_since_rewind = true;
         if (in_place) {
+            record(slot, ring_area, static_cast<std::size_t>(got));
             slot.ring.commit(static_cast<std::size_t>(got));
             added += static_cast<std::size_t>(got);
             continue;
         }
         resampled_.clear();
         slot.resampler->process(decoded_.data(), static_cast<std::size_t>(got), resampled_);
+        record(slot, resampled_.data(), resampled_.size() / 2);
         added += slot.ring.push(resampled_.data(), resampled_.size() / 2);
     }
     return true;
+}
+
+void StreamPlayback::record(Slot& slot, const float* frames, std::size_t count) {
+    if (!slot.recording) return;
+    if (slot.recorded.size() + count * 2 > cache_.most_floats()) {
+        // Longer than its header said: it streams like a long sound.
+        slot.recording = false;
+        slot.recorded = {};
+        return;
+    }
+    slot.recorded.insert(slot.recorded.end(), frames, frames + count * 2);
+}
+
+// Copies the kept frames into the ring; a loop starts them again at their end.
+bool StreamPlayback::fill_from_kept(Slot& slot, std::size_t frames) {
+    const std::vector<float>& kept = *slot.kept;
+    const std::size_t total = kept.size() / 2;
+    std::size_t added = 0;
+    while (added < frames && slot.ring.free_frames() >= kMinFillFrames) {
+        if (slot.kept_at >= total) {
+            if (!slot.loop) return false;
+            slot.kept_at = 0;
+        }
+        const std::size_t n = std::min({frames - added, total - slot.kept_at, slot.ring.free_frames()});
+        const std::size_t pushed = slot.ring.push(kept.data() + slot.kept_at * 2, n);
+        slot.kept_at += pushed;
+        added += pushed;
+    }
+    return slot.loop || slot.kept_at < total;
 }
 
 // Frees a slot that has ended or was stopped, once the callback is not inside it.
@@ -213,6 +268,9 @@ void StreamPlayback::reclaim(Slot& slot) {
     slot.decoder.reset();
     slot.resampler.reset();
     slot.source.reset();
+    slot.kept.reset();
+    slot.recording = false;
+    slot.recorded = {};
     slot.state.store(State::free, std::memory_order_release);
 }
 

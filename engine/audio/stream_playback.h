@@ -16,6 +16,7 @@
 #include "engine/audio/frame_ring.h"
 #include "engine/audio/playback.h"
 #include "engine/audio/resampler.h"
+#include "engine/audio/sound_cache.h"
 
 namespace eng::audio {
 
@@ -65,6 +66,12 @@ private:
         std::optional<Resampler> resampler;
         bool loop = false;
         bool decoded_since_rewind = false;
+        // A sound decoded once before: its kept frames and the next of them.
+        Frames kept;
+        std::size_t kept_at = 0;
+        // A short sound's first round, recorded to be kept once it ends whole.
+        bool recording = false;
+        std::vector<float> recorded;
     };
 
     struct StartCommand {
@@ -84,6 +91,8 @@ private:
     void run_decoder();
     void begin(const StartCommand& command);
     bool fill(Slot& slot, std::size_t frames);
+    bool fill_from_kept(Slot& slot, std::size_t frames);
+    void record(Slot& slot, const float* frames, std::size_t count);
     void reclaim(Slot& slot);
     void mix_slot(Slot& slot, float* out, int frames, double t0, double t1);
 
@@ -100,8 +109,9 @@ private:
     std::atomic<bool> paused_{false};
     std::atomic<std::int64_t> mixed_frames_{0};
 
-    // Decoder thread scratch.
+    // Decoder thread only.
     std::vector<float> decoded_, resampled_;
+    SoundCache cache_;
     // Callback scratch.
     static constexpr int kMixChunk = 256;
     std::array<float, kMixChunk * 2> ring_frames_{};
