@@ -2,6 +2,7 @@
 // Internal state of the Renderer, shared by its source files.
 #include <SDL.h>
 
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -74,7 +75,8 @@ struct Renderer::Impl {
     bool auto_present = true;
 
     // Indexed by id; a freed id stays empty so that an old id never names a new sprite.
-    std::vector<std::optional<Sprite>> sprites;
+    // A deque, so that a sprite stays in place while triangles wait for its pixels.
+    std::deque<std::optional<Sprite>> sprites;
     std::vector<SDL_Vertex> scratch;
     std::vector<RasterVertex> raster_scratch;
     std::vector<int> decode_queue;  // sprites drawn from that wait for their pixels

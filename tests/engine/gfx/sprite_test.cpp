@@ -134,6 +134,29 @@ TEST(SpriteLoading, PixelsAreDecodedWhenFirstDrawnAndBadOnesDrawNothing) {
         for (int x = 0; x < 16; ++x) EXPECT_EQ(at(img, x, y), 0x808080FFu) << x << ", " << y;
 }
 
+// Sprites made while a frame's triangles wait for a picture's pixels leave
+// that picture where the triangles find it.
+TEST(SpriteLoading, SpritesMadeWhileAPictureWaitsForItsPixels) {
+    auto r = headless(16, 16);
+    ASSERT_NE(r, nullptr);
+    r->resize_surface(16, 16);
+    r->set_view(0, 0, 16, 16);
+    const std::string file = temp_dir() + "/waiting.png";
+    ASSERT_TRUE(write_png(quadrant_sprite(), file));
+    const int made = r->create_from_image(quadrant_sprite());
+    const int loaded = r->load_png(file, 1);
+    ASSERT_GE(loaded, 0);
+    r->begin_frame();
+    r->clear(0x808080);
+    r->draw_sprite(made, 0, {});
+    const Image expected = r->read_surface_pixels();
+    r->begin_frame();
+    r->clear(0x808080);
+    r->draw_sprite(loaded, 0, {});
+    for (int i = 0; i < 200; ++i) r->create_from_image(solid(2, 2, 0xFFFFFFFFu));
+    EXPECT_EQ(r->read_surface_pixels().rgba, expected.rgba);
+}
+
 TEST(SpriteMask, BoundingBoxIsTheUnionOverFrames) {
     auto r = headless(16, 16);
     ASSERT_NE(r, nullptr);
