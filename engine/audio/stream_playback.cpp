@@ -101,7 +101,11 @@ double StreamPlayback::position(PlayId id) const {
 
 double StreamPlayback::buffered(PlayId id) const {
     const Slot* slot = slot_of(id);
-    return slot == nullptr ? 0.0 : static_cast<double>(slot->ring.buffered()) / rate_;
+    if (slot == nullptr) return 0.0;
+    // Frames count once the callback may play them: a ring being primed is not yet heard.
+    const State state = slot->state.load(std::memory_order_acquire);
+    if (state != State::active && state != State::draining) return 0.0;
+    return static_cast<double>(slot->ring.buffered()) / rate_;
 }
 
 void StreamPlayback::set_gains(PlayId id, const Fade& stream_gain, const Fade& gain) {
