@@ -185,7 +185,7 @@ bool Renderer::precise_mask(int id) const {
 }
 
 bool Renderer::pixel_opaque(int id, int frame, int px, int py) const {
-    const Sprite* s = impl_->sprite(id);
+    const Sprite* s = impl_->decoded(id);
     return s && s->mask.hit(s->mask.wrap_frame(frame), px, py);
 }
 
