@@ -16,8 +16,9 @@ struct Syntax {
     const char* args;
 };
 
-constexpr std::array<Syntax, 11> syntax{{
+constexpr std::array<Syntax, 12> syntax{{
     {"wait", Kind::wait, "i"},
+    {"until", Kind::until_room, "ssi"},  // until room NAME N
     {"background", Kind::background, "i"},
     {"tap", Kind::tap, "nn"},
     {"down", Kind::down, "inn"},
@@ -76,6 +77,10 @@ std::string parse_args(const Syntax& syn, const std::vector<std::string>& words,
         }
         case Kind::expect_room:
             if (words[1] != "room") return "only 'expect room NAME' can be expected";
+            cmd.text = words[2];
+            break;
+        case Kind::until_room:
+            if (words[1] != "room") return "only 'until room NAME N' can be waited for";
             cmd.text = words[2];
             break;
         default: break;

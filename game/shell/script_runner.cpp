@@ -13,6 +13,10 @@ ScriptRunner::ScriptRunner(Game& game, Script script, ScriptInput input)
     : game_(game), script_(std::move(script)), input_(std::move(input)) {}
 
 ScriptRunner::State ScriptRunner::advance() {
+    if (!until_room_.empty() && (steps_to_wait_ == 0 || game_.rt.room_name() == until_room_)) {
+        steps_to_wait_ = 0;
+        until_room_.clear();
+    }
     if (frames_away_ > 0) {
         --frames_away_;
         return State::background;
@@ -46,6 +50,12 @@ void ScriptRunner::run(const ScriptCommand& cmd) {
     using Kind = ScriptCommand::Kind;
     switch (cmd.kind) {
         case Kind::wait: steps_to_wait_ = cmd.count; break;
+        case Kind::until_room:
+            if (game_.rt.room_name() != cmd.text) {
+                steps_to_wait_ = cmd.count;
+                until_room_ = cmd.text;
+            }
+            break;
         case Kind::background: frames_away_ = cmd.count; break;
         case Kind::tap:
             if (input_.down) input_.down(0, cmd.x, cmd.y);

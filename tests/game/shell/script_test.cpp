@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/shell/script.h"
+#include "game/shell/script_runner.h"
+#include "tests/game/support/harness.h"
 
 namespace {
 
@@ -10,10 +12,10 @@ TEST(Script, ParsesEveryCommand) {
     game::ScriptError error;
     const auto s = game::parse_script(
         "# a comment\nwait 3\ntap 10.5 20\ndown 2 1 2\nmove 2 3 4  # trailing\nup 2\nback\nkey tab\n"
-        "screenshot a.png\ndump b.json\nexpect room rm_menu\n\n",
+        "screenshot a.png\ndump b.json\nexpect room rm_menu\nuntil room rm_menu 900\n\n",
         error);
     ASSERT_TRUE(s) << error.message;
-    ASSERT_EQ(s->commands.size(), 10u);
+    ASSERT_EQ(s->commands.size(), 11u);
     EXPECT_EQ(s->commands[0].kind, ScriptCommand::Kind::wait);
     EXPECT_EQ(s->commands[0].count, 3);
     EXPECT_EQ(s->commands[0].line, 2);
@@ -23,6 +25,38 @@ TEST(Script, ParsesEveryCommand) {
     EXPECT_EQ(s->commands[6].text, "tab");
     EXPECT_EQ(s->commands[9].kind, ScriptCommand::Kind::expect_room);
     EXPECT_EQ(s->commands[9].text, "rm_menu");
+    EXPECT_EQ(s->commands[10].kind, ScriptCommand::Kind::until_room);
+    EXPECT_EQ(s->commands[10].text, "rm_menu");
+    EXPECT_EQ(s->commands[10].count, 900);
+}
+
+// "until room" steps until the game is in the room, or for at most its count
+// of steps, and the script goes on either way.
+TEST(Script, UntilRoomWaitsForTheRoomOrItsSteps) {
+    struct Case {
+        const char* script;
+        int most_steps;  // the run takes at most this many steps
+        int least_steps;
+    };
+    const Case cases[] = {{"until room rm_menu 100000\nexpect room rm_menu\n", 1000, 1},
+                          {"until room rm_nowhere 7\n", 7, 7}};
+    for (const Case& c : cases) {
+        testing_support::Harness h;
+        h.boot();
+        game::ScriptError error;
+        auto script = game::parse_script(c.script, error);
+        ASSERT_TRUE(script) << error.message;
+        game::ScriptRunner runner(h.game(), std::move(*script), {});
+        int steps = 0;
+        auto state = runner.advance();
+        for (; state == game::ScriptRunner::State::step && steps < 200000; state = runner.advance()) {
+            h.steps(1);
+            ++steps;
+        }
+        EXPECT_EQ(state, game::ScriptRunner::State::finished) << c.script << runner.message();
+        EXPECT_LE(steps, c.most_steps) << c.script;
+        EXPECT_GE(steps, c.least_steps) << c.script;
+    }
 }
 
 TEST(Script, ReportsTheFirstBadLine) {
@@ -32,7 +66,8 @@ TEST(Script, ReportsTheFirstBadLine) {
     };
     for (const Case& c : {Case{"wait 1\njump 3\n", 2}, Case{"wait -1\n", 1}, Case{"wait\n", 1}, Case{"tap 1\n", 1},
                           Case{"tap a b\n", 1}, Case{"down 5 1 1\n", 1}, Case{"key space\n", 1},
-                          Case{"expect sound x\n", 1}, Case{"back now\n", 1}, Case{"wait 2\n\n# fine\nup\n", 4}}) {
+                          Case{"expect sound x\n", 1}, Case{"back now\n", 1}, Case{"wait 2\n\n# fine\nup\n", 4},
+                          Case{"until rooms rm_menu 3\n", 1}, Case{"until room rm_menu\n", 1}}) {
         game::ScriptError error;
         EXPECT_FALSE(game::parse_script(c.text, error)) << c.text;
         EXPECT_EQ(error.line, c.line) << c.text;

@@ -41,9 +41,10 @@ TEST(LanguageScenario, AFirstStartOnAGermanDeviceDownloadsGermanAndTheHamsterSpe
     TempDir dir;
     testing_support::PackServer server;
     server.put_folder(build() / "packs");
-    // The download runs beside the steps; a few hundred steps leave it time enough.
+    // The download runs beside the steps, which go as fast as they can: the
+    // script waits for the house screen, for as long as a slow download takes.
     const std::string script =
-        "wait 600\nexpect room rm_menu\nwait 40\ntap 369 369\nwait 150\n"
+        "until room rm_menu 1000000\nexpect room rm_menu\nwait 40\ntap 369 369\nwait 150\n"
         "expect room rm_hamster_kitchen\n";
     const auto run = start(dir.path(), script, {"--pack-url", server.url()});
     ASSERT_EQ(run.exit_code, 0) << run.output;
