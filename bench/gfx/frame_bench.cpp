@@ -1,12 +1,15 @@
 // One 1920 x 1080 headless frame (our rasteriser): a full-screen backdrop
 // sprite and textured quads through draw_geometry, as skeleton-heavy rooms
-// draw them, then presented into the window.
+// draw them, then presented into the window. Every frame is drawn whole
+// (the renderer would otherwise draw nothing of a frame like the last).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "bench/support/goal.h"
+#include "bench/support/process_time.h"
 #include "engine/core/log.h"
 #include "engine/gfx/renderer.h"
 
@@ -17,6 +20,15 @@ using eng::gfx::Renderer;
 constexpr int kW = 1920;
 constexpr int kH = 1080;
 constexpr int kQuads = 300;
+
+// Every frame drawn whole, textures filtered or not, in builds whose renderer
+// has those choices (older ones draw every frame whole and unfiltered).
+template <typename Options>
+Options whole_frames(Options o, bool smooth = true) {
+    if constexpr (requires { o.redraw_all; }) o.redraw_all = true;
+    if constexpr (requires { o.smooth; }) o.smooth = smooth;
+    return o;
+}
 
 eng::Image gradient(int w, int h) {
     eng::Image image{w, h, std::vector<std::uint8_t>(static_cast<size_t>(w) * h * 4)};
@@ -77,7 +89,8 @@ void draw_frame(benchmark::State& state, float angle_step, bool one_call) {
     const int quad_count = static_cast<int>(state.range(0));
     const float side = static_cast<float>(state.range(1));
     eng::log::set_quiet(true);
-    auto r = Renderer::create({.headless = true, .width = kW, .height = kH, .title = "bench", .resizable = false});
+    auto r = Renderer::create(
+        whole_frames(eng::gfx::RendererOptions{.headless = true, .width = kW, .height = kH, .title = "bench"}));
     if (!r) {
         state.SkipWithError("no renderer");
         return;
@@ -129,38 +142,18 @@ Mesh furniture() {
     return m;
 }
 
-// Arguments: threads of our rasteriser (0: the default), or -1 for the
-// accelerated renderer over the offscreen driver's EGL (Mesa's llvmpipe on
-// machines without a GPU), for comparison; 1 to draw through the game's view
-// (a room of 1024 x 576 units, so every texture is enlarged 1.875 times).
-void BM_FrameSkeletonOfFurniture(benchmark::State& state) {
-    eng::log::set_quiet(true);
-    const bool accelerated = state.range(0) < 0;
-    const bool room_view = state.range(1) != 0;
-    const float units = room_view ? 1024.0f / kW : 1.0f;  // room units a pixel
-    auto r = Renderer::create({.headless = true,
-                               .width = kW,
-                               .height = kH,
-                               .title = "bench",
-                               .resizable = false,
-                               .accelerated_headless = accelerated,
-                               .raster_threads = static_cast<int>(std::max<std::int64_t>(state.range(0), 0))});
-    if (!r || r->accelerated() != accelerated) {
-        state.SkipWithError("no such renderer");
-        return;
-    }
-    r->resize_surface(kW, kH);
-    const int room_w = static_cast<int>(std::lround(kW * units)), room_h = static_cast<int>(std::lround(kH * units));
-    r->set_view(0, 0, static_cast<float>(room_w), static_cast<float>(room_h));
-    const int backdrop = r->create_from_image(gradient(room_w, room_h));
-    const int page = r->create_from_image(round_pieces(512));
-    Mesh mesh = furniture();
-    for (std::size_t v = 0; v < mesh.vertices.size(); v += 8) {
-        mesh.vertices[v] *= units;
-        mesh.vertices[v + 1] *= units;
-    }
-    const int vertex_count = static_cast<int>(mesh.vertices.size() / 8);
-    for (auto _ : state) {
+// The furniture's frame: threads of our rasteriser (0: the default), or -1
+// for the accelerated renderer over the offscreen driver's EGL (Mesa's
+// llvmpipe on machines without a GPU); through the game's view (a room of
+// 1024 x 576 units, so every texture is enlarged 1.875 times) or not;
+// textures filtered or the nearest texel.
+struct FurnitureFrame {
+    std::unique_ptr<Renderer> r;
+    int backdrop = -1, page = -1, vertex_count = 0;
+    Mesh mesh;
+
+    FurnitureFrame(int threads, bool room_view, bool smooth);
+    void draw() {
         r->begin_frame();
         r->clear(0);
         r->draw_sprite(backdrop, 0, {});
@@ -170,7 +163,64 @@ void BM_FrameSkeletonOfFurniture(benchmark::State& state) {
         }
         r->present();
     }
+};
+
+FurnitureFrame::FurnitureFrame(int threads, bool room_view, bool smooth) {
+    eng::log::set_quiet(true);
+    const bool accelerated = threads < 0;
+    const float units = room_view ? 1024.0f / kW : 1.0f;  // room units a pixel
+    r = Renderer::create(whole_frames(eng::gfx::RendererOptions{.headless = true,
+                                                                .width = kW,
+                                                                .height = kH,
+                                                                .title = "bench",
+                                                                .resizable = false,
+                                                                .accelerated_headless = accelerated,
+                                                                .raster_threads = std::max(threads, 0)},
+                                      smooth));
+    if (!r || r->accelerated() != accelerated) {
+        r.reset();
+        return;
+    }
+    r->resize_surface(kW, kH);
+    const int room_w = static_cast<int>(std::lround(kW * units)), room_h = static_cast<int>(std::lround(kH * units));
+    r->set_view(0, 0, static_cast<float>(room_w), static_cast<float>(room_h));
+    backdrop = r->create_from_image(gradient(room_w, room_h));
+    page = r->create_from_image(round_pieces(512));
+    mesh = furniture();
+    for (std::size_t v = 0; v < mesh.vertices.size(); v += 8) {
+        mesh.vertices[v] *= units;
+        mesh.vertices[v + 1] *= units;
+    }
+    vertex_count = static_cast<int>(mesh.vertices.size() / 8);
 }
+
+// Arguments: threads (as above), 1 through the room's view, 1 filtered.
+void BM_FrameSkeletonOfFurniture(benchmark::State& state) {
+    FurnitureFrame f(static_cast<int>(state.range(0)), state.range(1) != 0, state.range(2) != 0);
+    if (!f.r) {
+        state.SkipWithError("no such renderer");
+        return;
+    }
+    for (auto _ : state) f.draw();
+}
+
+// The median of 200 whole frames through the room's view, filtered, on every thread.
+void BM_FrameOfFurnitureGoal(benchmark::State& state) {
+    FurnitureFrame f(0, true, true);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        for (int i = 0; i < 200; ++i) {
+            const bench::ProcessTime time;
+            f.draw();
+            ms.push_back(time.wall_seconds() * 1000);
+        }
+    }
+    std::nth_element(ms.begin(), ms.begin() + ms.size() / 2, ms.end());
+    bench::report(state, "frame_ms",
+                  {"a whole 1920 x 1080 frame of a backdrop and a 60-piece skeleton, headless", "ms", 8},
+                  ms[ms.size() / 2]);
+}
+BURROW_GOAL_BENCHMARK(BM_FrameOfFurnitureGoal);
 
 void BM_FrameAxisAlignedQuadsOneCall(benchmark::State& state) { draw_frame(state, 0, true); }
 void BM_FrameRotatedQuadsOneCall(benchmark::State& state) { draw_frame(state, 0.37f, true); }
@@ -184,7 +234,7 @@ BENCHMARK(BM_FrameAxisAlignedQuadsOneCall)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRotatedQuadsOneCall)->Args({300, 48})->Args({300, 96})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRotatedQuadsOneCallEach)->Args({300, 48})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameSkeletonOfFurniture)->ArgsProduct({{0, 1, 2, 4, -1}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameSkeletonOfFurniture)->ArgsProduct({{0, 1, 2, 4, -1}, {0, 1}, {1, 0}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -126,8 +126,121 @@ void span_pixels(const Triangle& t, std::uint32_t* out, int n, const SpanStart& 
     }
 }
 
+// Two texels side by side (the left in the low half), their channels in the
+// 16-bit lanes 0-3 and 4-7.
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+using Bytes = std::uint8_t __attribute__((vector_size(8)));
+
+[[gnu::always_inline]] inline std::uint64_t pair(std::uint32_t left, std::uint32_t right) {
+    return std::uint64_t{right} << 32 | left;
+}
+[[gnu::always_inline]] inline std::uint64_t pair_at(const std::uint32_t* p) {
+    std::uint64_t two;
+    std::memcpy(&two, p, sizeof two);
+    return two;
+}
+
+// Two pairs of texels, a row above the other, mixed: the rows by wy, then
+// the columns by wx (weights in 256ths, each step rounded). `Skip`: four
+// transparent texels give a transparent one at once (the usual case at the
+// edges of a picture), for blending modes on which a transparent source has
+// no effect whatever its colour.
+template <bool Skip>
+[[gnu::always_inline]] inline std::uint32_t bilerp(std::uint64_t top, std::uint64_t bottom, std::uint32_t wx,
+                                                   std::uint32_t wy) {
+    if (Skip && ((top | bottom) & 0xFF000000FF000000u) == 0) return 0;
+    Bytes t, b;
+    std::memcpy(&t, &top, sizeof t);
+    std::memcpy(&b, &bottom, sizeof b);
+    const auto ry = static_cast<std::uint16_t>(256 - wy), sy = static_cast<std::uint16_t>(wy);
+    const Lanes v = (__builtin_convertvector(t, Lanes) * ry + __builtin_convertvector(b, Lanes) * sy + 128) >> 8;
+    const Lanes right = __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3);
+    const auto rx = static_cast<std::uint16_t>(256 - wx), sx = static_cast<std::uint16_t>(wx);
+    const Lanes h = (v * rx + right * sx + 128) >> 8;
+    const Bytes out = __builtin_convertvector(h, Bytes);
+    std::uint32_t p;
+    std::memcpy(&p, &out, sizeof p);
+    return p;
+}
+
+template <RasterBlend M>
+constexpr bool transparent_has_no_effect = M == RasterBlend::blend || M == RasterBlend::add;
+
+// The upper left of the four texels that a bilinear sample at texel
+// coordinate c mixes (half a texel up and left of it), and the weight of the
+// other column or row, in 256ths: the coordinate rounded to a 256th, as a
+// GPU's sub-texel precision does, so that a sample a rounding error away from
+// a texel's centre is that texel.
+constexpr std::int64_t kSampleOffset = -(std::int64_t{1} << 31) + (std::int64_t{1} << 23);
+[[gnu::always_inline]] inline int corner(std::int64_t c) { return static_cast<int>((c + kSampleOffset) >> 32); }
+[[gnu::always_inline]] inline std::uint32_t weight(std::int64_t c) {
+    return static_cast<std::uint32_t>(((c + kSampleOffset) >> 24) & 0xFF);
+}
+
+// The span sampled bilinear: the four texels around each sample point,
+// rows and columns beyond the texture clamped to its edges.
+template <RasterBlend M, Tint T>
+void smooth_span(const Triangle& t, std::uint32_t* out, int n, const SpanStart& s) {
+    const std::uint32_t* texels = t.texels;
+    const std::ptrdiff_t tw = t.tw;
+    const int last_x = t.tw - 1, last_y = t.th - 1;
+    // Samples whose four texels all lie inside the texture need no clamping:
+    // along a span they are one run, usually all but a pixel or two at its ends.
+    const auto inside = [&](int i) {
+        const int x = corner(s.u + s.du * i), y = corner(s.v + s.dv * i);
+        return x >= 0 && x < last_x && y >= 0 && y < last_y;
+    };
+    int lo = 0, hi = n;
+    while (lo < n && !inside(lo)) ++lo;
+    while (hi > lo && !inside(hi - 1)) --hi;
+    const auto part = [&](int from, int to, auto fetch) {
+        if (from >= to) return;
+        SpanStart p = s;
+        p.u += s.du * from;
+        p.v += s.dv * from;
+        p.first += from;
+        span_pixels<M, T>(t, out + from, to - from, p, fetch);
+    };
+    const auto clamped = [&](std::int64_t u, std::int64_t v) {
+        const int x = corner(u), y = corner(v);
+        const int x0 = std::clamp(x, 0, last_x), x1 = std::clamp(x + 1, 0, last_x);
+        const std::uint32_t* r0 = texels + std::clamp(y, 0, last_y) * tw;
+        const std::uint32_t* r1 = texels + std::clamp(y + 1, 0, last_y) * tw;
+        return bilerp<transparent_has_no_effect<M>>(pair(r0[x0], r0[x1]), pair(r1[x0], r1[x1]), weight(u), weight(v));
+    };
+    part(0, lo, clamped);
+    part(lo, hi, [&](std::int64_t u, std::int64_t v) {
+        const std::uint32_t* p = texels + corner(v) * tw + corner(u);
+        return bilerp<transparent_has_no_effect<M>>(pair_at(p), pair_at(p + tw), weight(u), weight(v));
+    });
+    part(hi, n, clamped);
+}
+
+template <RasterBlend M, Tint T>
+void nearest_span(const Triangle& t, std::uint32_t* out, int n, const SpanStart& s);
+
+// Whether every sample of the span falls on a texel's centre, one texel
+// after another along a row (scale one, placed on whole pixels): filtered,
+// each is that texel, as the nearest is.
+bool on_texel_centres(const SpanStart& s, int n) {
+    const std::int64_t u_end = s.u + s.du * (n - 1), v_end = s.v + s.dv * (n - 1);
+    return weight(s.u) == 0 && weight(u_end) == 0 && corner(u_end) - corner(s.u) == n - 1 && weight(s.v) == 0 &&
+           weight(v_end) == 0 && corner(v_end) == corner(s.v);
+}
+
 template <RasterBlend M, Tint T>
 void span(const Triangle& t, std::uint32_t* out, int n, const SpanStart& s) {
+    if constexpr (T != Tint::solid) {
+        if (t.smooth && !on_texel_centres(s, n)) {
+            smooth_span<M, T>(t, out, n, s);
+            return;
+        }
+    }
+    nearest_span<M, T>(t, out, n, s);
+}
+
+template <RasterBlend M, Tint T>
+void nearest_span(const Triangle& t, std::uint32_t* out, int n, const SpanStart& s) {
     if constexpr (T == Tint::solid && M == RasterBlend::copy) {
         std::fill_n(out, n, t.colour);
     } else if constexpr (T == Tint::solid) {
@@ -206,21 +319,28 @@ Triangle::Plane plane(const RasterVertex* p[3], double f0, double f1, double f2,
     return {f0, (df1 * d2y - df2 * d1y) / det, (df2 * d1x - df1 * d2x) / det};
 }
 
-// Whether a triangle of these vertices samples only texels of alpha 0: the
-// squares of alpha_tiles under the box of its texture coordinates, with a
-// texel to spare for rounding, and edges for coordinates beyond the texture.
-bool samples_only_transparent(const RasterVertex* p[3], const PixelImage& texture) {
+// Whether a set-up triangle samples only texels of alpha 0 inside a target w
+// wide: the squares of alpha_tiles under the box of the texel coordinates at
+// the corners of its box within the target, with a texel to spare for
+// rounding and filtering, and edges for coordinates beyond the texture.
+bool samples_only_transparent(const Triangle& t, const RasterVertex* p[3], const PixelImage& texture, int w) {
     if (texture.alpha_tiles.empty()) return false;
-    const float u0 = std::min({p[0]->u, p[1]->u, p[2]->u}), u1 = std::max({p[0]->u, p[1]->u, p[2]->u});
-    const float v0 = std::min({p[0]->v, p[1]->v, p[2]->v}), v1 = std::max({p[0]->v, p[1]->v, p[2]->v});
-    const auto texel = [](float t, int size, float spare) {
-        return static_cast<int>(std::clamp(std::floor(t * static_cast<float>(size) + spare), 0.0f, size - 1.0f));
-    };
+    const double x0 = std::max(0.0f, std::min({p[0]->x, p[1]->x, p[2]->x}));
+    const double x1 = std::min(static_cast<float>(w), std::max({p[0]->x, p[1]->x, p[2]->x}));
+    if (x0 >= x1) return true;
+    double u0 = INFINITY, u1 = -INFINITY, v0 = INFINITY, v1 = -INFINITY;
+    for (const double x : {x0, x1}) {
+        for (const double y : {static_cast<double>(t.row_begin), static_cast<double>(t.row_end)}) {
+            const double u = t.u.at(x, y, t.x0, t.y0), v = t.v.at(x, y, t.x0, t.y0);
+            u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
+        }
+    }
+    const auto texel = [](double c, int size) { return static_cast<int>(std::clamp(std::floor(c), 0.0, size - 1.0)); };
     const int columns = (texture.w + kAlphaTile - 1) / kAlphaTile;
-    const int x0 = texel(u0, texture.w, -1) / kAlphaTile, x1 = texel(u1, texture.w, 1) / kAlphaTile;
-    const int y0 = texel(v0, texture.h, -1) / kAlphaTile, y1 = texel(v1, texture.h, 1) / kAlphaTile;
-    for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x)
+    const int tx0 = texel(u0 - 1, texture.w) / kAlphaTile, tx1 = texel(u1 + 1, texture.w) / kAlphaTile;
+    const int ty0 = texel(v0 - 1, texture.h) / kAlphaTile, ty1 = texel(v1 + 1, texture.h) / kAlphaTile;
+    for (int y = ty0; y <= ty1; ++y) {
+        for (int x = tx0; x <= tx1; ++x)
             if (texture.alpha_tiles[static_cast<std::size_t>(y) * columns + x] != 0) return false;
     }
     return true;
@@ -243,7 +363,7 @@ void find_alpha_tiles(PixelImage& image) {
 }
 
 bool setup_triangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const PixelImage& texture,
-                    RasterBlend mode, int h, Triangle& out) {
+                    RasterBlend mode, int w, int h, bool smooth, Triangle& out) {
     const RasterVertex* p[3] = {&a, &b, &c};
     for (const RasterVertex* q : p) {
         if (!std::isfinite(q->x) || !std::isfinite(q->y) || !std::isfinite(q->u) || !std::isfinite(q->v)) return false;
@@ -257,10 +377,8 @@ bool setup_triangle(const RasterVertex& a, const RasterVertex& b, const RasterVe
                        (static_cast<double>(p[2]->x) - p[0]->x) * (static_cast<double>(p[1]->y) - p[0]->y);
     if (out.row_begin >= out.row_end || det == 0 || texture.w < 1 || texture.h < 1) return false;
     // Blending or adding nothing at all leaves every pixel as it is.
-    if (mode == RasterBlend::blend || mode == RasterBlend::add) {
-        if ((a.argb >> 24) == 0 && (b.argb >> 24) == 0 && (c.argb >> 24) == 0) return false;
-        if (samples_only_transparent(p, texture)) return false;
-    }
+    const bool blends = mode == RasterBlend::blend || mode == RasterBlend::add;
+    if (blends && (a.argb >> 24) == 0 && (b.argb >> 24) == 0 && (c.argb >> 24) == 0) return false;
 
     out.source = {a, b, c, texture.version, mode};
     const float left = std::min({a.x, b.x, c.x}), right = std::max({a.x, b.x, c.x});
@@ -270,6 +388,7 @@ bool setup_triangle(const RasterVertex& a, const RasterVertex& b, const RasterVe
     out.tw = texture.w;
     out.th = texture.h;
     out.mode = mode;
+    out.smooth = smooth;
     out.x0 = p[0]->x;
     out.y0 = p[0]->y;
     out.x1 = p[1]->x;
@@ -283,6 +402,7 @@ bool setup_triangle(const RasterVertex& a, const RasterVertex& b, const RasterVe
     const double tw = texture.w, th = texture.h;
     out.u = plane(p, p[0]->u * tw, p[1]->u * tw, p[2]->u * tw, det);
     out.v = plane(p, p[0]->v * th, p[1]->v * th, p[2]->v * th, det);
+    if (blends && samples_only_transparent(out, p, texture, w)) return false;
 
     if (a.argb == b.argb && a.argb == c.argb) {
         out.colour = a.argb;

@@ -4,8 +4,10 @@
 // path costs about 30 ns a blended pixel, far too slow for skeleton rooms.
 // It follows the rules of the accelerated renderers, so that both give the
 // same picture: a pixel is drawn when its centre lies inside the triangle
-// (top and left edges included), the texture is sampled nearest at the pixel
-// centre, and colours are combined and rounded as a GPU does.
+// (top and left edges included), the texture is sampled at the pixel centre
+// (bilinear between the four nearest texels, edges clamped, as a GPU's
+// linear filter, or the nearest texel), and colours are combined and rounded
+// as a GPU does.
 #include <cstdint>
 #include <vector>
 
@@ -37,7 +39,7 @@ struct PixelImage {
     bool awaiting_pixels() const { return pixels.empty() && w > 0 && h > 0; }
 };
 
-constexpr int kAlphaTile = 16;
+constexpr int kAlphaTile = 8;
 
 // Fills the picture's alpha_tiles from its pixels.
 void find_alpha_tiles(PixelImage& image);
@@ -70,6 +72,7 @@ struct Triangle {
     int tw = 0, th = 0;
     RasterBlend mode = RasterBlend::blend;
     Tint tint = Tint::none;
+    bool smooth = false;                // bilinear sampling
     std::uint32_t colour = 0xFFFFFFFF;  // constant tint, or the source pixel when solid
     int row_begin = 0, row_end = 0;     // pixel rows whose centres it covers
     int col_begin = 0, col_end = 0;     // columns around it, at least those it covers (maybe beyond the target)
@@ -87,11 +90,12 @@ struct Triangle {
     Plane channel[4];
 };
 
-// False when the triangle covers no pixel centre of a target h rows high, or
+// False when the triangle covers no pixel centre of a target w x h, or
 // when it cannot change any pixel: it blends (or adds) only fully transparent
 // texels or colours.
+// `smooth`: sampled bilinear, else nearest.
 bool setup_triangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const PixelImage& texture,
-                    RasterBlend mode, int h, Triangle& out);
+                    RasterBlend mode, int w, int h, bool smooth, Triangle& out);
 
 // The columns [x0, x1) whose centres the triangle covers in row py of a target w wide.
 Interval row_span(const Triangle& t, int py, int w);

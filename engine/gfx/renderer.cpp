@@ -71,8 +71,12 @@ std::unique_ptr<Renderer> Renderer::create(const RendererOptions& options) {
         return nullptr;
     }
     if (!options.headless || options.accelerated_headless) impl->renderer = accelerated_renderer(impl->window);
-    impl->workers = std::make_unique<Workers>(helper_threads(options.raster_threads));
-    if (!impl->renderer) impl->soft = std::make_unique<SoftCanvas>(*impl->workers, options.redraw_all);
+    // Threads for our rasteriser and its decoding; an accelerated renderer decodes as it draws.
+    impl->workers = std::make_unique<Workers>(impl->renderer ? 0 : helper_threads(options.raster_threads));
+    impl->smooth = options.smooth;
+    if (!impl->renderer)
+        impl->soft = std::make_unique<SoftCanvas>(
+            *impl->workers, CanvasOptions{.smooth = options.smooth, .redraw_all = options.redraw_all});
     if (!impl->make_texture(impl->white, 1, 1, {0xFFFFFFFFu}, false)) {
         log_sdl("cannot create a texture");
         return nullptr;
@@ -314,7 +318,7 @@ bool Renderer::Impl::make_texture(Texture& out, int w, int h, std::vector<std::u
         out.sdl.reset();
         return false;
     }
-    SDL_SetTextureScaleMode(out.sdl.get(), SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(out.sdl.get(), smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return true;
 }
 

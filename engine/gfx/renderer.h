@@ -11,7 +11,7 @@
 // coverage, sampling and blending, so that both give the same picture; it
 // draws queued triangles when the picture is needed (a target change, a read,
 // a flip), on several threads, and of a frame like the last only the pixels
-// that changed. Textures are sampled nearest-neighbour.
+// that changed. Textures are filtered bilinear (or sampled nearest).
 #include <memory>
 #include <string>
 
@@ -33,6 +33,8 @@ struct RendererOptions {
     // Our rasteriser draws every frame whole, instead of only the pixels whose
     // triangles changed since the last one (the pictures are the same).
     bool redraw_all = false;
+    // Textures drawn with bilinear filtering; false: the nearest texel.
+    bool smooth = true;
 };
 
 struct Size {

@@ -69,6 +69,7 @@ struct Renderer::Impl {
     Size surface_px;
     float view_x = 0, view_y = 0, view_w = 0, view_h = 0;  // w = 0: the whole target
 
+    bool smooth = true;  // textures filtered bilinear
     bool drawing_on_window = true;
     Transform transform;  // of the current target
     bool blend = true;

@@ -14,6 +14,8 @@ namespace {
 constexpr int kBandRows = 8;
 // Pixels of work that make waking one more thread worth its while.
 constexpr std::int64_t kPixelsPerThread = 40000;
+// Frames seen before a first layer is drawn.
+constexpr std::size_t kFramesBeforeALayer = 4;
 
 // Whether a triangle lies wholly beyond a target of w x h pixels, or can
 // change no pixel whatever its texture: it blends or adds at alpha 0.
@@ -99,7 +101,8 @@ bool same_but_texture(const Triangle::Source& a, const Triangle::Source& b) {
 
 }  // namespace
 
-SoftCanvas::SoftCanvas(Workers& workers, bool redraw_all) : redraw_all_(redraw_all), workers_(workers) {}
+SoftCanvas::SoftCanvas(Workers& workers, const CanvasOptions& options)
+    : redraw_all_(options.redraw_all), smooth_(options.smooth), workers_(workers) {}
 
 bool SoftCanvas::draw(const PixelImage& texture, const RasterVertex* v, int vertex_count, const int* idx,
                       int index_count, RasterBlend mode, int columns, int rows) {
@@ -121,10 +124,10 @@ bool SoftCanvas::draw(const PixelImage& texture, const RasterVertex* v, int vert
         if (texture.awaiting_pixels()) {
             // Its place in the queue now, its set-up when the pixels are there.
             t.source = {a, b, c, texture.version, mode};
-            waiting_.push_back({queue_.size(), &texture, rows});
+            waiting_.push_back({queue_.size(), &texture, columns, rows});
             queue_.push_back(t);
             waits = true;
-        } else if (setup_triangle(a, b, c, texture, mode, rows, t)) {
+        } else if (setup_triangle(a, b, c, texture, mode, columns, rows, smooth_, t)) {
             queue_.push_back(t);
         }
     }
@@ -164,7 +167,7 @@ void SoftCanvas::flush(const PixelView& target, Retained* memory, PixelImage* as
         // Still no pixels, or nothing to draw: it stays in the queue, covering no row.
         const Triangle::Source source = t.source;
         if (w.texture->awaiting_pixels() ||
-            !setup_triangle(source.a, source.b, source.c, *w.texture, source.mode, w.rows, t)) {
+            !setup_triangle(source.a, source.b, source.c, *w.texture, source.mode, w.columns, w.rows, smooth_, t)) {
             t = Triangle{};
             t.source = source;
         }
@@ -181,11 +184,14 @@ void SoftCanvas::flush(const PixelView& target, Retained* memory, PixelImage* as
                              memory->view_.pitch == target.pitch;
     const bool partial = !redraw_all_ && self_contained && same_target;
     damage_.reset(target.w, target.h);
-    if (partial)
+    if (partial) {
         compare(*memory, sampled, target.w);
-    else
+        const std::size_t layered = use_layer(*memory, target);
+        draw_bands(target, &damage_, layered, queue_.size(), layered ? memory->layer_.data() : nullptr);
+    } else {
         damage_.everything();
-    draw_bands(target, partial ? &damage_ : nullptr);
+        draw_bands(target, nullptr, 0, queue_.size());
+    }
 
     if (memory) {
         memory->valid_ = self_contained;
@@ -201,11 +207,42 @@ void SoftCanvas::flush(const PixelView& target, Retained* memory, PixelImage* as
     starts_covered_ = false;
 }
 
-void SoftCanvas::draw_bands(const PixelView& target, const Damage* clip) {
+std::size_t SoftCanvas::use_layer(Retained& memory, const PixelView& target) {
+    const std::vector<Triangle>& old = memory.drawn_;
+    std::size_t still = 0;
+    while (still < old.size() && still < queue_.size() && old[still].source == queue_[still].source) ++still;
+    memory.still_[memory.frames_++ % memory.still_.size()] = still;
+    const std::size_t seen = std::min(memory.frames_, memory.still_.size());
+    const std::size_t fewest = *std::min_element(memory.still_.begin(), memory.still_.begin() + seen);
+    ++memory.layer_age_;
+    // The layer holds what it was drawn from only while the queue begins with it.
+    std::size_t layered = memory.layer_sources_.size();
+    const std::size_t pixels = static_cast<std::size_t>(target.w) * target.h;
+    bool holds = layered <= queue_.size() && memory.layer_.size() == pixels;
+    for (std::size_t i = 0; holds && i < layered; ++i) holds = memory.layer_sources_[i] == queue_[i].source;
+    if (!holds) layered = 0;
+    // Drawn anew for as many as have stayed still of late: at once when it no
+    // longer holds, and after a while of holding fewer than that.
+    const bool grow = layered < fewest && memory.layer_age_ >= static_cast<int>(memory.still_.size());
+    if (fewest > 0 && seen >= kFramesBeforeALayer && (grow || (!holds && fewest != layered))) {
+        memory.layer_.resize(pixels);
+        draw_bands({memory.layer_.data(), target.w, target.h, target.w}, nullptr, 0, fewest);
+        memory.layer_sources_.clear();
+        for (std::size_t i = 0; i < fewest; ++i) memory.layer_sources_.push_back(queue_[i].source);
+        memory.layer_age_ = 0;
+        layered = fewest;
+    } else if (!holds) {
+        memory.layer_sources_.clear();
+    }
+    return layered;
+}
+
+void SoftCanvas::draw_bands(const PixelView& target, const Damage* clip, std::size_t first, std::size_t last,
+                            const std::uint32_t* layer) {
     const int bands = (target.h + kBandRows - 1) / kBandRows;
     if (static_cast<int>(bins_.size()) < bands) bins_.resize(static_cast<std::size_t>(bands));
     for (int b = 0; b < bands; ++b) bins_[static_cast<std::size_t>(b)].clear();
-    for (int i = 0; i < static_cast<int>(queue_.size()); ++i) {
+    for (int i = static_cast<int>(first); i < static_cast<int>(last); ++i) {
         const Triangle& t = queue_[static_cast<std::size_t>(i)];
         if (t.row_begin >= t.row_end) continue;
         const int last = std::min(t.row_end, target.h) - 1;
@@ -221,7 +258,7 @@ void SoftCanvas::draw_bands(const PixelView& target, const Damage* clip) {
         const int from = b * kBandRows, to = std::min(from + kBandRows, target.h);
         const std::int64_t damaged = clip ? clip->pixels(from, to) : static_cast<std::int64_t>(to - from) * target.w;
         if (damaged == 0) continue;
-        std::int64_t c = 0;
+        std::int64_t c = layer ? damaged : 0;
         for (const int i : bins_[static_cast<std::size_t>(b)]) {
             const Triangle& t = queue_[static_cast<std::size_t>(i)];
             const int rows = std::min(to, t.row_end) - std::max(from, t.row_begin);
@@ -240,6 +277,12 @@ void SoftCanvas::draw_bands(const PixelView& target, const Damage* clip) {
         [&](int part) {
             const int band = order_[static_cast<std::size_t>(part)];
             const int from = band * kBandRows, to = std::min(from + kBandRows, target.h);
+            for (int y = from; layer && y < to; ++y) {
+                const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y) * target.w;
+                for (const Interval& s : clip->row(y))
+                    std::copy_n(layer + row + s.begin, s.end - s.begin,
+                                target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + s.begin);
+            }
             for (const int i : bins_[static_cast<std::size_t>(band)])
                 draw_rows(queue_[static_cast<std::size_t>(i)], target, from, to, clip);
         },

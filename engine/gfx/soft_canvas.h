@@ -10,6 +10,7 @@
 // triangles, so it is compared with the last one into the same target, and
 // only the pixels of triangles that differ are drawn again, exactly as a whole
 // redraw would draw them.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -34,13 +35,27 @@ private:
     // last flush and the pixels that flush drew.
     std::uint64_t from_ = 0, to_ = 0;
     Damage changed_;
+    // The picture of the first triangles that stayed the same frame after
+    // frame (the backdrop and what lies still on it), drawn whole once: pixels
+    // drawn again start from it, and only the triangles after those are drawn.
+    std::vector<std::uint32_t> layer_;
+    std::vector<Triangle::Source> layer_sources_;
+    int layer_age_ = 0;  // frames since it was drawn
+    // Of the last frames, how many triangles at the start stayed the same
+    // from one to the next: the layer holds as many as the fewest of them.
+    std::array<std::size_t, 64> still_;
+    std::size_t frames_ = 0;
+};
+
+struct CanvasOptions {
+    bool smooth = true;       // textures sampled bilinear, else nearest
+    bool redraw_all = false;  // every flush draws everything, as a reference for what the savings must give
 };
 
 class SoftCanvas {
 public:
-    // Draws on the workers' threads. `redraw_all`: every flush draws
-    // everything, as a reference for what the savings must give.
-    explicit SoftCanvas(Workers& workers, bool redraw_all = false);
+    // Draws on the workers' threads.
+    explicit SoftCanvas(Workers& workers, const CanvasOptions& options = {});
 
     // Queues the triangles idx[0..2], idx[3..5], ... for a target of
     // `columns` x `rows` pixels;
@@ -62,18 +77,26 @@ public:
 private:
     // Adds to damage_ what differs between the last triangles drawn and the queue.
     void compare(const Retained& memory, const Retained* sampled, int w);
-    void draw_bands(const PixelView& target, const Damage* clip);
+    // The triangles of the queue that the memory's layer holds (0 without
+    // one), after drawing it anew when what stayed still has changed.
+    std::size_t use_layer(Retained& memory, const PixelView& target);
+    // Draws the queue's triangles [first, last), in the clip's pixels only
+    // (with a clip), each of those pixels first copied from `layer` (when
+    // given, with the clip: a picture of the target's size).
+    void draw_bands(const PixelView& target, const Damage* clip, std::size_t first, std::size_t last,
+                    const std::uint32_t* layer = nullptr);
 
     std::vector<Triangle> queue_;
     // Triangles of the queue still to be set up, once their texture has its pixels.
     struct Waiting {
         std::size_t at;
         const PixelImage* texture;
-        int rows;
+        int columns, rows;
     };
     std::vector<Waiting> waiting_;
     bool starts_covered_ = false;  // the queue begins with a copy over the whole target
     bool redraw_all_;
+    bool smooth_;
     Damage damage_;
     // Per band of rows, the queue's triangles in it; and the bands to draw, costliest first.
     std::vector<std::vector<int>> bins_;

@@ -198,7 +198,8 @@ TEST(Raster, AStretchedTransparentRegionShowsItsVisibleEdge) {
         float u1;           // right edge of a region 16 texels wide, in texels of 48
         bool shows_colour;  // some pixel shows a visible column
     };
-    const Case cases[] = {{14, false}, {16, false}, {17, true}, {32, true}, {32.25f, true}, {48, true}};
+    // Filtered: the last pixel's sample lies a quarter texel left of u1, between two columns.
+    const Case cases[] = {{14, false}, {15, false}, {16, true}, {17, true}, {32, true}, {32.25f, true}, {48, true}};
     auto r = headless(32, 8);
     ASSERT_NE(r, nullptr);
     r->resize_surface(32, 8);

@@ -107,7 +107,7 @@ TEST(FrameSavings, AMovedPieceIsDrawnAgainWhereItWasAndWhereItIsOnly) {
     scene.pieces.push_back({&scene.sprite, 20, 30, 8, 8, 0.3f});
     scene.pieces.push_back({&scene.sprite, 60, 30, 30, 20, 0});  // under the moved one's new place
     Workers threads(2);
-    SoftCanvas canvas(threads), whole(threads, true);
+    SoftCanvas canvas(threads), whole(threads, {.redraw_all = true});
     PixelImage out = target(120, 60), reference = target(120, 60);
     Retained memory;
     scene.draw_into(canvas);
@@ -155,8 +155,13 @@ TEST(FrameSavings, AFrameThatDoesNotStartWithACopyOverEverythingIsDrawnWhole) {
 // Random scenes changing from frame to frame in every way a room changes:
 // pieces moving, turning, changing tint or blend mode, appearing, vanishing
 // and changing places in the drawing order; the surface then copied into a
-// window, centred on margins, once plainly and once stretched and translucent.
-TEST(FrameSavings, EveryFrameEqualsAWholeRedraw) {
+// window, centred on margins, once plainly and once stretched and
+// translucent; textures filtered and not; the first pieces often still for
+// a while (kept as a layer under the others).
+class EveryFrame : public ::testing::TestWithParam<bool> {};
+
+TEST_P(EveryFrame, EqualsAWholeRedraw) {
+    const bool smooth = GetParam();
     constexpr int kW = 150, kH = 100;
     constexpr int kWinW = 170, kWinH = 130;
     Scene scene(kW, kH);
@@ -182,15 +187,17 @@ TEST(FrameSavings, EveryFrameEqualsAWholeRedraw) {
     for (int i = 0; i < 12; ++i) scene.pieces.push_back(new_piece());
 
     Workers threads(3);
-    SoftCanvas canvas(threads), whole(threads, true);
+    SoftCanvas canvas(threads, {.smooth = smooth}), whole(threads, {.smooth = smooth, .redraw_all = true});
     PixelImage surface = target(kW, kH), window = target(kWinW, kWinH);
     PixelImage ref_surface = target(kW, kH), ref_window = target(kWinW, kWinH);
     Retained surface_memory, window_memory;
     PixelImage black = picture(1, 1, false);
     black.pixels[0] = 0xFF000000u;
     for (int frame = 0; frame < 120; ++frame) {
-        for (Piece& p : scene.pieces) {
-            const float r = unit(random);
+        for (std::size_t i = 0; i < scene.pieces.size(); ++i) {
+            Piece& p = scene.pieces[i];
+            // The first pieces move seldom, so that the still beginning becomes a layer and is left again.
+            const float r = unit(random) / (i < 6 ? 0.05f : 1.0f);
             if (r < 0.15f)
                 p.cx += unit(random) * 6 - 3;
             else if (r < 0.2f)
@@ -224,6 +231,9 @@ TEST(FrameSavings, EveryFrameEqualsAWholeRedraw) {
         ASSERT_EQ(differing(window, ref_window), 0u) << "window, frame " << frame;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(FrameSavings, EveryFrame, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Smooth" : "Nearest"; });
 
 TEST(FrameSavings, AWindowCopiesOnlyWhatChangedInTheSurface) {
     Scene scene(100, 60);

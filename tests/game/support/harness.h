@@ -30,6 +30,7 @@ struct HarnessOptions {
     // Another remote-asset service than the test one (a real one, for downloads from a test server).
     eng::platform::RemoteAssets* remote_assets = nullptr;
     bool redraw_all = false;  // the renderer draws every frame whole
+    bool smooth = true;       // textures filtered bilinear, else nearest
 };
 
 // Writes a built-in sprite strip of `frames` frames into an asset folder.
@@ -50,7 +51,8 @@ public:
                                                     .height = options.window_h,
                                                     .title = "test",
                                                     .resizable = false,
-                                                    .redraw_all = options.redraw_all});
+                                                    .redraw_all = options.redraw_all,
+                                                    .smooth = options.smooth});
             graphics_ = std::make_unique<eng::RendererGraphics>(*renderer_);
         } else {
             null_graphics_ = std::make_unique<eng::NullGraphics>(options.window_w, options.window_h);
