@@ -64,10 +64,11 @@ TEST(GateScenario, TheLanguageButtonLeadsToTheLanguagesAndAChangeComesBackToTheG
     const Answers answers = gate_answers(dir.path());
     // German, whose voice pack comes from the packs this build generated. The pack is fetched and
     // installed on the platform's thread at its own pace while the headless steps run as fast as
-    // they can, and it grows with every room's lines: the wait leaves it time on a busy machine.
+    // they can: the script waits for the grown-ups' room for as long as that takes.
     const auto p = play(dir.path(), kOpenGate + answers.right +
                                         "wait 40\nexpect room rm_parental\ntap 364 205\nwait 40\n"
-                                        "expect room rm_langSel\ntap 145 340\nwait 600\nexpect room rm_parental\n" +
+                                        "expect room rm_langSel\ntap 145 340\nuntil room rm_parental 1000000\n"
+                                        "expect room rm_parental\n" +
                                         dump_to(dir.path() / "back.json"));
     ASSERT_EQ(p.run.exit_code, 0) << p.run.output;
     const auto back = read_json(dir.path() / "back.json");
