@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "bench/support/goal.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/log.h"
 #include "tests/engine/audio/ogg_fixture.h"
@@ -68,6 +69,42 @@ void BM_Mix16StreamsRealTime(benchmark::State& state) {
     state.counters["device_rate"] = mixer.device_rate();
 }
 BENCHMARK(BM_Mix16StreamsRealTime)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// 16 stereo music-like 44.1 kHz streams mixed by SDL's dummy driver in real
+// time, `seconds` long each and looping, measured for three seconds after
+// `settle` seconds: the whole process's CPU over wall time.
+double percent_of_a_core_for_16_streams(double seconds, double settle) {
+    eng::log::set_quiet(true);
+    fixture::TempDir dir;
+    Mixer mixer{MixerOptions{.backend = Backend::dummy_device}};
+    for (unsigned i = 0; i < 16; ++i)
+        mixer.play(mixer.open_stream(dir.add("music" + std::to_string(i) + ".ogg", music(seconds, 44100, i), 2, 44100)),
+                   10, true);
+    std::this_thread::sleep_for(std::chrono::duration<double>(settle));
+    const double cpu_start = process_cpu_seconds();
+    const auto wall_start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const double cpu = process_cpu_seconds() - cpu_start;
+    return 100.0 * cpu / std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+}
+
+// Loops of three seconds, once each has gone round: short sounds are decoded once.
+void BM_Mix16StereoLoopsGoal(benchmark::State& state) {
+    double percent = 0;
+    for (auto _ : state) percent = percent_of_a_core_for_16_streams(3.0, 3.5);
+    bench::report(state, "cpu_percent",
+                  {"16 stereo music-like loops of 3 s mixed, after their first round", "% of a core", 5}, percent);
+}
+BURROW_GOAL_BENCHMARK(BM_Mix16StereoLoopsGoal);
+
+// Streams of twelve seconds, too long to be kept: decoded all the while they play.
+void BM_Mix16StereoStreamsGoal(benchmark::State& state) {
+    double percent = 0;
+    for (auto _ : state) percent = percent_of_a_core_for_16_streams(12.0, 0.3);
+    bench::report(state, "cpu_percent",
+                  {"16 stereo music-like streams of 12 s mixed, decoded as they play", "% of a core", 5}, percent);
+}
+BURROW_GOAL_BENCHMARK(BM_Mix16StereoStreamsGoal);
 
 // From the play of a name not yet open (open_stream, then play) to its first
 // non-silent samples coming out of the mix function.
