@@ -64,6 +64,19 @@ INSTANTIATE_TEST_SUITE_P(Tiers, HintTiers,
                          ::testing::Values(TierCase{0, {0, 1, 2, 3, 4, 5}}, TierCase{6, {6, 7, 8, 9, 10, 11}},
                                            TierCase{12, {12, 13, 14, 15}}, TierCase{16, {}}));
 
+// A child taps where the hand tapped: for the equipment lying about, that point
+// is on its picture, whose clear parts belong to the furniture behind.
+class HandPoint : public Gym, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HandPoint, ATapThereTakesTheEquipment) {
+    const int idx = GetParam();
+    tap(spot(idx));
+    ASSERT_NE(item(idx), nullptr);
+    EXPECT_EQ(item(idx)->state, Item::State::hide_state) << idx;
+}
+
+INSTANTIATE_TEST_SUITE_P(LyingAbout, HandPoint, ::testing::Range(0, game::gym::starting_items));
+
 TEST_F(Gym, NoHintWhileTheHamsterExercisesAndTheWaitStartsAgainAfter) {
     tap(spot(5));
     for (int i = 0; i < 100 && hamster().is_idle(); ++i) step();

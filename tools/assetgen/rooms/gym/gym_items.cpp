@@ -68,6 +68,15 @@ void kick_scooter(cairo_t* cr, double w, double h) {
     cairo_move_to(cr, w * 0.8, wy);
     cairo_line_to(cr, w * 0.68, h * 0.1);
     stroke_cord(cr, kSteel, 3);
+    // Streamers from the left grip hang down the picture's middle: the hint hand
+    // taps there, and the picture must be the scooter's where it taps.
+    const Rgb streamers[] = {palette::butter, palette::teal, palette::berry};
+    for (int i = 0; i < 3; ++i) {
+        const double x = w * 0.5 + (i - 1) * 2.2, fan = (i - 1) * 1.5;
+        cairo_move_to(cr, x, h * 0.1);
+        cairo_curve_to(cr, x - 2 + fan, h * 0.25, x + 2 + fan, h * 0.42, x + fan, h * 0.56 + (i % 2) * 4);
+        stroke_cord(cr, streamers[i], 2.4);
+    }
     rounded_rect(cr, w * 0.5, h * 0.04, w * 0.36, h * 0.1, h * 0.05);
     paint_soft(cr, palette::coral, 1.5);
     // The deck.
