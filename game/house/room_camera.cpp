@@ -39,6 +39,7 @@ void obj_hamster_camera::enter_from_house() {
     const ViewRect h = house_view();
     eng::View& v = runtime().view();
     v.x = h.x, v.y = h.y, v.width = h.width, v.height = h.height;
+    entry_started_ = true;
     move_camera_start(g().view_x, g().view_y, false);
 }
 
@@ -113,7 +114,7 @@ void obj_hamster_camera::final_zoom() {
 }
 
 void obj_hamster_camera::leave_by_back_button() {
-    if (is_zooming_camera) return;
+    if (is_zooming_camera || !entry_started_) return;
     if (constants().leaves_through_hamster) {
         set_touch_block(true);
         final_zoom();

@@ -66,7 +66,7 @@ public:
     void final_zoom();
     // The room's controller, one frame after creating the camera.
     void enter_from_house();
-    // The back button: nothing while the camera moves.
+    // The back button: nothing while the camera moves, nor before the entry zoom has started.
     void leave_by_back_button() override;
 
     void on_create() override;
@@ -92,6 +92,10 @@ private:
     void set_touch_block(bool on);
 
     const house::HouseRoom* room_;
+    // The controller has started the entry zoom. Before that, in the room's first frame, a
+    // back key would start a leave that the entry then overrides, and the visit would go on
+    // with its voice lines held.
+    bool entry_started_ = false;
     int house_ = eng::no_sprite, sign_ = eng::no_sprite, room_bg_ = eng::no_sprite, own_cover_ = eng::no_sprite;
     // The covers of every house room, by the table's order; the room's own is not drawn among them.
     std::array<int, house::house_room_count> covers_{};

@@ -6,8 +6,8 @@
 #include "game/house/obj_hamster_room_environment.h"
 #include "game/rooms/gym/obj_hamster_gym_camera.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_environment.h"
-#include "game/rooms/kitchen/obj_hamster_kitchen_mn_camera.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_hamster.h"
+#include "game/rooms/kitchen/obj_hamster_kitchen_mn_camera.h"
 #include "tests/game/house/house_fixture.h"
 
 namespace {
@@ -101,6 +101,22 @@ TEST_P(CameraTest, BackKeyIsIgnoredWhileZoomingInAndAcceptedWhileTheCoverGrows) 
     h.steps(1);  // arrival: home through the release room and the cross-fade
     EXPECT_FALSE(h.g().is_zooming);
     EXPECT_LE(h.steps_until_room("rm_menu", 10), 10);
+}
+
+// The back key in the room's first frame comes before the entry zoom starts:
+// it is ignored as during the zoom, and the visit goes on as any other.
+TEST_P(CameraTest, BackKeyBeforeTheEntryZoomStartsIsIgnored) {
+    const RoomCase& c = GetParam();
+    camera(h).hamster = eng::noone;
+    h.back();
+    h.steps(1);
+    EXPECT_FALSE(camera(h).leaving);
+    EXPECT_EQ(camera(h).need_scale_cover, 1);
+    h.steps(40);
+    EXPECT_FALSE(h.g().is_zooming);
+    EXPECT_EQ(h.room(), c.room);
+    h.back();
+    EXPECT_LE(h.steps_until_room("rm_menu", 60), 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, CameraTest, ::testing::ValuesIn(rooms),
