@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include <unistd.h>
+
+#include "engine/core/regular_file.h"
+
 // Our own read callbacks replace vorbisfile's static ones, which would be unused.
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
@@ -80,9 +84,11 @@ std::unique_ptr<OggDecoder> OggDecoder::open(const SoundSource& source, std::str
     if (source.bytes) {
         impl->bytes = source.bytes;
     } else {
-        impl->file = std::fopen(source.path.c_str(), "rb");
+        const int fd = open_regular_file(source.path);
+        impl->file = fd < 0 ? nullptr : ::fdopen(fd, "rb");
         if (impl->file == nullptr) {
-            error = "file not found or unreadable";
+            if (fd >= 0) ::close(fd);
+            error = "file not found, unreadable or not a regular file";
             return nullptr;
         }
     }

@@ -1,30 +1,17 @@
 #include "engine/core/graphics.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 #include "engine/skeleton/loader.h"
 
 namespace eng {
-namespace {
-
-std::optional<std::string> read_all(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-}  // namespace
-
 int Graphics::load_skeleton(const std::string& json_rel, const FileFinder& find, std::string* error) {
     skel::FileAccess access{
         [&](const std::string& rel) -> std::optional<std::string> {
             auto path = find(rel);
-            return path ? read_all(*path) : std::nullopt;
+            return path ? read_regular_file(*path) : std::nullopt;
         },
         [&](const std::string& rel) { return find(rel).has_value(); },
     };

@@ -37,6 +37,8 @@ public:
     RoomId add_room(RoomDef def);
     const RoomDef& room_def(RoomId id) const { return rooms_.at(static_cast<std::size_t>(id)); }
     RoomId find_room(std::string_view name) const;
+    // Rooms are numbered 0 to room_count() - 1 in the order they were added.
+    std::size_t room_count() const { return rooms_.size(); }
     RoomId room() const { return room_; }
     std::string_view room_name() const;
     // Enters the first room at once (placed instances, creation code, room start).

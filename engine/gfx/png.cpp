@@ -4,13 +4,12 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <vector>
+
+#include "engine/core/regular_file.h"
+#include "engine/storage/atomic_file.h"
 
 namespace eng::gfx {
 namespace {
@@ -36,10 +35,10 @@ std::optional<PngFile> fail(std::string* error, std::string reason) {
 }  // namespace
 
 std::optional<PngFile> read_png_file(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return fail(error, "cannot open file");
+    auto bytes = read_regular_file(path);
+    if (!bytes) return fail(error, "cannot open file, or not a regular file");
     PngFile file;
-    file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    file.bytes = std::move(*bytes);
     const auto* b = reinterpret_cast<const unsigned char*>(file.bytes.data());
     const std::size_t size = file.bytes.size();
     static constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -123,21 +122,7 @@ std::optional<std::string> encode_png(const Image& image) {
 
 bool write_png(const Image& image, const std::string& path) {
     const auto bytes = encode_png(image);
-    if (!bytes) return false;
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
-        out.flush();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    return !ec;
+    return bytes && storage::write_file_atomic(path, *bytes, storage::FileAccess::shared, storage::Folders::existing);
 }
 
 }  // namespace eng::gfx

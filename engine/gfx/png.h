@@ -28,7 +28,8 @@ bool decode_png(const PngFile& file, std::uint8_t* rgba, std::string* error = nu
 // times faster, which is what loading a room waits for.
 std::optional<std::string> encode_png(const Image& image);
 
-// Writes atomically (temporary file, then rename). False on failure.
+// Writes atomically (temporary file, then rename) into a folder that exists.
+// False on failure, and when `path` is a folder, a device or a FIFO.
 bool write_png(const Image& image, const std::string& path);
 
 }  // namespace eng::gfx

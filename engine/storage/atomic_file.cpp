@@ -70,14 +70,20 @@ bool sync_folder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes, FileAccess access) {
+bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes, FileAccess access, Folders folders) {
     if (!path.has_filename()) return fail(path, "no file name");
     const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    if (folders == Folders::create) std::filesystem::create_directories(folder, ec);
     if (ec) {
         errno = ec.value();
         return fail(path, "create folder");
+    }
+    // Renaming over a device or a FIFO would replace it; over a folder it fails anyway.
+    struct stat target {};
+    if (::lstat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode) && !S_ISLNK(target.st_mode)) {
+        errno = EINVAL;
+        return fail(path, "not a regular file");
     }
     const mode_t mode = access == FileAccess::private_ ? 0600 : 0644;
     std::filesystem::path temp;
@@ -98,21 +104,6 @@ bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes
     }
     if (!sync_folder(folder)) return fail(path, "flush folder");
     return true;
-}
-
-std::optional<std::string> read_file(const std::filesystem::path& path) {
-    Fd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat info {};
-    if (!file.ok() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    std::string bytes;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return std::nullopt;
-        if (n == 0) return bytes;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
 }
 
 }  // namespace eng::storage

@@ -32,7 +32,7 @@ std::optional<std::filesystem::path> FileArea::find(std::string_view rel) const 
         if (root->empty()) continue;
         std::filesystem::path candidate = *root / *safe;
         std::error_code ec;
-        if (std::filesystem::exists(candidate, ec)) return candidate;
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
     }
     return std::nullopt;
 }

@@ -14,8 +14,9 @@ public:
     // Creates the writable root if it is missing.
     FileArea(std::filesystem::path writable_root, std::filesystem::path asset_root);
 
-    // Where rel is found: the writable root first, then the asset root.
-    // nullopt when it is in neither or the path is refused.
+    // Where rel is found as a regular file: the writable root first, then the
+    // asset root. nullopt when it is in neither or the path is refused; a
+    // folder, FIFO or device in its place counts as missing.
     std::optional<std::filesystem::path> find(std::string_view rel) const;
     bool exists(std::string_view rel) const;
 

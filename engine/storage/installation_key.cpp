@@ -1,32 +1,39 @@
 #include "engine/storage/installation_key.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 #include "engine/storage/atomic_file.h"
+#include "engine/storage/move_aside.h"
 
 namespace eng::storage {
 namespace {
 
-enum class KeyFile { missing, untrusted, read };
+enum class KeyFile { missing, unusable, read };
 
 // Checks the file through the descriptor it reads from, so that what is
-// checked is what is read.
+// checked is what is read. A key of the right size that belongs to this user
+// is ours even when a copy or a restore from a backup widened its mode: the
+// mode is narrowed again and the key kept, with every record sealed by it.
 KeyFile read_key_file(const std::filesystem::path& path, Key& key) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return errno == ENOENT ? KeyFile::missing : KeyFile::untrusted;
+    const int fd = open_regular_file(path, Links::refuse);
+    if (fd < 0) return errno == ENOENT ? KeyFile::missing : KeyFile::unusable;
     struct stat info {};
-    bool trusted = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 077) == 0 &&
-                   info.st_size == static_cast<off_t>(key.size());
-    trusted = trusted && ::read(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size());
+    const bool usable = ::fstat(fd, &info) == 0 && info.st_uid == ::geteuid() &&
+                        info.st_size == static_cast<off_t>(key.size()) &&
+                        ::read(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size());
+    if (usable && (info.st_mode & 077) != 0) {
+        const bool narrowed = ::fchmod(fd, 0600) == 0;
+        log::line(std::string("storage: key file ") + (narrowed ? "was" : "is") + " readable by others" +
+                  (narrowed ? ", now owner-only: " : " and cannot be narrowed: ") + path.string());
+    }
     ::close(fd);
-    return trusted ? KeyFile::read : KeyFile::untrusted;
+    return usable ? KeyFile::read : KeyFile::unusable;
 }
 
 }  // namespace
@@ -36,7 +43,11 @@ InstallationKey load_or_create_key(const FileArea& area) {
     Key key{};
     const KeyFile found = read_key_file(path, key);
     if (found == KeyFile::read) return {key, true};
-    if (found == KeyFile::untrusted) log::line("storage: key file not trusted, making a new key: " + path.string());
+    if (found == KeyFile::unusable) {
+        const auto kept = move_aside(path);
+        if (!kept) return {random_key(), false};  // nothing is written over it
+        log::line("storage: key file unusable, kept as " + kept->filename().string() + ", making a new key");
+    }
     key = random_key();
     const std::string_view bytes(reinterpret_cast<const char*>(key.data()), key.size());
     return {key, area.writable_ok() && write_file_atomic(path, bytes, FileAccess::private_)};

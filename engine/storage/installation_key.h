@@ -16,9 +16,11 @@ struct InstallationKey {
     bool persisted;
 };
 
-// Reads the key file; makes and writes a new key when the file is missing, has
-// the wrong size or can be read by others than its owner (one debug line for
-// the last two, since then files sealed with the old key read as absent).
+// Reads the key file, narrowing its mode to owner-only when it was wider.
+// Makes and writes a new key when the file is missing or unusable (not a
+// regular file, the wrong size, another user's); an unusable file is moved
+// aside first, never written over (one debug line, since files sealed with
+// the old key then read as absent).
 InstallationKey load_or_create_key(const FileArea& area);
 
 }  // namespace eng::storage

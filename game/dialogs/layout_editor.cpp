@@ -1,6 +1,7 @@
 #include "game/dialogs/layout_editor.h"
 
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 #include "engine/input/touch_input.h"
 #include "engine/storage/atomic_file.h"
 #include "game/dialogs/dialog_kinds.h"
@@ -13,7 +14,7 @@ namespace {
 // Rewrites the slot's line of the table file; the file must already be there.
 void write_slot(const std::string& project_directory, LayoutKind kind, int slot, LayoutPos pos) {
     const std::string path = layout_source_path(project_directory, kind);
-    const auto text = eng::storage::read_file(path);
+    const auto text = eng::read_regular_file(path);
     if (!text) {
         eng::log::line("dialog layout table cannot be read: " + path);
         return;

@@ -34,13 +34,14 @@ const eng::ValueMap& upd_map_defaults() {
 namespace {
 
 // A map file as loaded, with missing keys completed from the defaults; nullopt
-// when it is absent. A file that exists but does not read back as a map is
-// reported.
+// when it is absent. A file that was there but does not read back as a map is
+// reported (the store has kept it aside).
 std::optional<eng::ValueMap> load_completed(Game& game, std::string_view file, const eng::ValueMap& defaults) {
+    const bool present = game.files.exists(file);
     auto loaded = game.store.load_map(file);
     if (loaded) {
         loaded->complete_with(defaults);
-    } else if (game.files.exists(file)) {
+    } else if (present) {
         eng::log::line(std::string(file) + " is damaged or foreign: defaults restored");
     }
     return loaded;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 #include "tests/engine/storage/temp_folder.h"
 
 namespace eng::storage {
@@ -30,11 +31,11 @@ protected:
 TEST_F(AtomicFileTest, WritesReplacesAndCreatesParentFolders) {
     const auto path = temp / "a/b/setting.json";
     ASSERT_TRUE(write_file_atomic(path, "first"));
-    EXPECT_EQ(read_file(path), "first");
+    EXPECT_EQ(read_regular_file(path), "first");
     ASSERT_TRUE(write_file_atomic(path, std::string("second\0with a NUL", 17)));
-    EXPECT_EQ(read_file(path), std::string("second\0with a NUL", 17));
+    EXPECT_EQ(read_regular_file(path), std::string("second\0with a NUL", 17));
     ASSERT_TRUE(write_file_atomic(path, ""));
-    EXPECT_EQ(read_file(path), "");
+    EXPECT_EQ(read_regular_file(path), "");
     EXPECT_EQ(entries_in(temp / "a/b"), 1u) << "no temporary file is left behind";
 }
 
@@ -42,14 +43,14 @@ TEST_F(AtomicFileTest, TheLongestFileNameCanBeWritten) {
     const auto path = temp / std::string(255, 'n');
     ASSERT_TRUE(write_file_atomic(path, "first"));
     ASSERT_TRUE(write_file_atomic(path, "second"));
-    EXPECT_EQ(read_file(path), "second");
+    EXPECT_EQ(read_regular_file(path), "second");
 }
 
 TEST_F(AtomicFileTest, LargeContentArrivesWhole) {
     std::string big(3'000'000, '\0');
     for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7919 % 251);
     ASSERT_TRUE(write_file_atomic(temp / "big.bin", big));
-    EXPECT_EQ(read_file(temp / "big.bin"), big);
+    EXPECT_EQ(read_regular_file(temp / "big.bin"), big);
 }
 
 TEST_F(AtomicFileTest, FailedRenameKeepsTheOldContent) {
@@ -58,7 +59,7 @@ TEST_F(AtomicFileTest, FailedRenameKeepsTheOldContent) {
     ASSERT_TRUE(write_file_atomic(target / "inside", "old"));
     log::Capture capture;
     EXPECT_FALSE(write_file_atomic(target, "new"));
-    EXPECT_EQ(read_file(target / "inside"), "old");
+    EXPECT_EQ(read_regular_file(target / "inside"), "old");
     EXPECT_EQ(entries_in(temp.path()), 1u) << "the temporary file is removed";
     EXPECT_EQ(capture.count("cannot write"), 1);
 }
@@ -68,7 +69,7 @@ TEST_F(AtomicFileTest, FailsWhenTheFolderCannotBeMade) {
     EXPECT_FALSE(write_file_atomic(temp / "plain/sub/file.txt", "x"));
     EXPECT_FALSE(write_file_atomic(std::filesystem::path{}, "x"));
     EXPECT_FALSE(write_file_atomic(temp / "folder/", "x"));
-    EXPECT_EQ(read_file(temp / "plain"), "a file");
+    EXPECT_EQ(read_regular_file(temp / "plain"), "a file");
 }
 
 TEST_F(AtomicFileTest, PrivateFilesAreOwnerOnlyAndSharedFilesReadable) {
@@ -78,12 +79,6 @@ TEST_F(AtomicFileTest, PrivateFilesAreOwnerOnlyAndSharedFilesReadable) {
     ASSERT_TRUE(write_file_atomic(temp / "text", "open"));
     ::umask(old_mask);
     EXPECT_EQ(permissions(temp / "text"), 0644u);
-}
-
-TEST_F(AtomicFileTest, ReadsOnlyRegularFiles) {
-    std::filesystem::create_directories(temp / "folder");
-    EXPECT_EQ(read_file(temp / "folder"), std::nullopt);
-    EXPECT_EQ(read_file(temp / "missing"), std::nullopt);
 }
 
 }  // namespace

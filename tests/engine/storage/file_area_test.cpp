@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/text_file.h"
 #include "tests/engine/storage/temp_folder.h"
@@ -48,7 +49,7 @@ TEST_F(FileAreaTest, WritesGoToTheWritableRoot) {
     EXPECT_EQ(area.writable("first_start.txt"), data / "first_start.txt");
     ASSERT_TRUE(write_text(area, "sound/en/hello.ogg", "replaced"));
     EXPECT_EQ(read_text(area, "sound/en/hello.ogg"), "replaced");
-    EXPECT_EQ(read_file(assets / "sound/en/hello.ogg"), "asset voice");
+    EXPECT_EQ(read_regular_file(assets / "sound/en/hello.ogg"), "asset voice");
 }
 
 TEST_F(FileAreaTest, RefusesPathsThatCouldLeaveTheArea) {
@@ -77,8 +78,8 @@ TEST_F(FileAreaTest, RefusesPathsThatCouldLeaveTheArea) {
         EXPECT_FALSE(write_text(area, rel, "x"));
         EXPECT_EQ(capture.count("refused path"), 4);
     }
-    EXPECT_EQ(read_file(outside / "secret.txt"), "outside");
-    EXPECT_EQ(read_file(data / "escaped.txt"), "one level up");
+    EXPECT_EQ(read_regular_file(outside / "secret.txt"), "outside");
+    EXPECT_EQ(read_regular_file(data / "escaped.txt"), "one level up");
 }
 
 TEST_F(FileAreaTest, CreatesAMissingWritableRoot) {

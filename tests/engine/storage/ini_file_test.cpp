@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 #include "engine/storage/atomic_file.h"
 #include "tests/engine/storage/temp_folder.h"
 
@@ -77,7 +78,7 @@ TEST(IniFile, SetValuesAreWrittenAndReadBack) {
     ini.set_string("texts", "name", "Hamster");
     ini.set_real("consent", "init", 1);  // setting again replaces
     ASSERT_TRUE(ini.save(area, "consent_info"));
-    EXPECT_EQ(read_file(temp / "data/consent_info"),
+    EXPECT_EQ(read_regular_file(temp / "data/consent_info"),
               "[consent]\ninit=1\n[numbers]\nthird=0.3333333333333333\n[texts]\nname=Hamster\n");
     const IniFile back = IniFile::load(area, "consent_info");
     EXPECT_EQ(back.get_real("consent", "init", 0), 1);
@@ -92,7 +93,7 @@ TEST(IniFile, RefusedPathNeitherLoadsNorSaves) {
     ASSERT_TRUE(write_file_atomic(temp / "consent_info", "[consent]\ninit=1\n"));
     EXPECT_EQ(IniFile::load(area, "../consent_info").get_real("consent", "init", 0), 0);
     EXPECT_FALSE(IniFile::parse("[consent]\ninit=2\n").save(area, "../consent_info"));
-    EXPECT_EQ(read_file(temp / "consent_info"), "[consent]\ninit=1\n");
+    EXPECT_EQ(read_regular_file(temp / "consent_info"), "[consent]\ninit=1\n");
 }
 
 }  // namespace

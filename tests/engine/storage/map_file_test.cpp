@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/regular_file.h"
 #include "engine/storage/atomic_file.h"
 #include "tests/engine/storage/fuzz_key.h"
 
@@ -18,7 +19,7 @@ TEST(MapFile, FuzzSeedsAreFilesThatOpen) {
     int opened = 0;
     for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
         SCOPED_TRACE(entry.path().string());
-        const auto bytes = read_file(entry.path());
+        const auto bytes = read_regular_file(entry.path());
         ASSERT_TRUE(bytes);
         EXPECT_TRUE(open_map(testing::fuzz_key(), testing::fuzz_file_name, *bytes));
         ++opened;

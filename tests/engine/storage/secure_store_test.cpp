@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 #include "engine/storage/atomic_file.h"
+#include "engine/storage/move_aside.h"
 #include "tests/engine/storage/sample_maps.h"
 #include "tests/engine/storage/temp_folder.h"
 
@@ -31,7 +33,7 @@ protected:
 
     FileArea area() const { return FileArea(temp / "data", temp / "assets"); }
     std::filesystem::path file(std::string_view rel) const { return temp / "data" / rel; }
-    std::string bytes_of(std::string_view rel) const { return read_file(file(rel)).value(); }
+    std::string bytes_of(std::string_view rel) const { return read_regular_file(file(rel)).value(); }
     void put(std::string_view rel, std::string_view bytes) const { ASSERT_TRUE(write_file_atomic(file(rel), bytes)); }
 
     TempFolder temp;
@@ -83,7 +85,7 @@ TEST_F(SecureStoreTest, AFlippedByteAnywhereMakesTheFileAbsent) {
         put("setting.json", bad);
         log::Capture capture;
         EXPECT_EQ(SecureStore(area()).load_map("setting.json"), std::nullopt);
-        EXPECT_EQ(capture.count("map file unreadable"), 1);
+        EXPECT_EQ(capture.count("setting.json cannot be read"), 1);
     }
     put("setting.json", good);
     EXPECT_EQ(SecureStore(area()).load_map("setting.json"), settings);
@@ -113,7 +115,7 @@ TEST_F(SecureStoreTest, AFileOfAnotherInstallationIsAbsent) {
     const FileArea other_area(other.path(), {});
     ASSERT_TRUE(SecureStore(other_area).save_map("setting.json", settings));
     ASSERT_TRUE(SecureStore(area()).save_map("metrica.json", ValueMap{{"first_auto", false}}));
-    put("setting.json", read_file(other.path() / "setting.json").value());
+    put("setting.json", read_regular_file(other.path() / "setting.json").value());
     EXPECT_EQ(SecureStore(area()).load_map("setting.json"), std::nullopt);
 }
 
@@ -167,32 +169,101 @@ TEST_F(SecureStoreTest, AMissingKeyFileMeansANewKeyAndOldFilesAbsent) {
     EXPECT_EQ(SecureStore(area()).load_map("setting.json"), settings);
 }
 
-TEST_F(SecureStoreTest, AnUntrustedKeyFileIsReplaced) {
-    struct Case {
-        const char* what;
-        std::size_t size;
-        mode_t mode;
-    };
-    const Case cases[] = {
-        {"readable by the group", 32, 0640},
-        {"readable by all", 32, 0644},
-        {"writable by others", 32, 0602},
-        {"too short", 31, 0600},
-        {"too long", 33, 0600},
-        {"empty", 0, 0600},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+TEST_F(SecureStoreTest, AKeyFileReadableByOthersIsNarrowedAndKept) {
+    for (const mode_t mode : {0640, 0644, 0602, 0444, 0400}) {
+        SCOPED_TRACE(mode);
         ASSERT_TRUE(SecureStore(area()).save_map("setting.json", settings));
         const std::string key = bytes_of(key_file_name);
-        put(key_file_name, (key + key).substr(0, c.size));
-        ASSERT_EQ(::chmod(file(key_file_name).c_str(), c.mode), 0);
+        ASSERT_EQ(::chmod(file(key_file_name).c_str(), mode), 0);
         log::Capture capture;
-        EXPECT_EQ(SecureStore(area()).load_map("setting.json"), std::nullopt);
-        EXPECT_EQ(capture.count("key file not trusted"), 1);
-        EXPECT_NE(bytes_of(key_file_name), key);
-        EXPECT_EQ(bytes_of(key_file_name).size(), 32u);
+        EXPECT_EQ(SecureStore(area()).load_map("setting.json"), settings) << "every record stays";
+        EXPECT_EQ(bytes_of(key_file_name), key);
+        struct stat info {};
+        ASSERT_EQ(::stat(file(key_file_name).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, (mode & 077) ? 0600u : mode) << "an owner-only mode is left as it is";
+        EXPECT_EQ(capture.count("now owner-only"), (mode & 077) ? 1 : 0);
     }
+}
+
+// What stands in the key file's place, made from the key it held.
+struct UnusableKey {
+    const char* what;
+    void (*make)(const std::filesystem::path& path, const std::string& key);
+};
+
+const UnusableKey unusable_keys[] = {
+    {"too short", [](const auto& p, const auto& key) { ASSERT_TRUE(write_file_atomic(p, key.substr(0, 31))); }},
+    {"too long", [](const auto& p, const auto& key) { ASSERT_TRUE(write_file_atomic(p, key + "x")); }},
+    {"empty", [](const auto& p, const auto&) { ASSERT_TRUE(write_file_atomic(p, "")); }},
+    {"a folder", [](const auto& p, const auto&) { std::filesystem::create_directories(p / "inside"); }},
+    {"a FIFO", [](const auto& p, const auto&) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+};
+
+TEST_F(SecureStoreTest, AnUnusableKeyFileIsMovedAsideAndReplacedOnce) {
+    for (const auto& c : unusable_keys) {
+        SCOPED_TRACE(c.what);
+        TempFolder fresh;
+        const FileArea here(fresh.path(), {});
+        ASSERT_TRUE(SecureStore(here).save_map("setting.json", settings));
+        const auto key_path = fresh.path() / key_file_name;
+        const std::string key = read_regular_file(key_path).value();
+        std::filesystem::remove(key_path);
+        c.make(key_path, key);
+        {
+            log::Capture capture;
+            SecureStore store(here);
+            EXPECT_EQ(store.load_map("setting.json"), std::nullopt);
+            EXPECT_EQ(capture.count("key file unusable"), 1);
+            EXPECT_TRUE(store.save_map("setting.json", settings));
+        }
+        EXPECT_EQ(read_regular_file(key_path).value_or("").size(), 32u);
+        EXPECT_EQ(moved_aside(key_path).size(), 1u) << "the old key file is kept, not deleted";
+        EXPECT_EQ(moved_aside(fresh.path() / "setting.json").size(), 1u) << "and so is what it sealed";
+        log::Capture next_start;
+        EXPECT_EQ(SecureStore(here).load_map("setting.json"), settings) << "afresh once, not on every start";
+        EXPECT_EQ(next_start.lines().size(), 0u);
+    }
+}
+
+TEST_F(SecureStoreTest, AnotherUsersKeyFileIsNotTrusted) {
+    ASSERT_TRUE(SecureStore(area()).save_map("setting.json", settings));
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    ASSERT_EQ(::chown(file(key_file_name).c_str(), 12345, 12345), 0);
+    EXPECT_EQ(SecureStore(area()).load_map("setting.json"), std::nullopt);
+    EXPECT_EQ(moved_aside(file(key_file_name)).size(), 1u);
+}
+
+TEST_F(SecureStoreTest, AMapThatIsNotAFileIsMovedAsideWithoutWaiting) {
+    for (const char* what : {"a folder", "a FIFO"}) {
+        SCOPED_TRACE(what);
+        TempFolder fresh;
+        const FileArea here(fresh.path(), {});
+        const auto path = fresh.path() / "setting.json";
+        if (std::string(what) == "a folder")
+            std::filesystem::create_directories(path / "inside");
+        else
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        SecureStore store(here);
+        EXPECT_EQ(store.load_map("setting.json"), std::nullopt);
+        EXPECT_TRUE(store.save_map("setting.json", settings));
+        EXPECT_EQ(SecureStore(here).load_map("setting.json"), settings);
+        EXPECT_EQ(moved_aside(path).size(), 1u);
+    }
+}
+
+TEST_F(SecureStoreTest, AMapKeptAsideOpensAgainOnceItsKeyIsBack) {
+    ASSERT_TRUE(SecureStore(area()).save_map("setting.json", settings));
+    const std::string key = bytes_of(key_file_name);
+    put(key_file_name, "a short file");  // a broken key: the map cannot be opened
+    {
+        SecureStore store(area());
+        EXPECT_EQ(store.load_map("setting.json"), std::nullopt);
+        ASSERT_TRUE(store.save_map("setting.json", ValueMap{{"run", 1.0}}));  // the defaults of a fresh start
+    }
+    ASSERT_TRUE(write_file_atomic(file(key_file_name), key, FileAccess::private_));  // the key is restored
+    log::Capture capture;
+    EXPECT_EQ(SecureStore(area()).load_map("setting.json"), settings);
+    EXPECT_EQ(capture.count("recovered"), 1);
 }
 
 TEST_F(SecureStoreTest, AKeyFileThatIsASymlinkIsNotFollowed) {
@@ -212,15 +283,6 @@ TEST_F(SecureStoreTest, WithoutAKeyFileMapsLiveInMemoryForThisRun) {
     EXPECT_FALSE(store.save_map("setting.json", settings)) << "not on disk";
     EXPECT_EQ(store.load_map("setting.json"), settings);
     EXPECT_EQ(SecureStore(broken).load_map("setting.json"), std::nullopt) << "the next run starts from defaults";
-}
-
-TEST_F(SecureStoreTest, AKeyFileThatCannotBeWrittenKeepsMapsInMemory) {
-    // The key's name is taken by a non-empty folder, so the new key cannot be stored.
-    ASSERT_TRUE(write_file_atomic(file(key_file_name) / "inside", "x"));
-    SecureStore store(area());
-    EXPECT_FALSE(store.save_map("setting.json", settings));
-    EXPECT_FALSE(std::filesystem::exists(file("setting.json")));
-    EXPECT_EQ(store.load_map("setting.json"), settings);
 }
 
 TEST_F(SecureStoreTest, RefusedNamesNeitherLoadNorSave) {

@@ -1,6 +1,7 @@
 // Sound files that cannot be played: no sound, one debug line naming the
 // sound, and the next play searches again.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/audio/mixer.h"
 #include "engine/core/log.h"
@@ -13,7 +14,7 @@ using eng::audio::kNoSound;
 using testing_support::AudioGame;
 namespace fs = std::filesystem;
 
-enum class Damage { missing, empty, truncated, not_ogg };
+enum class Damage { missing, empty, truncated, not_ogg, folder, fifo };
 
 struct BadCase {
     const char* label;
@@ -31,6 +32,8 @@ void damage(const fs::path& path, Damage how) {
             fixture::write_file(path, {good.begin(), good.begin() + 100});
             break;
         }
+        case Damage::folder: fs::create_directories(path / "inside"); break;
+        case Damage::fifo: ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); break;
         case Damage::not_ogg: {
             const std::string text = "RIFF....WAVEfmt a wave file, not Ogg";
             fixture::write_file(path, {text.begin(), text.end()});
@@ -51,6 +54,7 @@ TEST_P(BadSound, PlaysNothingLogsOnceAndIsSearchedAgain) {
     EXPECT_EQ(capture.count("snd_broken"), 1) << ::testing::PrintToString(capture.lines());
     EXPECT_FALSE(m.streams_sounds.contains("snd_broken"));
     EXPECT_TRUE(a.h.mixer().playing().empty());
+    fs::remove_all(a.h.data() / "misc/sound/snd_broken.ogg");
     a.add("misc/sound/snd_broken.ogg", 1.0);
     EXPECT_NE(m.play_file_snd("snd_broken", false, true), kNoSound);
     a.h.steps(2);
@@ -59,8 +63,8 @@ TEST_P(BadSound, PlaysNothingLogsOnceAndIsSearchedAgain) {
 
 INSTANTIATE_TEST_SUITE_P(SoundManager, BadSound,
                          ::testing::Values(BadCase{"missing", Damage::missing}, BadCase{"empty", Damage::empty},
-                                           BadCase{"truncated", Damage::truncated},
-                                           BadCase{"not_ogg", Damage::not_ogg}),
+                                           BadCase{"truncated", Damage::truncated}, BadCase{"not_ogg", Damage::not_ogg},
+                                           BadCase{"folder", Damage::folder}, BadCase{"fifo", Damage::fifo}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

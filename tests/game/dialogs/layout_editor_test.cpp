@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/storage/atomic_file.h"
+#include "engine/core/regular_file.h"
 #include "game/dialogs/dialog_layouts.h"
 #include "game/input/room_touch.h"
 #include "tests/game/dialogs/dialog_fixture.h"
@@ -28,7 +28,7 @@ struct Editor {
         h.steps(1);
     }
     std::string table_file(const char* name) {
-        return *eng::storage::read_file(project.path() / "game/dialogs/layouts" / name);
+        return *eng::read_regular_file(project.path() / "game/dialogs/layouts" / name);
     }
     game::obj_dlg_btn* button(int slot) {
         game::obj_dlg_btn* found = nullptr;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
+#include "engine/storage/move_aside.h"
 #include "engine/storage/secure_store.h"
 #include "game/shell/settings.h"
 #include "tests/game/support/harness.h"
@@ -102,6 +104,53 @@ TEST(Settings, DamagedOrForeignFilesHeal) {
         auto healed = stored(data.path(), setting);
         ASSERT_TRUE(healed) << damage;
         EXPECT_EQ(healed->number("run"), 1) << damage;
+    }
+}
+
+TEST(Settings, AKeyFileWidenedByARestoreKeepsEveryRecord) {
+    TempDir data;
+    {
+        Harness first({}, &data.path());
+        first.boot();
+        first.g().sound = 0;
+        game::save_settings(first.game());
+    }
+    ASSERT_EQ(::chmod((data.path() / eng::storage::key_file_name).c_str(), 0644), 0);
+    Harness second({}, &data.path());
+    second.boot();
+    EXPECT_EQ(second.g().run_count, 2);
+    EXPECT_EQ(second.g().sound, 0);
+}
+
+// Something that is not a file where a record or the key should be: the
+// game starts afresh once, keeps it aside, and the next start counts on.
+TEST(Settings, AnUnusableFileStartsAfreshOnceAndIsKept) {
+    struct Case {
+        const char* what;
+        std::string_view file;
+        bool fifo;
+    };
+    for (const Case c :
+         {Case{"the key is a folder", eng::storage::key_file_name, false},
+          Case{"setting.json is a folder", setting, false}, Case{"setting.json is a FIFO", setting, true}}) {
+        SCOPED_TRACE(c.what);
+        TempDir data;
+        {
+            Harness first({}, &data.path());
+            first.boot();
+        }
+        const fs::path path = data.path() / c.file;
+        fs::remove(path);
+        if (c.fifo)
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        else
+            fs::create_directories(path / "inside");
+        for (const int expected_run : {1, 2, 3}) {
+            Harness h({}, &data.path());
+            h.boot();
+            EXPECT_EQ(h.g().run_count, expected_run);
+        }
+        EXPECT_EQ(eng::storage::moved_aside(path).size(), 1u);
     }
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -98,6 +99,39 @@ TEST(SpriteLoading, SkeletonsLoadAndBadOnesGetTheFake) {
     EXPECT_EQ(l.load("pics/none.json", "spr_none"), game::skeleton_fake(l.h.game()));
     EXPECT_EQ(capture.count("skeleton load error: pics/broken.json"), 1);
     EXPECT_TRUE(l.h.device.notices.empty());  // no message on screen for skeletons
+}
+
+// A folder or a FIFO where a picture or a skeleton should be: the placeholder,
+// at once (a FIFO opened for reading waits for a writer), never an abort.
+TEST(SpriteLoading, AnAssetThatIsNotAFileCountsAsMissing) {
+    for (const char* kind : {"folder", "fifo"}) {
+        SCOPED_TRACE(kind);
+        Loader l;
+        const auto spoil = [&](const fs::path& path) {
+            fs::remove(path);
+            fs::create_directories(path.parent_path());
+            if (std::string(kind) == "folder")
+                fs::create_directories(path / "inside");
+            else
+                ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        };
+        spoil(l.h.assets() / "pics/a.png");
+        spoil(l.h.assets() / "pics/parts.json");
+        eng::log::Capture capture;
+        EXPECT_EQ(l.load("pics/a.png", "spr_a"), game::spr_gear(l.h.game()));
+        EXPECT_EQ(capture.count("sprite load error: pics/a.png"), 1);
+        EXPECT_EQ(l.load("pics/parts.json", "spr_parts"), game::skeleton_fake(l.h.game()));
+        // In the data folder, it does not hide the asset of the same name.
+        spoil(l.h.data() / "pics/b.png");
+        EXPECT_EQ(l.gfx().sprite_size(l.load("pics/b.png", "spr_b")).width, 4);
+    }
+}
+
+TEST(SpriteLoading, AnAtlasPageThatIsNotAFileGivesTheFake) {
+    Loader l;
+    fs::remove(l.h.assets() / "pics/parts.png");
+    fs::create_directories(l.h.assets() / "pics/parts.png/inside");
+    EXPECT_EQ(l.load("pics/parts.json", "spr_parts"), game::skeleton_fake(l.h.game()));
 }
 
 TEST(SpriteLoading, SkeletonInstanceAnimatesAndEndsItsMainTrack) {

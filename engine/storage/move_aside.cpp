@@ -1,0 +1,61 @@
+#include "engine/storage/move_aside.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace eng::storage {
+namespace {
+
+constexpr const char* marker = ".unusable-";
+
+std::string date_now() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+bool taken(const std::filesystem::path& p) {
+    struct stat info {};
+    return ::lstat(p.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> move_aside(const std::filesystem::path& path) {
+    const std::string base = path.string() + marker + date_now();
+    std::filesystem::path target = base;
+    for (int n = 2; taken(target) && n < 1000; ++n) target = base + "-" + std::to_string(n);
+    // Both names are in one folder, so the rename is atomic and moves no data.
+    if (taken(target)) errno = EEXIST;
+    if (taken(target) || std::rename(path.c_str(), target.c_str()) != 0) {
+        log::line("storage: cannot move aside " + path.string() + ": " + std::strerror(errno));
+        return std::nullopt;
+    }
+    return target;
+}
+
+std::vector<std::filesystem::path> moved_aside(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + marker;
+    std::vector<std::filesystem::path> found;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(path.parent_path(), ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (it->path().filename().string().starts_with(prefix)) found.push_back(it->path());
+    }
+    // The dates sort as text; a name with a "-N" suffix sorts after the one without.
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.string() > b.string(); });
+    return found;
+}
+
+}  // namespace eng::storage

@@ -1,0 +1,54 @@
+#pragma once
+// The monkey: a child who never tires. It plays the whole game in this
+// process, headless with the generated assets: every room of the game's room
+// table in turn, random touches on five fingers (taps, holds and drags, half
+// of them aimed at something touchable), back keys and now and then a key of
+// the keyboard. When the child ends the game (the quit dialog's "Yes"), the
+// game starts again on the same data folder, and its records must have come
+// through whole.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace soak {
+
+struct RssSample {
+    double seconds = 0;  // wall time since the monkey began
+    long kilobytes = 0;
+    std::string room;  // where the game was
+};
+
+struct MonkeyOptions {
+    std::filesystem::path assets;
+    std::filesystem::path data;  // settings and records, kept across the game's restarts
+    std::uint64_t seed = 1;
+    double seconds_per_room = 20;  // game time in one room before the monkey goes to the next
+    double game_minutes = 3;       // stop after this much game time; 0: no limit
+    double wall_minutes = 0;       // stop after this much wall time; 0: no limit
+    int window_w = 640, window_h = 360;
+    bool show_log = false;                            // the game's debug lines on stderr
+    double sample_every_seconds = 10;                 // wall time between two RSS samples
+    std::function<void(const RssSample&)> on_sample;  // called with each sample, if set
+};
+
+struct MonkeyResult {
+    std::int64_t steps = 0;
+    int restarts = 0;                 // the child ended the game and it started again
+    std::set<std::string> rooms;      // every room the game was in
+    std::set<std::string> playable;   // the rooms of the game's table that a child can be in
+    std::vector<std::string> faults;  // lost records, a game that stopped answering
+    std::vector<RssSample> rss;
+};
+
+MonkeyResult run_monkey(const MonkeyOptions& options);
+
+// The resident memory of this process in kilobytes.
+long resident_kilobytes();
+
+// The median of the samples taken in [from, to) seconds; 0 when there are none.
+long median_rss(const std::vector<RssSample>& samples, double from, double to);
+
+}  // namespace soak

@@ -1,0 +1,27 @@
+// A few game-minutes of the monkey in every room, with the generated assets:
+// no crash, no sanitizer report, no lost record, and every room played.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "tests/soak/monkey.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+TEST(Monkey, PlaysEveryRoomWithoutLosingARecord) {
+    testing_support::TempDir dir;
+    soak::MonkeyOptions options;
+    options.assets = std::filesystem::path(std::getenv("BURROW_BINARY_DIR")) / "assets";
+    options.data = dir / "data";
+    options.seed = 19;
+    options.seconds_per_room = 15;
+    options.game_minutes = 3;
+    const soak::MonkeyResult result = soak::run_monkey(options);
+    EXPECT_TRUE(result.faults.empty()) << result.faults.front();
+    EXPECT_TRUE(result.playable.count("rm_menu"));
+    for (const std::string& room : result.playable)
+        EXPECT_TRUE(result.rooms.count(room)) << room << " was never played";
+}
+
+}  // namespace
