@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <thread>
 
@@ -19,6 +17,7 @@
 #include "burrowland/build_settings.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 #include "engine/core/renderer_graphics.h"
 #include "engine/core/runtime.h"
 #include "engine/gfx/renderer.h"
@@ -31,6 +30,7 @@
 #include "engine/platform/desktop_update.h"
 #include "engine/platform/http_fetch.h"
 #include "engine/platform/voice_packs.h"
+#include "engine/storage/data_folder_lock.h"
 #include "engine/storage/file_area.h"
 #include "game/house/render_cover.h"
 #include "game/input/room_touch.h"
@@ -43,12 +43,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> read_whole(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+// An asset folder holds the built-in sprites and sounds that every run starts with.
+bool is_asset_folder(const std::string& dir) {
+    std::error_code ec;
+    return fs::is_directory(fs::path(dir) / "builtin", ec);
 }
 
 // The window system the game can open a window on: a start without one says
@@ -97,10 +95,15 @@ int run(const Options& o, const char* argv0) {
         return 0;
     }
 
+    if (!is_asset_folder(assets)) {
+        std::fprintf(stderr, "--assets: %s is not an asset folder (it has no builtin/ folder)\n", assets.c_str());
+        return 2;
+    }
+
     std::optional<game::Script> script;
     if (!o.script.empty()) {
         game::ScriptError error;
-        const auto text = read_whole(o.script);
+        const auto text = eng::read_regular_file(o.script);
         script = text ? game::parse_script(*text, error) : std::nullopt;
         if (!script) {
             std::fprintf(stderr, "%s:%d: %s\n", o.script.c_str(), error.line,
@@ -110,15 +113,17 @@ int run(const Options& o, const char* argv0) {
     }
 
     eng::storage::FileArea files(data_dir, assets);
+    const eng::storage::DataFolderLock lock(data_dir);
+    if (lock.state() == eng::storage::DataFolderLock::State::busy) {
+        std::fprintf(stderr, "another Burrowland is already playing with the data folder %s\n", data_dir.c_str());
+        return 1;
+    }
     std::optional<eng::platform::CrashLog> crash_log;
     if (files.writable_ok()) crash_log.emplace(fs::path(data_dir) / "crash.log");
-    const int sink = eng::log::add_sink([&](std::string_view line) {
-        if (crash_log) crash_log->append(line);
-    });
+    const eng::platform::CrashLogSink sink(crash_log ? &*crash_log : nullptr);
     if (!files.writable_ok()) eng::log::line("the data folder " + data_dir + " cannot be written");
 
     if (!o.headless && !has_display()) {
-        eng::log::remove_sink(sink);
         return no_display();
     }
     // A window opens as the player left it, unless the command line says otherwise.
@@ -128,7 +133,6 @@ int run(const Options& o, const char* argv0) {
     auto renderer =
         eng::gfx::Renderer::create({o.headless, window_state.width, window_state.height, "Burrowland", true});
     if (!renderer || (!o.headless && drawing_unseen())) {
-        eng::log::remove_sink(sink);
         return renderer || !o.headless ? no_display() : 1;
     }
     if (!o.headless && window_state.fullscreen) renderer->set_fullscreen(true);
@@ -170,20 +174,18 @@ int run(const Options& o, const char* argv0) {
                     {{o.os, &device, &remote_assets, &consent, &asset_copy, &analytics, &remote_config, &update},
                      renderer.get(),
                      &mixer,
-                     BURROW_SOURCE_DIR,
+                     o.layout_editor,
                      &game::register_rooms});
 
     if (!o.render_cover.empty()) {
         const eng::RoomId room = rt.find_room(o.render_cover[0]);
         const bool ok = room != eng::no_room && game::render_cover(game, room, o.render_cover[1]);
         if (!ok) std::fprintf(stderr, "no cover of %s could be written\n", o.render_cover[0].c_str());
-        eng::log::remove_sink(sink);
         return ok ? 0 : 1;
     }
     if (!o.render_covers.empty()) {
         const bool ok = game::render_covers(game, o.render_covers);
         if (!ok) std::fprintf(stderr, "not every cover could be written into %s\n", o.render_covers.c_str());
-        eng::log::remove_sink(sink);
         return ok ? 0 : 1;
     }
 
@@ -235,7 +237,6 @@ int run(const Options& o, const char* argv0) {
             if (clock::now() - next_frame > frame_time * 5) next_frame = clock::now();  // after a stall
         }
     }
-    eng::log::remove_sink(sink);
     return exit_code;
 }
 

@@ -2,15 +2,44 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <regex>
+
 #include "apps/burrowland/paths.h"
 #include "burrowland/build_settings.h"
 #include "engine/core/log.h"
 #include "engine/platform/desktop.h"
-
-#include <cstdlib>
-#include <regex>
+#include "game/dialogs/dialog_layouts.h"
 
 namespace app {
+namespace {
+
+constexpr std::int64_t max_frames = 1'000'000'000;  // a year of steps
+constexpr int max_window_side = 8192;
+
+// A whole number within [min, max]; the error states the range in plain digits.
+template <class T>
+T whole_number(const std::string& flag, const std::string& text, T min, T max) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < min || value > max)
+        throw CLI::ValidationError(flag, "expects a whole number from " + std::to_string(min) + " to " +
+                                             std::to_string(max) + ", not " + text);
+    return value;
+}
+
+// The layout editor writes into the tables of a source tree of the game, and nowhere else.
+bool is_source_tree(const std::string& dir) {
+    std::error_code ec;
+    for (game::LayoutKind kind : {game::LayoutKind::buttons, game::LayoutKind::texts, game::LayoutKind::pictures})
+        if (!std::filesystem::is_regular_file(game::layout_source_path(dir, kind), ec)) return false;
+    return true;
+}
+
+}  // namespace
 
 std::optional<eng::DateTime> parse_date_time(const std::string& text) {
     static const std::regex date_re(R"((\d{4})-(\d{2})-(\d{2}) (\d{2}):(\d{2}):(\d{2}))");
@@ -49,18 +78,16 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
         "(--data-dir and --assets move them.)");
     std::string log_level = "info";
     cli.set_version_flag("--version", "Burrowland " + std::string(burrowland::build::version));
-    std::string window, os = "desktop";
-    std::int64_t frames = 0;
-    std::uint64_t seed = 0;
+    std::string window, os = "desktop", frames, seed;
     cli.add_flag("--headless", out.headless,
                  "No window: offscreen drawing by our own rasteriser, silent audio device; steps as fast as it can");
     cli.add_option("--window", window, "Window size in pixels, WxH (default: as last time, else 1280x720)");
     cli.add_flag("--fullscreen", out.fullscreen,
                  "Start full screen (F11 or Alt+Enter toggles it; default: as last time)");
-    auto* frames_opt = cli.add_option("--frames", frames, "Quit after N steps")->check(CLI::PositiveNumber);
+    auto* frames_opt = cli.add_option("--frames", frames, "Quit after N steps");
     auto* seed_opt = cli.add_option("--seed", seed, "Seed of the random generator");
-    cli.add_option("--data-dir", out.data_dir,
-                   "Folder of settings, records, voice packs and logs (default " + data + ")");
+    auto* data_opt = cli.add_option("--data-dir", out.data_dir,
+                                    "Folder of settings, records, voice packs and logs (default " + data + ")");
     cli.add_option("--assets", out.assets,
                    "Folder of the generated assets (default " + default_assets_dir(argv[0]) + ")");
     cli.add_option("--os", os, "The system to behave as: desktop, android or ios (default desktop)")
@@ -92,13 +119,19 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
                    "The date and time the game's clock stands at: \"YYYY-MM-DD HH:MM:SS\" (default: the system's)");
     cli.add_option("--platform-trace", out.platform_trace,
                    "Write a JSON line for every call the game makes on the outside services");
+    cli.add_option("--layout-editor", out.layout_editor,
+                   "Developers: turn on the dialog layout editor (Tab, drag, Home), writing into the source tree DIR");
     try {
         cli.parse(argc, argv);
         if (!window.empty()) {
             static const std::regex size_re(R"((\d{1,5})x(\d{1,5}))");
             std::smatch m;
-            if (!std::regex_match(window, m, size_re) || std::stoi(m[1]) < 1 || std::stoi(m[2]) < 1)
-                throw CLI::ValidationError("--window", "expects WxH, for example 1920x1080");
+            const auto side_ok = [](const std::string& side) {
+                return std::stoi(side) >= 1 && std::stoi(side) <= max_window_side;
+            };
+            if (!std::regex_match(window, m, size_re) || !side_ok(m[1]) || !side_ok(m[2]))
+                throw CLI::ValidationError("--window", "expects WxH with sides from 1 to " +
+                                                           std::to_string(max_window_side) + ", for example 1920x1080");
             out.window_w = std::stoi(m[1]);
             out.window_h = std::stoi(m[2]);
         }
@@ -106,6 +139,14 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
             out.clock = parse_date_time(clock);
             if (!out.clock) throw CLI::ValidationError("--clock", "expects \"YYYY-MM-DD HH:MM:SS\"");
         }
+        if (*frames_opt) out.frames = whole_number<std::int64_t>("--frames", frames, 1, max_frames);
+        if (*seed_opt)
+            out.seed = whole_number<std::uint64_t>("--seed", seed, 0, std::numeric_limits<std::uint64_t>::max());
+        if (*data_opt && out.data_dir.empty()) throw CLI::ValidationError("--data-dir", "expects a folder, not \"\"");
+        if (!out.layout_editor.empty() && !is_source_tree(out.layout_editor))
+            throw CLI::ValidationError("--layout-editor", out.layout_editor +
+                                                              " is not a source tree of the game (no "
+                                                              "game/dialogs/layouts/ tables)");
     } catch (const CLI::ParseError& e) {
         const int code = cli.exit(e);
         return code == 0 ? 0 : 2;
@@ -118,8 +159,6 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
     }
     out.log_level = *eng::log::level_named(log_level);
     out.window_given = !window.empty();
-    if (*frames_opt) out.frames = frames;
-    if (*seed_opt) out.seed = seed;
     eng::platform::parse_os(os, out.os);
     if (!out.device_lang.empty() && !eng::platform::parse_locale_language(out.device_lang)) {
         std::fprintf(stderr, "--device-lang expects a language code or a locale such as de, pt-BR or de_DE.UTF-8\n");

@@ -37,6 +37,8 @@ struct Options {
     std::string update_url;              // where the latest version is named
     std::optional<eng::DateTime> clock;  // the date and time the game's clock stands at
     std::string platform_trace;          // a JSON line per call made on the outside services
+    // The source tree whose dialog layout tables the editor rewrites; empty: no editor.
+    std::string layout_editor;
 };
 
 // Parses the command line. Returns the exit code to leave with at once (0

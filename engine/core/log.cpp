@@ -4,6 +4,8 @@
 #include <map>
 #include <mutex>
 
+#include "engine/core/log_repeats.h"
+
 namespace eng::log {
 namespace {
 
@@ -13,11 +15,23 @@ struct State {
     int next_key = 1;
     bool quiet = false;
     Level shown = Level::info;
+    RepeatFilter repeats;
 };
+
+// Set while this thread hands a line to the sinks: a sink that logs (the
+// crash log failing to write) must not wait for the lock its caller holds.
+thread_local bool writing = false;
 
 State& state() {
     static State s;
     return s;
+}
+
+void emit(State& s, Level level, std::string_view text) {
+    if (!s.quiet && level >= s.shown) std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+    writing = true;
+    for (auto& [key, sink] : s.sinks) sink(text);
+    writing = false;
 }
 
 }  // namespace
@@ -25,10 +39,19 @@ State& state() {
 void line(std::string_view text) { write(Level::debug, text); }
 
 void write(Level level, std::string_view text) {
+    if (writing) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+        return;
+    }
     auto& s = state();
     std::lock_guard lock(s.mutex);
-    if (!s.quiet && level >= s.shown) std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
-    for (auto& [key, sink] : s.sinks) sink(text);
+    for (const std::string& out : s.repeats.pass(text)) emit(s, level, out);
+}
+
+void flush_repeats() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    for (const std::string& out : s.repeats.flush()) emit(s, Level::debug, out);
 }
 
 void set_level(Level level) {
@@ -65,7 +88,10 @@ void set_quiet(bool quiet) {
     s.quiet = quiet;
 }
 
-Capture::Capture() : key_(add_sink([this](std::string_view l) { lines_.emplace_back(l); })) {}
+Capture::Capture() {
+    flush_repeats();
+    key_ = add_sink([this](std::string_view l) { lines_.emplace_back(l); });
+}
 
 Capture::~Capture() { remove_sink(key_); }
 

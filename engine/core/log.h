@@ -17,7 +17,8 @@ using Sink = std::function<void(std::string_view line)>;
 
 // Writes one debug line.
 void line(std::string_view text);
-// Writes a line of the given level.
+// Writes a line of the given level. A line that comes again within seconds
+// is written once, with the count of its repeats when they end (log_repeats.h).
 void write(Level level, std::string_view text);
 inline void info(std::string_view text) { write(Level::info, text); }
 inline void warning(std::string_view text) { write(Level::warning, text); }
@@ -28,6 +29,9 @@ void set_level(Level level);
 // "debug", "info", "warning" or "error"; nothing for any other name.
 std::optional<Level> level_named(std::string_view name);
 
+// Writes the counts of lines still repeating; at the end of a run.
+void flush_repeats();
+
 // Attaches a sink that receives every later line; returns its key for remove_sink.
 int add_sink(Sink sink);
 void remove_sink(int key);
@@ -35,7 +39,8 @@ void remove_sink(int key);
 // Silences the debug output (sinks still receive every line), for tests and benchmarks.
 void set_quiet(bool quiet);
 
-// Collects the lines written while it lives; tests use it to check "one debug line".
+// Collects the lines written while it lives; tests use it to check "one debug
+// line". It sees every line from its start: repeats counted before are flushed.
 class Capture {
 public:
     Capture();
@@ -48,7 +53,7 @@ public:
 
 private:
     std::vector<std::string> lines_;
-    int key_;
+    int key_ = 0;
 };
 
 }  // namespace eng::log

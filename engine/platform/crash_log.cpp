@@ -1,8 +1,13 @@
 #include "engine/platform/crash_log.h"
 
-#include <fstream>
-#include <sstream>
+#include <sys/stat.h>
+
 #include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/regular_file.h"
+#include "engine/storage/atomic_file.h"
+#include "engine/storage/move_aside.h"
 
 namespace eng::platform {
 
@@ -10,6 +15,9 @@ CrashLog::CrashLog(std::filesystem::path file, std::size_t max_bytes, Start star
     : file_(std::move(file)), max_bytes_(max_bytes) {
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
+    // Opening a FIFO to write would wait for a reader; anything but a file is kept aside.
+    struct stat info {};
+    if (::lstat(file_.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) storage::move_aside(file_);
     if (start == Start::append) {
         const auto size = std::filesystem::file_size(file_, ec);
         size_ = ec ? 0 : static_cast<std::size_t>(size);
@@ -30,23 +38,28 @@ void CrashLog::append(std::string_view line) {
     if (size_ > max_bytes_) shrink();
 }
 
+// The kept half goes to a temporary file that then replaces the log, so that
+// a crash or a kill in the middle leaves the whole old log, never an empty one.
 void CrashLog::shrink() {
     std::fclose(out_);
-    std::string text;
-    {
-        std::ifstream in(file_, std::ios::binary);
-        std::ostringstream all;
-        all << in.rdbuf();
-        text = all.str();
-    }
+    out_ = nullptr;
+    std::string text = read_regular_file(file_).value_or(std::string());
     std::size_t cut = text.size() > max_bytes_ / 2 ? text.size() - max_bytes_ / 2 : 0;
     cut = text.find('\n', cut);
     text = cut == std::string::npos ? std::string() : text.substr(cut + 1);
-    out_ = std::fopen(file_.c_str(), "w");
-    if (!out_) return;
-    std::fwrite(text.data(), 1, text.size(), out_);
-    std::fflush(out_);
+    if (!storage::write_file_atomic(file_, text)) text = read_regular_file(file_).value_or(std::string());
+    out_ = std::fopen(file_.c_str(), "a");
     size_ = text.size();
+}
+
+CrashLogSink::CrashLogSink(CrashLog* log)
+    : key_(log::add_sink([log](std::string_view line) {
+          if (log) log->append(line);
+      })) {}
+
+CrashLogSink::~CrashLogSink() {
+    log::flush_repeats();
+    log::remove_sink(key_);
 }
 
 }  // namespace eng::platform

@@ -12,7 +12,8 @@ class CrashLog {
 public:
     enum class Start { afresh, append };
     // Starts the file afresh for this run, or goes on after what it holds;
-    // when it grows past max_bytes its older half is dropped.
+    // when it grows past max_bytes its older half is dropped, atomically.
+    // Anything but a regular file in its place is moved aside first.
     CrashLog(std::filesystem::path file, std::size_t max_bytes = 256 * 1024, Start start = Start::afresh);
     ~CrashLog();
     CrashLog(const CrashLog&) = delete;
@@ -27,6 +28,19 @@ private:
     std::size_t max_bytes_;
     std::size_t size_ = 0;
     std::FILE* out_ = nullptr;
+};
+
+// Hands every debug line of the run to a crash log (none: to nothing) while
+// it lives; at its end, the counts of lines that were still repeating.
+class CrashLogSink {
+public:
+    explicit CrashLogSink(CrashLog* log);
+    ~CrashLogSink();
+    CrashLogSink(const CrashLogSink&) = delete;
+    CrashLogSink& operator=(const CrashLogSink&) = delete;
+
+private:
+    int key_;
 };
 
 }  // namespace eng::platform

@@ -51,12 +51,14 @@ bool write_all(int fd, std::string_view bytes) {
     return true;
 }
 
+constexpr std::string_view temporary_prefix = ".tmp-";
+
 // A name no other writer uses: other threads differ in the counter, other
 // processes in the process id, and O_EXCL refuses anything left from a crash.
 // It does not contain the file's name, so that a long name still fits.
 std::filesystem::path temporary_name(const std::filesystem::path& path) {
     static std::atomic<unsigned> counter{0};
-    std::string name = ".tmp-";
+    std::string name(temporary_prefix);
     name += std::to_string(::getpid());
     name += '-';
     name += std::to_string(counter++);
@@ -68,7 +70,33 @@ bool sync_folder(const std::filesystem::path& folder) {
     return dir.ok() && ::fsync(dir.get()) == 0 && dir.close();
 }
 
+// ".tmp-" then digits, a dash and digits: the names temporary_name makes.
+bool is_temporary_name(std::string_view name) {
+    if (!name.starts_with(temporary_prefix)) return false;
+    name.remove_prefix(temporary_prefix.size());
+    const std::size_t dash = name.find('-');
+    const auto digits = [](std::string_view s) {
+        return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return dash != std::string_view::npos && digits(name.substr(0, dash)) && digits(name.substr(dash + 1));
+}
+
 }  // namespace
+
+void remove_stale_temporaries(const std::filesystem::path& folder) {
+    int removed_count = 0;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code kind;
+        if (is_temporary_name(it->path().filename().string()) && it->is_regular_file(kind)) {
+            std::error_code removed;
+            removed_count += std::filesystem::remove(it->path(), removed) ? 1 : 0;
+        }
+    }
+    if (removed_count > 0)
+        log::line("storage: removed " + std::to_string(removed_count) + " temporary files of interrupted writes");
+}
 
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes, FileAccess access, Folders folders) {
     if (!path.has_filename()) return fail(path, "no file name");

@@ -23,4 +23,8 @@ enum class Folders { create, existing };
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes,
                        FileAccess access = FileAccess::shared, Folders folders = Folders::create);
 
+// Removes, in the folder and below it, the temporary files of writes that a
+// crash or a kill interrupted. Only while no other process writes there.
+void remove_stale_temporaries(const std::filesystem::path& folder);
+
 }  // namespace eng::storage

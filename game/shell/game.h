@@ -31,7 +31,7 @@ struct RunConfig {
     eng::platform::Services services;
     eng::gfx::Renderer* renderer = nullptr;  // null: no screenshots
     eng::audio::Mixer* mixer = nullptr;      // null: a silent mixer of the game's own
-    std::string project_directory;
+    std::string project_directory;  // the source tree of the layout editor; empty: no editor
     // Registers every room; the whole game's is game::register_rooms.
     RoomRegistry register_rooms = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace game {
@@ -33,9 +34,10 @@ constexpr std::array<Syntax, 12> syntax{{
 
 constexpr const char* key_names[] = {"tab", "home", "ctrl", "f11"};
 
+// A finite number: a touch at "nan" or "inf" has no place in the room.
 bool parse_number(const std::string& s, double& out) {
     auto [end, err] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return err == std::errc{} && end == s.data() + s.size();
+    return err == std::errc{} && end == s.data() + s.size() && std::isfinite(out);
 }
 
 bool parse_int(const std::string& s, int& out) {
@@ -53,10 +55,10 @@ std::string parse_args(const Syntax& syn, const std::vector<std::string>& words,
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& w = words[i + 1];
         if (args[i] == 'i') {
-            if (!parse_int(w, cmd.count) || cmd.count < 0) return "not a whole number: " + w;
+            if (!parse_int(w, cmd.count) || cmd.count < 0) return "not a whole number: " + excerpt(w);
         } else if (args[i] == 'n') {
             double v = 0;
-            if (!parse_number(w, v)) return "not a number: " + w;
+            if (!parse_number(w, v)) return "not a number: " + excerpt(w);
             numbers.push_back(v);
         } else {
             cmd.text = w;
@@ -72,7 +74,7 @@ std::string parse_args(const Syntax& syn, const std::vector<std::string>& words,
         case Kind::key: {
             bool known = false;
             for (const char* k : key_names) known |= cmd.text == k;
-            if (!known) return "unknown key: " + cmd.text + " (tab, home, ctrl or f11)";
+            if (!known) return "unknown key: " + excerpt(cmd.text) + " (tab, home, ctrl or f11)";
             break;
         }
         case Kind::expect_room:
@@ -90,9 +92,20 @@ std::string parse_args(const Syntax& syn, const std::vector<std::string>& words,
 
 }  // namespace
 
+std::string excerpt(std::string_view text) {
+    constexpr std::size_t longest = 60;
+    if (text.size() <= longest) return std::string(text);
+    std::size_t cut = longest;
+    // Not inside a UTF-8 sequence: continuation bytes are 10xxxxxx.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 std::optional<Script> parse_script(const std::string& text, ScriptError& error) {
     Script script;
-    std::istringstream in(text);
+    // Editors on some systems begin a UTF-8 file with a byte-order mark.
+    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(byte_order_mark) ? text.substr(byte_order_mark.size()) : text);
     std::string raw;
     int line_no = 0;
     while (std::getline(in, raw)) {
@@ -107,7 +120,7 @@ std::optional<Script> parse_script(const std::string& text, ScriptError& error) 
         for (const Syntax& s : syntax)
             if (words[0] == s.word) syn = &s;
         if (!syn) {
-            error = {line_no, "unknown command: " + words[0]};
+            error = {line_no, "unknown command: " + excerpt(words[0])};
             return std::nullopt;
         }
         ScriptCommand cmd{syn->kind, line_no, 0, 0, 0, {}};

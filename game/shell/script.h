@@ -10,6 +10,7 @@
 // download, while headless steps run as fast as they can.)
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -33,6 +34,10 @@ struct ScriptError {
 };
 
 // Parses a whole script; the first line that does not parse is the error.
+// A UTF-8 byte-order mark at the start is skipped.
 std::optional<Script> parse_script(const std::string& text, ScriptError& error);
+
+// A word of a script as messages show it: cut short when it is long.
+std::string excerpt(std::string_view text);
 
 }  // namespace game

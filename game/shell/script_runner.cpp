@@ -1,9 +1,8 @@
 #include "game/shell/script_runner.h"
 
-#include <fstream>
-
 #include "engine/gfx/png.h"
 #include "engine/gfx/renderer.h"
+#include "engine/storage/atomic_file.h"
 #include "game/shell/dump.h"
 #include "game/shell/game.h"
 
@@ -79,20 +78,20 @@ void ScriptRunner::run(const ScriptCommand& cmd) {
         case Kind::screenshot:
             if (!write_screenshot(cmd.text)) {
                 failed_ = true;
-                message_ = "line " + std::to_string(cmd.line) + ": cannot write the screenshot " + cmd.text;
+                message_ = "line " + std::to_string(cmd.line) + ": cannot write the screenshot " + excerpt(cmd.text);
             }
             break;
         case Kind::dump:
             if (!write_dump(cmd.text)) {
                 failed_ = true;
-                message_ = "line " + std::to_string(cmd.line) + ": cannot write the dump " + cmd.text;
+                message_ = "line " + std::to_string(cmd.line) + ": cannot write the dump " + excerpt(cmd.text);
             }
             break;
         case Kind::expect_room:
             if (game_.rt.room_name() != cmd.text) {
                 failed_ = true;
-                message_ = "line " + std::to_string(cmd.line) + ": expected room " + cmd.text + ", the game is in " +
-                           std::string(game_.rt.room_name());
+                message_ = "line " + std::to_string(cmd.line) + ": expected room " + excerpt(cmd.text) +
+                           ", the game is in " + std::string(game_.rt.room_name());
             }
             break;
     }
@@ -104,9 +103,8 @@ bool ScriptRunner::write_screenshot(const std::string& file) {
 }
 
 bool ScriptRunner::write_dump(const std::string& file) {
-    std::ofstream out(file);
-    out << dump_state(game_).dump(2) << "\n";
-    return static_cast<bool>(out);
+    return eng::storage::write_file_atomic(file, dump_state(game_).dump(2) + "\n", eng::storage::FileAccess::shared,
+                                           eng::storage::Folders::existing);
 }
 
 }  // namespace game

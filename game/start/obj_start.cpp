@@ -109,7 +109,9 @@ void obj_start::create_long_lived() {
     rt.create<obj_bg>(1, 1);
     rt.create<obj_event_manager>(1, 1, -1);
     rt.create<obj_music_new>(-288, -365, 100500);
-    if (game().services.os == eng::platform::Os::desktop) rt.create<obj_layout_editor>(0, 0);
+    // A developer's tool: only for a run that was given a source tree to write into.
+    if (game().services.os == eng::platform::Os::desktop && !g().project_directory.empty())
+        rt.create<obj_layout_editor>(0, 0);
     alarm[services_timer] = start_optimize ? long_wait : short_wait;
 }
 

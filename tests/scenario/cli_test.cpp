@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -40,12 +43,92 @@ TEST(Cli, PrintPathsGivesOneJsonObject) {
 
 TEST(Cli, BadCommandLinesExitWithTwo) {
     for (const char* args :
-         {"--no-such-flag", "--window 12", "--window 0x100", "--os windows", "--frames -1", "--device-lang english"}) {
+         {"--no-such-flag", "--window 12", "--window 0x100", "--os windows", "--frames -1", "--device-lang english",
+          "--seed -1", "--seed 1.5", "--window 16384x16384", "--window 8193x100", "--frames 1000000001",
+          "--assets /nonexistent", "--layout-editor /tmp"}) {
         TempDir dir;
         const scenario::Run r = burrowland(dir, args);
         EXPECT_EQ(r.exit_code, 2) << args << ": " << r.output;
         EXPECT_FALSE(r.output.empty()) << args;
     }
+}
+
+TEST(Cli, AnEmptyDataFolderIsRefused) {
+    TempDir dir;
+    const scenario::Run r = scenario::run_game(dir.path(), {"--headless", "--frames", "1", "--data-dir", ""});
+    EXPECT_EQ(r.exit_code, 2) << r.output;
+    EXPECT_NE(r.output.find("--data-dir"), std::string::npos) << r.output;
+}
+
+TEST(Cli, LimitsArePrintedAsPlainNumbers) {
+    TempDir dir;
+    const scenario::Run r = burrowland(dir, "--frames 0");
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.output.find("from 1 to 1000000000"), std::string::npos) << r.output;
+    EXPECT_LT(r.output.size(), 200u) << r.output;
+}
+
+TEST(Cli, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    TempDir data;
+    ASSERT_EQ(::mkfifo((data / "fifo").c_str(), 0600), 0);
+    fs::create_directories(data / "folder.png");
+    for (const fs::path& shot : {data / "fifo", data / "folder.png", data / "missing/shot.png"}) {
+        const std::string script = write_script(data, "wait 1\nscreenshot " + shot.string() + "\n");
+        const scenario::Run r =
+            burrowland(data, "--headless --data-dir " + (data / "d").string() + " --script " + script);
+        EXPECT_EQ(r.exit_code, 1) << shot;
+        EXPECT_NE(r.output.find("cannot write the screenshot"), std::string::npos) << r.output;
+    }
+    EXPECT_TRUE(fs::is_fifo(data / "fifo")) << "never replaced";
+}
+
+TEST(Cli, ASecondGameOnTheSameDataFolderSaysSoAndLeaves) {
+    TempDir dir;
+    const fs::path data = dir / "data";
+    const std::string script = write_script(dir, "wait 100000\n");
+    const scenario::Started first =
+        scenario::start_game(dir / "first.txt", {"--headless", "--data-dir", data.string(), "--script", script});
+    for (int i = 0; i < 500 && !fs::exists(data / "setting.json"); ++i) ::usleep(10000);
+    const scenario::Run second = burrowland(dir, "--headless --frames 5 --data-dir " + data.string());
+    scenario::kill_game(first);
+    EXPECT_EQ(second.exit_code, 1);
+    EXPECT_NE(second.output.find("already playing with the data folder " + data.string()), std::string::npos)
+        << second.output;
+    EXPECT_EQ(std::count(second.output.begin(), second.output.end(), '\n'), 1) << second.output;
+    const scenario::Run third = burrowland(dir, "--headless --frames 5 --data-dir " + data.string());
+    EXPECT_EQ(third.exit_code, 0) << "the lock ends with the game, however it ends: " << third.output;
+}
+
+TEST(Cli, TheLayoutEditorIsOnlyForAGivenSourceTree) {
+    TempDir dir;
+    const fs::path tree = dir / "tree";
+    fs::create_directories(tree / "game/dialogs");
+    fs::copy(fs::path(std::getenv("BURROW_SOURCE_DIR")) / "game/dialogs/layouts", tree / "game/dialogs/layouts");
+    const fs::path table = tree / "game/dialogs/layouts/get_btn_pos.txt";
+    const auto inode = [&] {
+        struct stat info {};
+        ::stat(table.c_str(), &info);
+        return info.st_ino;
+    };
+    const auto before = inode();
+    const fs::path dump = dir / "state.json";
+    const std::string script =
+        write_script(dir, "wait 13\nkey tab\nwait 3\nkey tab\nwait 1\nkey home\nwait 1\ndump " + dump.string() + "\n");
+    const auto dialogs = [&] {
+        const auto state = nlohmann::json::parse(std::ifstream(dump));
+        int n = 0;
+        for (const auto& i : state["instances"]) n += i["object"] == "obj_dlg";
+        return n;
+    };
+    const std::string common = "--headless --device-lang en --script " + script + " --data-dir ";
+    scenario::Run r = burrowland(dir, common + (dir / "a").string());
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_EQ(dialogs(), 0) << "Tab does nothing for a child";
+    EXPECT_EQ(inode(), before);
+    r = burrowland(dir, common + (dir / "b").string() + " --layout-editor " + tree.string());
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_EQ(dialogs(), 1);
+    EXPECT_NE(inode(), before) << "Home rewrote the table of the tree it was given";
 }
 
 TEST(Cli, ScriptPlaysTheStartAndDumpsTheState) {

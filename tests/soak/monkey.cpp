@@ -17,8 +17,10 @@
 #include "engine/core/runtime.h"
 #include "engine/gfx/renderer.h"
 #include "engine/platform/analytics_log.h"
+#include "engine/platform/crash_log.h"
 #include "engine/platform/desktop.h"
 #include "engine/platform/testing.h"
+#include "engine/storage/data_folder_lock.h"
 #include "engine/storage/file_area.h"
 #include "game/house/room_camera.h"
 #include "game/input/mtObj.h"
@@ -45,12 +47,16 @@ struct Records {
     eng::ValueMap setting, metrica, visiting, updMap;
 };
 
-// One run of the game, built like the desktop executable builds it, except
-// for the device, which opens no browser.
+// One run of the game, built like the desktop executable builds it (the lock
+// of the data folder, the crash log, the outside services), except for the
+// device, which opens no browser.
 class Life {
 public:
     Life(const MonkeyOptions& o)
-        : renderer_(eng::gfx::Renderer::create({true, o.window_w, o.window_h, "monkey", false})),
+        : lock_(o.data),
+          crash_log_(o.data / "crash.log"),
+          sink_(&crash_log_),
+          renderer_(eng::gfx::Renderer::create({true, o.window_w, o.window_h, "monkey", false})),
           graphics_(*renderer_),
           rt_(&graphics_),
           files_(o.data, o.assets),
@@ -70,6 +76,9 @@ public:
     Records records() const { return {game_.g.setting, game_.g.metrica, game_.g.visiting, game_.g.updMap}; }
 
 private:
+    eng::storage::DataFolderLock lock_;
+    eng::platform::CrashLog crash_log_;
+    eng::platform::CrashLogSink sink_;
     std::unique_ptr<eng::gfx::Renderer> renderer_;
     eng::RendererGraphics graphics_;
     eng::Runtime rt_;

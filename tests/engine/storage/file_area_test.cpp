@@ -71,12 +71,15 @@ TEST_F(FileAreaTest, RefusesPathsThatCouldLeaveTheArea) {
     };
     for (const auto& rel : refused) {
         SCOPED_TRACE("\"" + rel + "\"");
-        log::Capture capture;
-        EXPECT_EQ(area.find(rel), std::nullopt);
-        EXPECT_FALSE(area.exists(rel));
-        EXPECT_TRUE(area.writable(rel).empty());
-        EXPECT_FALSE(write_text(area, rel, "x"));
-        EXPECT_EQ(capture.count("refused path"), 4);
+        const auto refuses = [](auto&& operation) {
+            log::Capture capture;
+            operation();
+            return capture.count("refused path") == 1;
+        };
+        EXPECT_TRUE(refuses([&] { EXPECT_EQ(area.find(rel), std::nullopt); }));
+        EXPECT_TRUE(refuses([&] { EXPECT_FALSE(area.exists(rel)); }));
+        EXPECT_TRUE(refuses([&] { EXPECT_TRUE(area.writable(rel).empty()); }));
+        EXPECT_TRUE(refuses([&] { EXPECT_FALSE(write_text(area, rel, "x")); }));
     }
     EXPECT_EQ(read_regular_file(outside / "secret.txt"), "outside");
     EXPECT_EQ(read_regular_file(data / "escaped.txt"), "one level up");

@@ -53,9 +53,22 @@ TEST(LayoutEditor, TabOpensTheKindsInTurn) {
 TEST(LayoutEditor, OnlyTheDesktopListens) {
     Harness h{drawn(eng::platform::Os::android)};
     enter_house(h);
+    h.g().project_directory = "/a/source/tree";
     game::press_key(h.game(), "tab");
     h.steps(2);
     EXPECT_EQ(count<game::obj_dlg>(h), 0);
+}
+
+TEST(LayoutEditor, IsOffWithoutASourceTree) {
+    Harness h{drawn()};
+    enter_house(h);
+    eng::log::Capture capture;
+    for (const char* key : {"tab", "home", "tab"}) {
+        game::press_key(h.game(), key);
+        h.steps(2);
+    }
+    EXPECT_EQ(count<game::obj_dlg>(h), 0);
+    EXPECT_EQ(capture.count("layout table"), 0) << "Home tried to write nothing";
 }
 
 TEST(LayoutEditor, DraggedButtonLinesUpAndHomeWritesTheTable) {

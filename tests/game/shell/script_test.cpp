@@ -67,12 +67,44 @@ TEST(Script, ReportsTheFirstBadLine) {
     for (const Case& c : {Case{"wait 1\njump 3\n", 2}, Case{"wait -1\n", 1}, Case{"wait\n", 1}, Case{"tap 1\n", 1},
                           Case{"tap a b\n", 1}, Case{"down 5 1 1\n", 1}, Case{"key space\n", 1},
                           Case{"expect sound x\n", 1}, Case{"back now\n", 1}, Case{"wait 2\n\n# fine\nup\n", 4},
-                          Case{"until rooms rm_menu 3\n", 1}, Case{"until room rm_menu\n", 1}}) {
+                          Case{"until rooms rm_menu 3\n", 1}, Case{"until room rm_menu\n", 1}, Case{"tap nan nan\n", 1},
+                          Case{"tap inf 3\n", 1}, Case{"move 0 1 -inf\n", 1}}) {
         game::ScriptError error;
         EXPECT_FALSE(game::parse_script(c.text, error)) << c.text;
         EXPECT_EQ(error.line, c.line) << c.text;
         EXPECT_FALSE(error.message.empty());
     }
+}
+
+TEST(Script, AByteOrderMarkAtTheStartIsSkipped) {
+    game::ScriptError error;
+    const auto s = game::parse_script(
+        "\xEF\xBB\xBF"
+        "wait 3\nback\n",
+        error);
+    ASSERT_TRUE(s) << error.message;
+    ASSERT_EQ(s->commands.size(), 2u);
+    EXPECT_EQ(s->commands[0].count, 3);
+    EXPECT_FALSE(
+        game::parse_script("wait 3\n\xEF\xBB\xBF"
+                           "back\n",
+                           error))
+        << "only at the start";
+}
+
+TEST(Script, ALongWordIsEchoedAsAShortExcerpt) {
+    const std::string token(10 * 1024 * 1024, 'x');
+    for (const std::string& text : {token + "\n", "tap " + token + " 1\n", "key " + token + "\n"}) {
+        game::ScriptError error;
+        EXPECT_FALSE(game::parse_script(text, error));
+        EXPECT_LT(error.message.size(), 120u);
+        EXPECT_NE(error.message.find("10485760 bytes"), std::string::npos) << error.message;
+    }
+    // A cut never splits a character.
+    std::string snowmen;
+    for (int i = 0; i < 40; ++i) snowmen += "\xE2\x98\x83";
+    EXPECT_EQ(game::excerpt(snowmen).substr(0, 60), snowmen.substr(0, 60));
+    EXPECT_EQ(game::excerpt("short"), "short");
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ public:
                              &consent, &asset_copy, &analytics, &remote_config, &update},
                             renderer_.get(),
                             &mixer_,
-                            "/src",
+                            {},
                             &game::register_rooms});
         game_->start();
         return *game_;

@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -32,9 +33,7 @@ std::vector<std::string> environment_with(const EnvChanges& changes) {
 
 }  // namespace
 
-Run run_game(const fs::path& dir, const std::vector<std::string>& args, const EnvChanges& env) {
-    Run run;
-    const fs::path log = dir / "out.txt";
+Started start_game(const fs::path& log, const std::vector<std::string>& args, const EnvChanges& env) {
     std::vector<std::string> words{BURROWLAND_EXE};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -52,11 +51,27 @@ Run run_game(const fs::path& dir, const std::vector<std::string>& args, const En
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, BURROWLAND_EXE, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
+    return {spawned == 0 ? static_cast<int>(pid) : -1, log};
+}
 
+int wait_game(const Started& game) {
+    int status = 0;
+    if (game.pid < 0 || waitpid(game.pid, &status, 0) != game.pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+void kill_game(const Started& game) {
+    if (game.pid < 0) return;
+    ::kill(game.pid, SIGKILL);
+    wait_game(game);
+}
+
+Run run_game(const fs::path& dir, const std::vector<std::string>& args, const EnvChanges& env) {
+    Run run;
+    const Started game = start_game(dir / "out.txt", args, env);
+    run.exit_code = wait_game(game);
     std::ostringstream text;
-    text << std::ifstream(log).rdbuf();
+    text << std::ifstream(game.log).rdbuf();
     run.output = text.str();
     return run;
 }

@@ -22,6 +22,17 @@ using EnvChanges = std::vector<std::string>;
 // Runs the executable with exactly these arguments, its output kept in `dir`.
 Run run_game(const std::filesystem::path& dir, const std::vector<std::string>& args, const EnvChanges& env = {});
 
+// The executable started and not waited for; its output goes to `log`.
+struct Started {
+    int pid = -1;  // -1: it could not be started
+    std::filesystem::path log;
+};
+Started start_game(const std::filesystem::path& log, const std::vector<std::string>& args, const EnvChanges& env = {});
+// Waits for it to end: its exit code, or -1 when a signal ended it.
+int wait_game(const Started& game);
+// Ends it with SIGKILL, as a crash or a flat battery would, and waits for it.
+void kill_game(const Started& game);
+
 // Plays the script headless with the generated assets, a data folder and an
 // audio trace inside `dir`; `extra` arguments follow.
 Run play(const std::filesystem::path& dir, const std::string& script, const std::vector<std::string>& extra = {});
