@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/regular_file.h"
 #include "engine/platform/pack_archive.h"
 #include "engine/storage/atomic_file.h"
 
@@ -42,7 +43,7 @@ InstalledPack installed_pack(const fs::path& root, const std::string& code) {
     const fs::path folder = pack_folder(root, code);
     if (!fs::is_directory(folder, ec)) return out;
     out.present = true;
-    const auto text = storage::read_file(folder / marker_name);
+    const auto text = read_regular_file(folder / marker_name);
     if (!text) return out;
     const auto j = nlohmann::json::parse(*text, nullptr, false);
     if (j.is_object() && j.value("version", nlohmann::json()).is_number_integer() &&

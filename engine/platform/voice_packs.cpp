@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 #include "engine/platform/sha256.h"
 #include "engine/storage/atomic_file.h"
 
@@ -26,7 +27,7 @@ std::string code_of_pack(std::string pack) {
 }
 
 std::optional<PackIndex> read_index_file(const fs::path& path) {
-    const auto text = storage::read_file(path);
+    const auto text = read_regular_file(path);
     if (!text) return std::nullopt;
     std::string error;
     auto index = parse_pack_index(*text, &error);

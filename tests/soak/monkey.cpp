@@ -20,6 +20,7 @@
 #include "engine/platform/crash_log.h"
 #include "engine/platform/desktop.h"
 #include "engine/platform/testing.h"
+#include "engine/platform/voice_packs.h"
 #include "engine/storage/data_folder_lock.h"
 #include "engine/storage/file_area.h"
 #include "game/house/room_camera.h"
@@ -27,6 +28,7 @@
 #include "game/input/obj_btn.h"
 #include "game/input/room_touch.h"
 #include "game/shell/game.h"
+#include "game/start/rooms.h"
 #include "game/shell/obj_free_res.h"
 #include "game/shell/obj_swap_room.h"
 #include "game/shell/room_goto_ext.h"
@@ -47,6 +49,15 @@ struct Records {
     eng::ValueMap setting, metrica, visiting, updMap;
 };
 
+// The voice packs come from the folder the build made them in, beside the assets.
+eng::platform::VoicePackOptions pack_options(const MonkeyOptions& o) {
+    eng::platform::VoicePackOptions p;
+    p.data_root = o.data;
+    p.shipped_index = o.assets / "packs" / "index.json";
+    p.base_url = "file://" + fs::absolute(o.assets.parent_path() / "packs").string();
+    return p;
+}
+
 // One run of the game, built like the desktop executable builds it (the lock
 // of the data folder, the crash log, the outside services), except for the
 // device, which opens no browser.
@@ -60,7 +71,7 @@ public:
           graphics_(*renderer_),
           rt_(&graphics_),
           files_(o.data, o.assets),
-          remote_assets_(o.data),
+          remote_assets_(pack_options(o)),
           asset_copy_(o.assets),
           analytics_(o.data / "analytics.jsonl", rt_.clock()),
           mixer_({eng::audio::Backend::dummy_device}),
@@ -68,7 +79,8 @@ public:
                 {{eng::platform::Os::desktop, &device_, &remote_assets_, &consent_, &asset_copy_, &analytics_},
                  renderer_.get(),
                  &mixer_,
-                 {}}) {
+                 {},
+                 &game::register_rooms}) {
         game_.start();
     }
 
@@ -84,7 +96,7 @@ private:
     eng::Runtime rt_;
     eng::storage::FileArea files_;
     eng::platform::TestDevice device_;
-    eng::platform::DesktopRemoteAssets remote_assets_;
+    eng::platform::VoicePacks remote_assets_;
     eng::platform::DesktopConsent consent_;
     eng::platform::DesktopAssetCopy asset_copy_;
     eng::platform::AnalyticsLog analytics_;

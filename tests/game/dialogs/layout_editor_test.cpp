@@ -14,14 +14,19 @@ namespace {
 
 using namespace dialog_testing;
 
+// A run given a source tree: the editor is on.
+HarnessOptions with_source_tree(HarnessOptions o, const fs::path& tree) {
+    o.project_directory = tree.string();
+    return o;
+}
+
 struct Editor {
-    Harness h{drawn()};
     testing_support::TempDir project;
+    Harness h{with_source_tree(drawn(), project.path())};
 
     Editor() {
         enter_house(h);
         copy_layouts(project.path() / "game/dialogs/layouts");
-        h.g().project_directory = project.path().string();
     }
     void key(const std::string& name) {
         game::press_key(h.game(), name);
@@ -51,9 +56,8 @@ TEST(LayoutEditor, TabOpensTheKindsInTurn) {
 }
 
 TEST(LayoutEditor, OnlyTheDesktopListens) {
-    Harness h{drawn(eng::platform::Os::android)};
+    Harness h{with_source_tree(drawn(eng::platform::Os::android), "/a/source/tree")};
     enter_house(h);
-    h.g().project_directory = "/a/source/tree";
     game::press_key(h.game(), "tab");
     h.steps(2);
     EXPECT_EQ(count<game::obj_dlg>(h), 0);

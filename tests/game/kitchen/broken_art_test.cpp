@@ -1,9 +1,10 @@
 // A kitchen whose furniture skeleton cannot be loaded plays on with the fake
-// skeleton, and its complaint is written once, not once a step.
+// skeleton, and no complaint is written once a step: every line once.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 
 #include "tests/game/support/harness.h"
 
@@ -12,7 +13,7 @@ namespace {
 using testing_support::Harness;
 namespace fs = std::filesystem;
 
-TEST(KitchenArt, ABrokenFurnitureSkeletonIsLoggedOnce) {
+TEST(KitchenArt, ABrokenFurnitureSkeletonFloodsNoLog) {
     Harness h;
     const fs::path generated = fs::path(std::getenv("BURROW_BINARY_DIR")) / "assets";
     for (const auto& entry : fs::directory_iterator(generated))
@@ -22,14 +23,13 @@ TEST(KitchenArt, ABrokenFurnitureSkeletonIsLoggedOnce) {
     std::ofstream(h.data() / "burrow_land/kitchen/hamster_kitchen.json") << "{ a skeleton cut short";
     h.boot();
     h.steps_until_room("rm_menu");
-    h.rt().room_goto(h.game().rooms.rm_hamster_kitchen);
     eng::log::Capture capture;
+    h.rt().room_goto(h.rt().find_room("rm_hamster_kitchen"));
     h.steps(20 * eng::Runtime::game_speed);
     EXPECT_EQ(h.room(), "rm_hamster_kitchen");
-    EXPECT_EQ(capture.count("kitchen track 0 has no animation"), 1);
-    eng::log::flush_repeats();
-    EXPECT_EQ(capture.count("kitchen track 0 has no animation"), 2);
-    EXPECT_EQ(capture.count("more times]"), 1) << "the count of the repeats";
+    EXPECT_GE(capture.count("hamster_kitchen.json"), 1) << "the broken file is named";
+    std::set<std::string> seen;
+    for (const std::string& line : capture.lines()) EXPECT_TRUE(seen.insert(line).second) << line;
 }
 
 }  // namespace

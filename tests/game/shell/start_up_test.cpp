@@ -2,6 +2,7 @@
 
 #include "engine/storage/secure_store.h"
 #include "engine/storage/text_file.h"
+#include "game/dialogs/obj_layout_editor.h"
 #include "game/shell/obj_notice.h"
 #include "game/shell/settings.h"
 #include "tests/game/support/harness.h"
@@ -36,8 +37,17 @@ void choose_language(const fs::path& data, const std::string& code) {
         game::files::setting, {{"rate", 0.0}, {"music", 1.0}, {"sound", 1.0}, {"lang", code}, {"run", 1.0}});
 }
 
-TEST(StartUp, DesktopLeavesInTheFirstStep) {
+TEST(StartUp, AChildsRunHasNoLayoutEditor) {
     Harness h;
+    h.boot();
+    h.steps(12);
+    EXPECT_EQ(h.rt().count<game::obj_layout_editor>(), 0);
+}
+
+TEST(StartUp, DesktopLeavesInTheFirstStep) {
+    HarnessOptions developer;  // the layout editor is one of them only in a run given a source tree
+    developer.project_directory = "/a/source/tree";
+    Harness h(developer);
     h.boot();
     EXPECT_EQ(h.room(), "rm_start");
     h.steps(1);

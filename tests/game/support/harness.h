@@ -31,6 +31,8 @@ struct HarnessOptions {
     eng::platform::RemoteAssets* remote_assets = nullptr;
     bool redraw_all = false;  // the renderer draws every frame whole
     bool smooth = true;       // textures filtered bilinear, else nearest
+    // The source tree of the dialog layout editor; empty: no editor, as for a child.
+    std::string project_directory = {};
 };
 
 // Writes a built-in sprite strip of `frames` frames into an asset folder.
@@ -71,7 +73,7 @@ public:
                              &consent, &asset_copy, &analytics, &remote_config, &update},
                             renderer_.get(),
                             &mixer_,
-                            {},
+                            options_.project_directory,
                             &game::register_rooms});
         game_->start();
         return *game_;
