@@ -10,6 +10,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/core/regular_file.h"
 #include "engine/platform/pack_index.h"
 
 namespace eng::platform {
@@ -88,8 +89,15 @@ ArchivePtr reader() {
 
 std::string unpack_pack(const std::filesystem::path& archive_path, const std::filesystem::path& staging,
                         const std::vector<std::string>& expected_files) {
+    // libarchive leaves the descriptor open: it is closed after the archive is freed.
+    const std::unique_ptr<int, void (*)(const int*)> archive_fd(new int(open_regular_file(archive_path)),
+                                                                [](const int* fd) {
+                                                                    if (*fd >= 0) close(*fd);
+                                                                    delete fd;
+                                                                });
     ArchivePtr a = reader();
-    if (archive_read_open_filename(a.get(), archive_path.c_str(), 1 << 16) != ARCHIVE_OK)
+    if (*archive_fd < 0) return "cannot open the archive: missing or not a regular file";
+    if (archive_read_open_fd(a.get(), *archive_fd, 1 << 16) != ARCHIVE_OK)
         return std::string("cannot open the archive: ") + why(a.get());
     // Every file is created inside the staging folder's descriptor with a flat
     // name, new and not through a link, so no name in the archive can reach

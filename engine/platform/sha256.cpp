@@ -1,9 +1,12 @@
 #include "engine/platform/sha256.h"
 
 #include <sodium.h>
+#include <unistd.h>
 
 #include <array>
-#include <fstream>
+#include <cerrno>
+
+#include "engine/core/regular_file.h"
 
 namespace eng::platform {
 namespace {
@@ -27,19 +30,16 @@ std::string sha256_hex(std::string_view bytes) {
 }
 
 std::optional<std::string> sha256_file(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    const int fd = open_regular_file(path);
+    if (fd < 0) return std::nullopt;
     crypto_hash_sha256_state state;
     crypto_hash_sha256_init(&state);
-    std::array<char, 1 << 16> buffer;
-    while (in) {
-        in.read(buffer.data(), buffer.size());
-        crypto_hash_sha256_update(&state, reinterpret_cast<const unsigned char*>(buffer.data()),
-                                  static_cast<unsigned long long>(in.gcount()));
-    }
-    if (in.bad()) return std::nullopt;
+    std::array<unsigned char, 1 << 16> buffer;
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer.data(), buffer.size())) > 0 || (n < 0 && errno == EINTR))
+        if (n > 0) crypto_hash_sha256_update(&state, buffer.data(), static_cast<unsigned long long>(n));
+    ::close(fd);
+    if (n < 0) return std::nullopt;
     unsigned char digest[crypto_hash_sha256_BYTES];
     crypto_hash_sha256_final(&state, digest);
     return hex(digest);

@@ -1,5 +1,6 @@
 #include "tests/soak/monkey.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,10 +29,10 @@
 #include "game/input/obj_btn.h"
 #include "game/input/room_touch.h"
 #include "game/shell/game.h"
-#include "game/start/rooms.h"
 #include "game/shell/obj_free_res.h"
 #include "game/shell/obj_swap_room.h"
 #include "game/shell/room_goto_ext.h"
+#include "game/start/rooms.h"
 
 namespace soak {
 namespace {
@@ -161,7 +162,7 @@ private:
 
     void sample() {
         last_sample_ = Clock::now();
-        const RssSample s{elapsed(), resident_kilobytes(), std::string(game().rt.room_name())};
+        const RssSample s{elapsed(), resident_kilobytes(), heap_kilobytes(), std::string(game().rt.room_name())};
         result_.rss.push_back(s);
         if (o_.on_sample) o_.on_sample(s);
     }
@@ -327,6 +328,11 @@ long resident_kilobytes() {
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+long heap_kilobytes() {
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 }
 
 long median_rss(const std::vector<RssSample>& samples, double from, double to) {

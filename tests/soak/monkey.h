@@ -18,7 +18,8 @@ namespace soak {
 struct RssSample {
     double seconds = 0;  // wall time since the monkey began
     long kilobytes = 0;
-    std::string room;  // where the game was
+    long heap_kilobytes = 0;  // of that, what the allocator has handed out and not got back
+    std::string room;         // where the game was
 };
 
 struct MonkeyOptions {
@@ -47,6 +48,8 @@ MonkeyResult run_monkey(const MonkeyOptions& options);
 
 // The resident memory of this process in kilobytes.
 long resident_kilobytes();
+// The memory the allocator has handed out and not got back, in kilobytes.
+long heap_kilobytes();
 
 // The median of the samples taken in [from, to) seconds; 0 when there are none.
 long median_rss(const std::vector<RssSample>& samples, double from, double to);

@@ -62,7 +62,8 @@ int monkey(const Args& a) {
     o.game_minutes = 0;
     o.wall_minutes = a.minutes;
     o.on_sample = [](const soak::RssSample& s) {
-        std::printf("monkey: %7.1f min  rss %ld kB  %s\n", s.seconds / 60, s.kilobytes, s.room.c_str());
+        std::printf("monkey: %7.1f min  rss %ld kB  heap %ld kB  %s\n", s.seconds / 60, s.kilobytes, s.heap_kilobytes,
+                    s.room.c_str());
         std::fflush(stdout);
     };
     soak::MonkeyResult r = soak::run_monkey(o);

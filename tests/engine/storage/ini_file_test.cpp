@@ -1,10 +1,12 @@
 #include "engine/storage/ini_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/core/log.h"
 #include "engine/core/regular_file.h"
 #include "engine/storage/atomic_file.h"
+#include "engine/storage/move_aside.h"
 #include "tests/engine/storage/temp_folder.h"
 
 namespace eng::storage {
@@ -94,6 +96,26 @@ TEST(IniFile, RefusedPathNeitherLoadsNorSaves) {
     EXPECT_EQ(IniFile::load(area, "../consent_info").get_real("consent", "init", 0), 0);
     EXPECT_FALSE(IniFile::parse("[consent]\ninit=2\n").save(area, "../consent_info"));
     EXPECT_EQ(read_regular_file(temp / "consent_info"), "[consent]\ninit=1\n");
+}
+
+TEST(IniFile, AFolderOrFifoInItsPlaceReadsAsEmptyAndIsKeptAsideOnSave) {
+    log::set_quiet(true);
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "a FIFO" : "a folder");
+        TempFolder temp;
+        const FileArea area(temp / "data", temp / "assets");
+        const auto path = temp / "data/consent_info";
+        if (fifo)
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        else
+            std::filesystem::create_directories(path / "inside");
+        IniFile ini = IniFile::load(area, "consent_info");
+        EXPECT_EQ(ini.get_real("consent", "init", 0), 0);
+        ini.set_real("consent", "init", 1);
+        ASSERT_TRUE(ini.save(area, "consent_info"));
+        EXPECT_EQ(IniFile::load(area, "consent_info").get_real("consent", "init", 0), 1) << "once, not every start";
+        EXPECT_EQ(moved_aside(path).size(), 1u);
+    }
 }
 
 }  // namespace
