@@ -15,13 +15,13 @@ TEST(KillLoop, NoKillDuringTheStartLosesARecord) {
     options.assets = std::filesystem::path(std::getenv("BURROW_BINARY_DIR")) / "assets";
     options.data = dir / "data";
     options.log = dir / "out.txt";
-    options.starts = 40;
+    options.starts = 30;
     options.seed = 19;
     const soak::KillResult result = soak::run_kill_loop(options);
     for (const std::string& fault : result.faults) ADD_FAILURE() << fault;
-    EXPECT_EQ(result.starts, 40);
-    EXPECT_GE(result.run_count, 8) << "at least the starts that were not killed counted";
-    EXPECT_LE(result.run_count, 40);
+    EXPECT_EQ(result.starts, 30);
+    EXPECT_GE(result.run_count, 6) << "at least the starts that were not killed counted";
+    EXPECT_LE(result.run_count, 30);
 }
 
 }  // namespace

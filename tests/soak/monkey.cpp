@@ -223,7 +223,7 @@ private:
                 game::touch_up(game(), d);
             }
         }
-        if (chance(1.0 / 200)) game::press_back(game());
+        if (chance(1.0 / 200) && (o_.quits || game().rt.room() != game().rooms.rm_menu)) game::press_back(game());
         if (chance(1.0 / 900)) {
             static constexpr std::array<const char*, 3> keys{"tab", "home", "ctrl"};
             game::press_key(game(), keys[static_cast<std::size_t>(uniform(0, 3)) % keys.size()]);

@@ -30,7 +30,10 @@ struct MonkeyOptions {
     double game_minutes = 3;       // stop after this much game time; 0: no limit
     double wall_minutes = 0;       // stop after this much wall time; 0: no limit
     int window_w = 640, window_h = 360;
-    bool show_log = false;                            // the game's debug lines on stderr
+    bool show_log = false;  // the game's debug lines on stderr
+    // False: one long session, as a child who never quits: no back key on the
+    // house screen, where it opens the quit dialog.
+    bool quits = true;
     double sample_every_seconds = 10;                 // wall time between two RSS samples
     std::function<void(const RssSample&)> on_sample;  // called with each sample, if set
 };

@@ -17,6 +17,8 @@ TEST(Monkey, PlaysEveryRoomWithoutLosingARecord) {
     options.seed = 19;
     options.seconds_per_room = 15;
     options.game_minutes = 3;
+    options.window_w = 320;  // a small picture: drawing costs most under the sanitizers
+    options.window_h = 180;
     const soak::MonkeyResult result = soak::run_monkey(options);
     EXPECT_TRUE(result.faults.empty()) << result.faults.front();
     EXPECT_TRUE(result.playable.count("rm_menu"));

@@ -1,5 +1,5 @@
 // The long soak, one of its halves per call:
-//   soak monkey --minutes N --assets DIR --data DIR [--seed S] [--log]
+//   soak monkey --minutes N --assets DIR --data DIR [--seed S] [--log] [--one-session] [--window WxH]
 //   soak kill   --minutes N --assets DIR --data DIR [--seed S]
 // The monkey prints the resident memory as it goes; both print what went
 // wrong and exit with 1 when anything did.
@@ -20,6 +20,8 @@ struct Args {
     std::uint64_t seed = 1;
     std::filesystem::path assets, data;
     bool show_log = false;
+    bool one_session = false;
+    int window_w = 640, window_h = 360;
 };
 
 bool parse(int argc, char** argv, Args& a) {
@@ -27,8 +29,8 @@ bool parse(int argc, char** argv, Args& a) {
     a.command = argv[1];
     for (int i = 2; i < argc; ++i) {
         const std::string_view flag = argv[i];
-        if (flag == "--log") {
-            a.show_log = true;
+        if (flag == "--log" || flag == "--one-session") {
+            (flag == "--log" ? a.show_log : a.one_session) = true;
             continue;
         }
         if (++i == argc) return false;
@@ -41,6 +43,8 @@ bool parse(int argc, char** argv, Args& a) {
             a.assets = value;
         else if (flag == "--data")
             a.data = value;
+        else if (flag == "--window")
+            std::sscanf(value, "%dx%d", &a.window_w, &a.window_h);
         else
             return false;
     }
@@ -59,6 +63,9 @@ int monkey(const Args& a) {
     o.data = a.data;
     o.seed = a.seed;
     o.show_log = a.show_log;
+    o.quits = !a.one_session;
+    o.window_w = a.window_w;
+    o.window_h = a.window_h;
     o.game_minutes = 0;
     o.wall_minutes = a.minutes;
     o.on_sample = [](const soak::RssSample& s) {
@@ -105,7 +112,9 @@ int kill(const Args& a) {
 int main(int argc, char** argv) {
     Args a;
     if (!parse(argc, argv, a)) {
-        std::fprintf(stderr, "usage: soak monkey|kill --minutes N --assets DIR --data DIR [--seed S] [--log]\n");
+        std::fprintf(stderr,
+                     "usage: soak monkey|kill --minutes N --assets DIR --data DIR [--seed S] [--log] [--one-session] "
+                     "[--window WxH]\n");
         return 2;
     }
     return a.command == "monkey" ? monkey(a) : kill(a);
