@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 
+#include "burrowland/build_settings.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/log.h"
 #include "engine/core/renderer_graphics.h"
@@ -20,6 +21,9 @@
 #include "engine/platform/analytics_log.h"
 #include "engine/platform/crash_log.h"
 #include "engine/platform/desktop.h"
+#include "engine/platform/desktop_remote_config.h"
+#include "engine/platform/desktop_update.h"
+#include "engine/platform/http_fetch.h"
 #include "engine/platform/testing.h"
 #include "engine/platform/voice_packs.h"
 #include "engine/storage/data_folder_lock.h"
@@ -73,11 +77,18 @@ public:
           rt_(&graphics_),
           files_(o.data, o.assets),
           remote_assets_(pack_options(o)),
+          // The consent service asks for the age gate now and then, as a phone's might.
+          consent_(true, std::string(burrowland::build::consent_state)),
           asset_copy_(o.assets),
           analytics_(o.data / "analytics.jsonl", rt_.clock()),
-          mixer_({eng::audio::Backend::dummy_device}),
+          remote_config_(eng::platform::file_url((o.assets / "config/remote_config.json").string())),
+          update_(eng::platform::file_url((o.assets / "config/latest_version.json").string()),
+                  std::string(burrowland::build::version), device_),
+          // Headless, sounds take the game's time, as in the executable's headless runs.
+          mixer_({eng::audio::Backend::test}),
           game_(rt_, files_,
-                {{eng::platform::Os::desktop, &device_, &remote_assets_, &consent_, &asset_copy_, &analytics_},
+                {{eng::platform::Os::desktop, &device_, &remote_assets_, &consent_, &asset_copy_, &analytics_,
+                  &remote_config_, &update_},
                  renderer_.get(),
                  &mixer_,
                  {},
@@ -101,6 +112,8 @@ private:
     eng::platform::DesktopConsent consent_;
     eng::platform::DesktopAssetCopy asset_copy_;
     eng::platform::AnalyticsLog analytics_;
+    eng::platform::DesktopRemoteConfig remote_config_;
+    eng::platform::DesktopUpdate update_;
     eng::audio::Mixer mixer_;
     game::Game game_;
 };
