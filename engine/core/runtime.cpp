@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/large_blocks.h"
+
 namespace eng {
 
 Runtime::Runtime(Graphics* graphics) {
+    keep_large_blocks_apart();
     if (!graphics) {
         own_graphics_ = std::make_unique<NullGraphics>();
         graphics = own_graphics_.get();
