@@ -21,6 +21,7 @@
 #include <string>
 
 #include "bench/skeleton/pose_samples.h"
+#include "bench/support/goal.h"
 #if BURROW_BASELINE
 #include "bench/skeleton/baseline.h"
 #endif
@@ -150,24 +151,43 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMicrosecond);
 #endif
     }
-    Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
 #if BURROW_BASELINE
-    std::printf("\n%-40s %12s %16s %8s %8s\n", "in turns, medians of 31 rounds", "now", "today (a34de3c)", "ratio",
-                "goal");
+    // The goals, in rounds in which both sides take turns: bench/run prints them in its table.
     for (const File& f : files) {
         const std::string name = f.name;
-        const Turns load =
-            in_turns([&] { eng::skel::samples::load(f.json, f.atlas); }, [&] { baseline::load(f.json, f.atlas); }, 20);
-        std::printf("%-40s %9.3f ms %13.3f ms %8.3f %8s  %s\n", ("loading " + name + ".json").c_str(), load.now * 1e3,
-                    load.before * 1e3, load.ratio, "0.5", load.ratio <= 0.5 ? "met" : "MISSED");
-        const auto now = eng::skel::samples::stepper(f.json, f.atlas);
-        const auto before = baseline::stepper(f.json, f.atlas);
-        const Turns step = in_turns([&] { now->step(); }, [&] { before->step(); }, 2000);
-        std::printf("%-40s %9.2f us %13.2f us %8.3f %8s  %s\n", ("a step of all tracks of " + name).c_str(),
-                    step.now * 1e6, step.before * 1e6, step.ratio, "1.05", step.ratio <= 1.05 ? "met" : "MISSED");
+        benchmark::RegisterBenchmark(
+            ("Goal/load_against_" + std::string(baseline::commit) + "/" + name).c_str(),
+            [&f, name](benchmark::State& state) {
+                for (auto _ : state) {
+                    const Turns t = in_turns([&] { eng::skel::samples::load(f.json, f.atlas); },
+                                             [&] { baseline::load(f.json, f.atlas); }, 20);
+                    bench::report(state, "ratio",
+                                  {"loading " + name + ".json, time against " + baseline::commit + "'s loader in turns",
+                                   "x", 0.5, 0},
+                                  t.ratio);
+                }
+            })
+            ->Iterations(1);
+        benchmark::RegisterBenchmark(("Goal/step_against_" + std::string(baseline::commit) + "/" + name).c_str(),
+                                     [&f, name](benchmark::State& state) {
+                                         const auto now = eng::skel::samples::stepper(f.json, f.atlas);
+                                         const auto before = baseline::stepper(f.json, f.atlas);
+                                         for (auto _ : state) {
+                                             const Turns t =
+                                                 in_turns([&] { now->step(); }, [&] { before->step(); }, 2000);
+                                             bench::report(state, "ratio",
+                                                           {"a step of all tracks of " + name + ", time against " +
+                                                                baseline::commit + "'s runtime in turns",
+                                                            "x", 1.05, 0},
+                                                           t.ratio);
+                                         }
+                                     })
+            ->Iterations(1);
     }
-#else
+#endif
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+#if !BURROW_BASELINE
     std::printf(
         "\nno build of a34de3c beside this one: today's loading times as measured before on "
         "9dd26f9, %.2f ms and %.2f ms, goals %.2f ms and %.2f ms\n",
