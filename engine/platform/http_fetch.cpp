@@ -2,9 +2,13 @@
 
 #include <curl/curl.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 #include <mutex>
+
+#include "engine/core/regular_file.h"
 
 namespace eng::platform {
 namespace {
@@ -76,6 +80,28 @@ int file_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return 0;
 }
 
+// A file:// address is read by libcurl itself, which would open a FIFO and
+// wait on it for ever: like every other read, only a regular file is read.
+bool refused_local_file(const std::string& url, std::string* error) {
+    CURLU* parsed = curl_url();
+    if (!parsed) return false;
+    bool refused = false;
+    char* scheme = nullptr;
+    char* path = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK && std::string_view(scheme) == "file" &&
+        curl_url_get(parsed, CURLUPART_PATH, &path, CURLU_URLDECODE) == CURLUE_OK) {
+        const int fd = open_regular_file(path);
+        refused = fd < 0;
+        if (fd >= 0) ::close(fd);
+        if (refused && error) *error = std::string("not a regular file: ") + path;
+    }
+    curl_free(scheme);
+    curl_free(path);
+    curl_url_cleanup(parsed);
+    return refused;
+}
+
 std::int64_t size_of(const std::filesystem::path& file) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(file, ec);
@@ -108,6 +134,7 @@ std::string join_url(const std::string& base, const std::string& name) {
 
 std::optional<std::string> fetch_text(const std::string& url, std::size_t max_bytes, const FetchLimits& limits,
                                       std::string* error, const std::atomic<bool>* cancel) {
+    if (refused_local_file(url, error)) return std::nullopt;
     CurlPtr c = new_handle(url, limits);
     if (!c) return std::nullopt;
     TextSink sink{{}, max_bytes, cancel};
@@ -129,6 +156,7 @@ std::optional<std::string> fetch_text(const std::string& url, std::size_t max_by
 
 FetchResult fetch_file(const std::string& url, const std::filesystem::path& file, std::int64_t expected_size,
                        const FetchLimits& limits, const std::atomic<bool>& cancel, const FetchProgress& progress) {
+    if (std::string error; refused_local_file(url, &error)) return {false, false, error};
     for (int attempt = 0; attempt < 2; ++attempt) {
         std::int64_t start = size_of(file);
         if (start > expected_size) {

@@ -3,6 +3,8 @@
 // transfer stopped by its owner, and the addresses that are refused.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <fstream>
 
@@ -26,6 +28,26 @@ TEST(FetchText, ReadsALocalFileByItsFileAddressEvenWithSpacesInThePath) {
     EXPECT_EQ(file_url(file.string()).find(' '), std::string::npos);
     EXPECT_EQ(fetch_text(file_url(file.string()), 1024, {}), R"({"version": "1.2.3"})");
     EXPECT_FALSE(fetch_text(file_url((dir.path() / "missing.json").string()), 1024, {}));
+}
+
+// A FIFO or a folder where the file should be is refused at once, by the text
+// and by the file download alike: a FIFO opened for reading would wait for a
+// writer for ever.
+TEST(FetchText, ALocalFifoOrFolderIsRefusedWithoutWaiting) {
+    TempDir dir;
+    const auto fifo = dir.path() / "config.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directories(dir.path() / "folder");
+    for (const auto& path : {fifo, dir.path() / "folder"}) {
+        std::string error;
+        EXPECT_FALSE(fetch_text(file_url(path.string()), 1024, {}, &error)) << path;
+        EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+        const std::atomic<bool> cancel{false};
+        const auto result =
+            eng::platform::fetch_file(file_url(path.string()), dir.path() / "out", 10, {}, cancel, nullptr);
+        EXPECT_FALSE(result.ok) << path;
+        EXPECT_NE(result.error.find("not a regular file"), std::string::npos) << result.error;
+    }
 }
 
 TEST(FetchText, ReadsFromALoopbackServerWithinItsLimitAndFailsOnAnErrorStatus) {
