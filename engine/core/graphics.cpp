@@ -32,7 +32,7 @@ int Graphics::load_skeleton(const std::string& json_rel, const FileFinder& find,
             continue;
         }
         const auto path = find(folder + page.name);
-        const int image = path ? load_image(*path, 1) : -1;
+        const int image = path ? load_page_image(*path, page.premultiplied_alpha) : -1;
         if (image < 0) {
             for (int p : sprite.pages) free_image(p);
             for (int p : sprite.dark_pages)
@@ -41,7 +41,7 @@ int Graphics::load_skeleton(const std::string& json_rel, const FileFinder& find,
             return -1;
         }
         sprite.pages.push_back(image);
-        sprite.dark_pages.push_back(loaded.data->has_dark ? load_inverted_image(*path) : -1);
+        sprite.dark_pages.push_back(loaded.data->has_dark ? load_inverted_image(*path, page.premultiplied_alpha) : -1);
     }
     const int id = next_skeleton_++;
     skeletons_.emplace(id, std::move(sprite));

@@ -125,8 +125,11 @@ protected:
     // For a skeleton that tints black: each page with its colours turned over
     // (1 - colour, same alpha), which draws the dark tint; -1 where there is none.
     const std::vector<int>& skeleton_dark_pages(int sprite) const;
-    // The image of the file with its colours turned over; -1 where images cannot be made.
-    virtual int load_inverted_image(const std::string& /*path*/) { return -1; }
+    // An atlas page: the image of the file, its colours straightened when the
+    // atlas says they are premultiplied.
+    virtual int load_page_image(const std::string& path, bool premultiplied) = 0;
+    // The same with its colours turned over; -1 where images cannot be made.
+    virtual int load_inverted_image(const std::string& /*path*/, bool /*premultiplied*/) { return -1; }
 
 private:
     struct SkeletonSprite {
@@ -161,6 +164,7 @@ public:
     void draw_sprite(const SpriteDraw&) override {}
     void draw_sprite_part(int, double, double, double, double, double, double, double, double, int, double) override {}
     int load_image(const std::string& path, int frames) override;
+    int load_page_image(const std::string& path, bool) override { return load_image(path, 1); }
     int image_from_pixels(const Image&) override { return -1; }
     int capture_surface() override { return -1; }
     SpriteSize sprite_size(int) const override { return {}; }

@@ -113,9 +113,10 @@ int RendererGraphics::sprite_frames(int sprite) const {
     return r_.sprite_exists(sprite) ? r_.sprite_frames(sprite) : 0;
 }
 
-int RendererGraphics::load_inverted_image(const std::string& path) {
+int RendererGraphics::load_inverted_image(const std::string& path, bool premultiplied) {
     std::optional<Image> image = gfx::read_png(path);
     if (!image) return -1;
+    if (premultiplied) straighten_alpha(image->rgba.data(), image->rgba.size() / 4);
     for (std::size_t i = 0; i + 3 < image->rgba.size(); i += 4) {
         for (std::size_t k = 0; k < 3; ++k) image->rgba[i + k] = static_cast<std::uint8_t>(255 - image->rgba[i + k]);
     }

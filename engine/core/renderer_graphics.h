@@ -37,7 +37,10 @@ public:
     bool precise_mask(int sprite) const override { return r_.precise_mask(sprite); }
     bool opaque_pixel(int sprite, int frame, double px, double py) const override;
     void draw_skeleton(int sprite, const skel::Skeleton& pose, const SpriteDraw& how) override;
-    int load_inverted_image(const std::string& path) override;
+    int load_page_image(const std::string& path, bool premultiplied) override {
+        return r_.load_png(path, 1, premultiplied);
+    }
+    int load_inverted_image(const std::string& path, bool premultiplied) override;
 
     gfx::Renderer& renderer() { return r_; }
 

@@ -112,8 +112,9 @@ public:
 
     // --- sprites (ids are small ints, -1 is none) ---------------------------
     // Loads a PNG as a horizontal strip of `frames` equal frames; -1 and one
-    // debug line when the file is missing or no valid PNG.
-    int load_png(const std::string& path, int frames = 1);
+    // debug line when the file is missing or no valid PNG. A `premultiplied`
+    // file's colours are straightened as it is decoded.
+    int load_png(const std::string& path, int frames = 1, bool premultiplied = false);
     // Also used for texture pages (one frame). -1 for an empty image.
     int create_from_image(const Image& image, int frames = 1);
     void free_sprite(int id);

@@ -39,7 +39,8 @@ struct Sprite {
     // it, together with that frame's other new pictures, or when its pixels
     // are looked into.
     std::optional<PngFile> png;
-    std::string path;  // of the PNG, for the message if its pixels are bad
+    std::string path;            // of the PNG, for the message if its pixels are bad
+    bool premultiplied = false;  // the PNG's colours are multiplied by their alpha
     bool decode_queued = false;
 };
 

@@ -36,8 +36,10 @@ Decoded decode(const Sprite& s) {
     d.pixels.h = s.png->height;
     const std::size_t n = static_cast<std::size_t>(d.pixels.w) * d.pixels.h;
     d.pixels.pixels.resize(n);
-    d.ok = decode_png(*s.png, reinterpret_cast<std::uint8_t*>(d.pixels.pixels.data()), &d.error);
+    auto* rgba = reinterpret_cast<std::uint8_t*>(d.pixels.pixels.data());
+    d.ok = decode_png(*s.png, rgba, &d.error);
     if (!d.ok) std::fill(d.pixels.pixels.begin(), d.pixels.pixels.end(), 0u);
+    if (d.ok && s.premultiplied) straighten_alpha(rgba, n);
     rgba_to_argb(d.pixels.pixels.data(), n);
     find_alpha_tiles(d.pixels);
     d.mask = s.mask;
@@ -45,7 +47,7 @@ Decoded decode(const Sprite& s) {
     return d;
 }
 
-int Renderer::load_png(const std::string& path, int frames) {
+int Renderer::load_png(const std::string& path, int frames, bool premultiplied) {
     std::string error;
     std::optional<PngFile> file = read_png_file(path, &error);
     if (file && (frames < 1 || file->width < frames)) error = "fewer columns than frames";
@@ -62,6 +64,7 @@ int Renderer::load_png(const std::string& path, int frames) {
     s.texture.pixels.version = new_picture_version();
     s.png = std::move(file);
     s.path = path;
+    s.premultiplied = premultiplied;
     impl_->sprites.emplace_back(std::move(s));
     return static_cast<int>(impl_->sprites.size()) - 1;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -18,7 +19,8 @@ class obj_puppet : public eng::Instance {
 };
 
 // The skeleton fixture of the skeleton tests with a page of two colours:
-// the body region red, the head region blue.
+// the body region red, the head region blue. Its atlas says the page is
+// premultiplied, which it is: transparent texels are black.
 struct Stage {
     std::unique_ptr<eng::gfx::Renderer> renderer = eng::gfx::Renderer::create({true, 160, 120, "test", false});
     eng::RendererGraphics graphics{*renderer};
@@ -37,7 +39,7 @@ struct Stage {
                 const bool body = x < 32 && y < 16, head = x >= 32 && x < 40 && y < 16;
                 p[0] = body ? 220 : 0;
                 p[2] = head ? 220 : 0;
-                p[1] = static_cast<std::uint8_t>(x * 3);  // a gradient shows orientation
+                p[1] = body || head ? static_cast<std::uint8_t>(x * 3) : 0;  // a gradient shows orientation
                 p[3] = body || head ? 255 : 0;
             }
         eng::gfx::write_png(page, (dir / "parts.png").string());
@@ -49,8 +51,18 @@ struct Stage {
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
-    int load() {
-        return graphics.load_skeleton("parts.json", [this](const std::string& rel) -> std::optional<std::string> {
+    // The picture of a step with the sprite drawn at (x, y); the puppet that drew it is gone after.
+    eng::Image shot_of(int sprite, double x, double y) {
+        auto& puppet = rt.create<obj_puppet>(x, y);
+        puppet.sprite_index = sprite;
+        rt.step();
+        eng::Image picture = renderer->read_window_pixels();
+        puppet.destroy();
+        rt.step();
+        return picture;
+    }
+    int load(const std::string& json = "parts.json") {
+        return graphics.load_skeleton(json, [this](const std::string& rel) -> std::optional<std::string> {
             return fs::exists(dir / rel) ? std::optional<std::string>((dir / rel).string()) : std::nullopt;
         });
     }
@@ -95,14 +107,9 @@ TEST(SkeletonDrawing, TwoColourTintLightensTheDarkParts) {
         for (int x = 0; x < 4; ++x)
             for (int k = 0; k < 3; ++k) page.rgba[static_cast<std::size_t>((y * 8 + x) * 4 + k)] = 128;
     eng::gfx::write_png(page, (s.dir / "tint.png").string());
-    const int sprite = s.graphics.load_skeleton("tint.json", [&](const std::string& rel) -> std::optional<std::string> {
-        return fs::exists(s.dir / rel) ? std::optional<std::string>((s.dir / rel).string()) : std::nullopt;
-    });
+    const int sprite = s.load("tint.json");
     ASSERT_GE(sprite, 0);
-    auto& puppet = s.rt.create<obj_puppet>(80, 60);
-    puppet.sprite_index = sprite;
-    s.rt.step();
-    const eng::Image shot = s.renderer->read_window_pixels();
+    const eng::Image shot = s.shot_of(sprite, 80, 60);
     const auto pixel = [&](int x, int y, int k) {
         return int(shot.rgba[static_cast<std::size_t>((y * shot.width + x) * 4 + k)]);
     };
@@ -112,9 +119,37 @@ TEST(SkeletonDrawing, TwoColourTintLightensTheDarkParts) {
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(pixel(100, 60, k), 255, 1) << k;
     // Freeing the sprite frees the turned-over pages too.
     const int live = s.graphics.live_textures();
-    puppet.sprite_index = eng::no_sprite;
     s.graphics.free_sprite(sprite);
     EXPECT_EQ(s.graphics.live_textures(), live - 2);
+}
+
+// A page exported with premultiplied alpha draws as the same page with
+// straight alpha: half-transparent red over black is half red either way, not
+// the quarter red of colours multiplied by their alpha twice.
+TEST(SkeletonDrawing, APremultipliedPageDrawsLikeItsStraightForm) {
+    Stage s;
+    std::ofstream(s.dir / "glass.json") << R"({"bones": [{"name": "root"}],
+        "slots": [{"name": "pane", "bone": "root", "attachment": "pane"}],
+        "skins": [{"name": "default", "attachments": {"pane": {"pane": {"width": 40, "height": 40}}}}]})";
+    const auto shot = [&](bool premultiplied) {
+        std::ofstream(s.dir / "glass.atlas")
+            << "glass.png\nsize: 4, 4\npma: " << (premultiplied ? "true" : "false") << "\npane\n  bounds: 0, 0, 4, 4\n";
+        eng::Image page{4, 4, {}};
+        for (int i = 0; i < 16; ++i) {
+            const std::uint8_t red = premultiplied ? 128 : 255;
+            page.rgba.insert(page.rgba.end(), {red, 0, 0, 128});
+        }
+        eng::gfx::write_png(page, (s.dir / "glass.png").string());
+        const int sprite = s.load("glass.json");
+        EXPECT_GE(sprite, 0);
+        const eng::Image picture = s.shot_of(sprite, 80, 60);
+        const std::uint8_t* p = &picture.rgba[static_cast<std::size_t>((60 * picture.width + 80) * 4)];
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    const auto straight = shot(false);
+    EXPECT_NEAR(straight[0], 128, 2);
+    const auto premultiplied = shot(true);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(premultiplied[k], straight[k], 1) << k;
 }
 
 }  // namespace
