@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/image.h"
+#include "engine/core/picture_placement.h"
 #include "engine/core/view.h"
 #include "engine/skeleton/skeleton.h"
 
@@ -65,7 +66,10 @@ public:
     virtual bool auto_present() const = 0;
     // Post-drawing straight onto the window, in window pixels.
     virtual void window_draw_stretched(int sprite, double x, double y, double w, double h, bool blend) = 0;
-    virtual void window_draw_surface(double x, double y, double alpha) = 0;
+    // Where the room's picture is shown in the window, and the picture drawn
+    // there (blended at `alpha`, or copied).
+    virtual PicturePlacement picture_placement() const = 0;
+    virtual void window_draw_surface(double alpha, bool blend) = 0;
     // Fills the whole current target.
     virtual void clear(int colour, double alpha) = 0;
     virtual void fill_rect(double x1, double y1, double x2, double y2, int colour, double alpha) = 0;
@@ -158,7 +162,8 @@ public:
     void set_auto_present(bool on) override { auto_present_ = on; }
     bool auto_present() const override { return auto_present_; }
     void window_draw_stretched(int, double, double, double, double, bool) override {}
-    void window_draw_surface(double, double, double) override {}
+    void window_draw_surface(double, bool) override {}
+    PicturePlacement picture_placement() const override { return {}; }
     void clear(int, double) override {}
     void fill_rect(double, double, double, double, int, double) override {}
     void draw_sprite(const SpriteDraw&) override {}

@@ -42,10 +42,7 @@ void RendererGraphics::end_room_drawing() {
     r_.begin_window_drawing();
     r_.clear(0, 1);
     if (!r_.auto_present()) return;
-    const gfx::Size win = r_.window_size();
-    const gfx::Size surf = r_.surface_size();
-    r_.draw_surface(static_cast<float>(win.w - surf.w) / 2, static_cast<float>(win.h - surf.h) / 2,
-                    static_cast<float>(surf.w), static_cast<float>(surf.h), 1, false);
+    window_draw_surface(1, false);
 }
 
 void RendererGraphics::window_draw_stretched(int sprite, double x, double y, double w, double h, bool blend) {
@@ -56,10 +53,10 @@ void RendererGraphics::window_draw_stretched(int sprite, double x, double y, dou
     r_.set_blend(was);
 }
 
-void RendererGraphics::window_draw_surface(double x, double y, double alpha) {
-    const gfx::Size surf = r_.surface_size();
-    r_.draw_surface(static_cast<float>(x), static_cast<float>(y), static_cast<float>(surf.w),
-                    static_cast<float>(surf.h), static_cast<float>(alpha), true);
+void RendererGraphics::window_draw_surface(double alpha, bool blend) {
+    const PicturePlacement at = r_.surface_placement();
+    r_.draw_surface(static_cast<float>(at.left), static_cast<float>(at.top), static_cast<float>(at.width),
+                    static_cast<float>(at.height), static_cast<float>(alpha), blend);
 }
 
 void RendererGraphics::draw_sprite(const SpriteDraw& d) {

@@ -19,7 +19,8 @@ public:
     void set_auto_present(bool on) override { r_.set_auto_present(on); }
     bool auto_present() const override { return r_.auto_present(); }
     void window_draw_stretched(int sprite, double x, double y, double w, double h, bool blend) override;
-    void window_draw_surface(double x, double y, double alpha) override;
+    void window_draw_surface(double alpha, bool blend) override;
+    PicturePlacement picture_placement() const override { return r_.surface_placement(); }
     void clear(int colour, double alpha) override { r_.clear(colour, static_cast<float>(alpha)); }
     void fill_rect(double x1, double y1, double x2, double y2, int colour, double alpha) override;
     void draw_sprite(const SpriteDraw& d) override;

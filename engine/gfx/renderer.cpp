@@ -187,18 +187,21 @@ void Renderer::clear(int bgr, float alpha) {
     SDL_RenderClear(d.renderer);
 }
 
+PicturePlacement Renderer::surface_placement() const {
+    const Size win = window_size();
+    return place_picture(win.w, win.h, impl_->surface_px.w, impl_->surface_px.h);
+}
+
 void Renderer::present() {
     auto& d = *impl_;
     if (!d.auto_present) return;
     if (d.has_surface()) {
         begin_window_drawing();
         clear(0);
-        const Size win = window_size();
-        const int dx = (win.w - d.surface_px.w) / 2;
-        const int dy = (win.h - d.surface_px.h) / 2;
+        const PicturePlacement at = surface_placement();
         // Copied, not blended: rooms clear the surface opaque, and a copy is far cheaper in software.
-        draw_surface(static_cast<float>(dx), static_cast<float>(dy), static_cast<float>(d.surface_px.w),
-                     static_cast<float>(d.surface_px.h), 1, false);
+        draw_surface(static_cast<float>(at.left), static_cast<float>(at.top), static_cast<float>(at.width),
+                     static_cast<float>(at.height), 1, false);
     }
     flip();
 }

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/core/image.h"
+#include "engine/core/picture_placement.h"
 
 namespace eng::gfx {
 
@@ -89,6 +90,8 @@ public:
     void resize_surface(int w, int h);
     bool surface_exists() const;
     Size surface_size() const;  // 0 x 0 without a surface
+    // Where present() shows the surface in the window.
+    PicturePlacement surface_placement() const;
     // The room rectangle that maps onto the whole surface.
     void set_view(float x, float y, float w, float h);
 

@@ -12,10 +12,11 @@ struct Placement {
 };
 
 Placement placement(const View& view, WindowSize window) {
-    // The surface is the port rounded to whole pixels, placed at half the spare room.
+    // The surface is the port rounded to whole pixels.
     const double w = std::lround(view.port_width);
     const double h = std::lround(view.port_height);
-    return {(window.width - w) / 2, (window.height - h) / 2, w / view.width, h / view.height};
+    const PicturePlacement at = place_picture(window.width, window.height, w, h);
+    return {at.left, at.top, at.width / view.width, at.height / view.height};
 }
 
 }  // namespace

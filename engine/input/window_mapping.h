@@ -1,7 +1,8 @@
 #pragma once
 // Window pixels and room units. The room's picture (the application surface,
-// of the view's port size) is shown centred in the window on black margins;
-// the view says which rectangle of the room that picture holds.
+// of the view's port size) is shown in the window as place_picture says; the
+// view says which rectangle of the room that picture holds.
+#include "engine/core/picture_placement.h"
 #include "engine/core/view.h"
 
 namespace eng::input {

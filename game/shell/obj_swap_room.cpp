@@ -24,12 +24,11 @@ void obj_swap_room::start() {
 
 void obj_swap_room::on_post_draw() {
     eng::Graphics& gfx = runtime().graphics();
-    const Globals& gl = g();
-    const double dx = (gfx.window_width() - gl.display_w) / 2;
-    const double dy = (gfx.window_height() - gl.display_h) / 2;
     if (type == 0) {
-        if (gfx.sprite_exists(capture)) gfx.window_draw_stretched(capture, dx, dy, gl.display_w, gl.display_h, false);
-        gfx.window_draw_surface(dx, dy, pos);
+        // The old room's last picture, where the new room's is shown, and the new one fading in over it.
+        const eng::PicturePlacement at = gfx.picture_placement();
+        if (gfx.sprite_exists(capture)) gfx.window_draw_stretched(capture, at.left, at.top, at.width, at.height, false);
+        gfx.window_draw_surface(pos, true);
     }
     pos = std::min(pos + anim_sped, 1.0);
     if (pos >= 1 - 0.00001) event_user(1);

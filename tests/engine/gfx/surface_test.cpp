@@ -15,7 +15,7 @@ void draw_scene(Renderer& r) {
     r.draw_line(0, 0, 128, 72, 4, 16711680);
 }
 
-TEST(Surface, PresentedCentredWithBlackMarginsInAWindowOfAnotherAspect) {
+TEST(Surface, PresentedAsLargeAsItFitsWholeOnBlackMarginsInAWindowOfAnotherAspect) {
     auto r = headless(80, 60);
     ASSERT_NE(r, nullptr);
     r->resize_surface(64, 36);
@@ -25,13 +25,13 @@ TEST(Surface, PresentedCentredWithBlackMarginsInAWindowOfAnotherAspect) {
     const Image win = r->read_window_pixels();
     ASSERT_EQ(win.width, 80);
     ASSERT_EQ(win.height, 60);
-    // Margins: dx = (80 - 64) / 2 = 8, dy = (60 - 36) / 2 = 12.
-    EXPECT_EQ(at(win, 7, 30), 0x000000FFu);
-    EXPECT_EQ(at(win, 72, 30), 0x000000FFu);
-    EXPECT_EQ(at(win, 40, 11), 0x000000FFu);
-    EXPECT_EQ(at(win, 40, 48), 0x000000FFu);
-    EXPECT_EQ(at(win, 8, 47), 0x808080FFu);
-    EXPECT_EQ(at(win, 8 + 10, 12 + 10), 0xFF0000FFu);  // room (20, 20) at half scale
+    // 1.25 times: 80 x 45 pixels from row 7, black margins above and below.
+    EXPECT_EQ(at(win, 40, 6), 0x000000FFu);
+    EXPECT_EQ(at(win, 40, 52), 0x000000FFu);
+    EXPECT_EQ(at(win, 0, 30), 0x808080FFu);
+    EXPECT_EQ(at(win, 79, 30), 0x808080FFu);
+    EXPECT_EQ(at(win, 40, 7), 0x808080FFu);
+    EXPECT_EQ(at(win, 20, 20), 0xFF0000FFu);  // room (20, 10): half scale on the surface, then 1.25
     EXPECT_TRUE(matches_reference(win, "presented_with_margins"));
 }
 

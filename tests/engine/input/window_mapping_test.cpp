@@ -19,6 +19,11 @@ TEST(WindowMapping, PixelsMapThroughTheViewAndTheMargins) {
         {"a wide view with margins left and right", {-208, 0, 1440, 575, 1440, 575}, {2000, 575}, {280, 0}, {-208, 0}},
         {"a view drawn at twice its size", {10, 20, 512, 287.5, 1024, 575}, {1024, 575}, {1024, 575}, {522, 307.5}},
         {"a tall window: margins above and below", {0, -50, 1024, 675, 1024, 675}, {1024, 775}, {512, 50}, {512, -50}},
+        {"a picture made for a smaller window, now full screen: twice as large, margins above and below",
+         {0, 0, 1024, 575, 1024, 575},
+         {2048, 1200},
+         {1024, 25 + 575},
+         {512, 287.5}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -88,18 +88,36 @@ TEST(Desktop, TheWindowOpensAsItWasLeftAndGoesFullScreen) {
     EXPECT_TRUE(clean(second)) << second.output;
     EXPECT_EQ(picture_size(dir / "window.png"), std::pair(700, 500));
     EXPECT_EQ(picture_size(dir / "full.png"), std::pair(1024, 768));
-    // Full screen shows the same picture, centred on black margins.
+    // Full screen shows the same picture as large as the screen takes it
+    // whole (1024 / 700 times, 731 pixels high), centred on black margins
+    // above and below, until the next room fits its view to the new shape.
     const auto window = eng::gfx::read_png((dir / "window.png").string());
     const auto full = eng::gfx::read_png((dir / "full.png").string());
     ASSERT_TRUE(window && full);
+    // Scaled, the pictures differ pixel by pixel at every sharp edge: each
+    // square of 10 x 10 pixels of the window has the mean colour of the square
+    // of the full screen it is shown in (but for the few that moved meanwhile).
+    const double scale = 1024.0 / 700;
+    const auto mean = [](const eng::Image& image, int x0, int y0, int x1, int y1, int c) {
+        long sum = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) sum += image.rgba[static_cast<std::size_t>((y * image.width + x) * 4 + c)];
+        return static_cast<double>(sum) / ((x1 - x0) * (y1 - y0));
+    };
     int differing = 0;
-    for (int y = 0; y < 500; y += 7)
-        for (int x = 0; x < 700; x += 7) {
-            const auto* a = &window->rgba[static_cast<std::size_t>((y * 700 + x) * 4)];
-            const auto* b = &full->rgba[static_cast<std::size_t>(((y + 134) * 1024 + x + 162) * 4)];
-            differing += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 12;
+    for (int y = 0; y < 500; y += 10)
+        for (int x = 0; x < 700; x += 10) {
+            const auto to_full = [&](int v) { return static_cast<int>(std::lround(v * scale)); };
+            for (int c = 0; c < 3; ++c) {
+                const double a = mean(*window, x, y, x + 10, y + 10, c);
+                const double b = mean(*full, to_full(x), 18 + to_full(y), to_full(x + 10), 18 + to_full(y + 10), c);
+                if (std::abs(a - b) > 8) {
+                    ++differing;
+                    break;
+                }
+            }
         }
-    EXPECT_LT(differing, 50) << "of " << (500 / 7 + 1) * (700 / 7);
+    EXPECT_LT(differing, 50) << "of " << 50 * 70;
     EXPECT_EQ(full->rgba[0] + full->rgba[1] + full->rgba[2], 0);  // a black margin
 
     // Full screen was left on: the next start is full screen too.
