@@ -84,8 +84,12 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
     cli.add_option("--window", window, "Window size in pixels, WxH (default: as last time, else 1280x720)");
     cli.add_flag("--fullscreen", out.fullscreen,
                  "Start full screen (F11 or Alt+Enter toggles it; default: as last time)");
-    auto* frames_opt = cli.add_option("--frames", frames, "Quit after N steps");
-    auto* seed_opt = cli.add_option("--seed", seed, "Seed of the random generator");
+    auto* frames_opt = cli.add_option(
+        "--frames", frames, "Quit after N steps, 1 to " + std::to_string(max_frames) + " (default: play until closed)");
+    auto* seed_opt = cli.add_option("--seed", seed,
+                                    "Seed of the random generator, 0 to " +
+                                        std::to_string(std::numeric_limits<std::uint64_t>::max()) +
+                                        " (default: a new one each run)");
     auto* data_opt = cli.add_option("--data-dir", out.data_dir,
                                     "Folder of settings, records, voice packs and logs (default " + data + ")");
     cli.add_option("--assets", out.assets,
@@ -94,7 +98,9 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
         ->check(CLI::IsMember({"desktop", "android", "ios"}));
     cli.add_option("--device-lang", out.device_lang,
                    "The device's language: a code or a locale (de, EN, pt-BR, de_DE.UTF-8; default: the locale's)");
-    cli.add_option("--pack-url", out.pack_url, "Where the voice packs are (http, https or file URL)");
+    cli.add_option(
+        "--pack-url", out.pack_url,
+        "Where the voice packs are: an http, https or file URL (default " + default_packs_dir(argv[0]) + ")");
     cli.add_flag("--offline", out.offline, "The device has no network");
     cli.add_option("--script", out.script, "Play the commands of a script file")->check(CLI::ExistingFile);
     cli.add_option("--audio-trace", out.audio_trace, "Write a JSON line for every sound played, stopped or faded");

@@ -53,7 +53,8 @@ TEST(Desktop, HelpGivesEveryDefaultAndWhereTheFilesAre) {
     const auto run = scenario::run_game(dir.path(), {"--help"}, {"XDG_DATA_HOME=/families/data"});
     EXPECT_EQ(run.exit_code, 0);
     for (const char* text :
-         {"--fullscreen", "--log-level", "default info", "else 1280x720", "/families/data/burrowland/setting.json",
+         {"--fullscreen", "--log-level", "default info", "else 1280x720", "default: play until closed",
+          "default: a new one each run", "packs", "/families/data/burrowland/setting.json",
           "/families/data/burrowland/sound/<language>/", "/families/data/burrowland/crash.log", "assets "})
         EXPECT_NE(run.output.find(text), std::string::npos) << text << "\n" << run.output;
 }
