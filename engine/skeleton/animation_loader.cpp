@@ -2,6 +2,7 @@
 // draw-order and event timelines.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/skeleton/loader_parts.h"
 
@@ -60,9 +61,11 @@ constexpr PropertyFormat path_formats[] = {
 
 #undef NONE_SAME
 
-JsonArray key_list(Json keys, const Where& what) {
+// A timeline's keys; none for an empty list, which exports may hold and which
+// changes nothing, so that the timeline is left out.
+std::optional<JsonArray> key_list(Json keys, const Where& what) {
     const JsonArray list = as_array(keys, what);
-    if (list.size() == 0) fail(what.text() + " has no keys");
+    if (list.size() == 0) return std::nullopt;
     return list;
 }
 
@@ -136,15 +139,16 @@ void read_keys(JsonArray list, int curve_width, std::vector<float>& times, std::
     }
 }
 
-CurveTimeline read_curve_timeline(Json keys, const PropertyFormat& format, int target, const Where& what) {
+void read_curve_timeline(Json keys, const PropertyFormat& format, int target, const Where& what, Animation& out) {
+    const auto list = key_list(keys, what);
+    if (!list) return;
     CurveTimeline timeline;
     timeline.property = format.property;
     timeline.target = target;
     timeline.width = format.width;
     const bool ik = format.property == Property::ik;
-    const JsonArray list = key_list(keys, what);
-    timeline.values.reserve(list.size() * static_cast<size_t>(format.width));
-    read_keys(list, format.width, timeline.times, &timeline.curves, &timeline.bezier, what, [&](JsonObject key) {
+    timeline.values.reserve(list->size() * static_cast<size_t>(format.width));
+    read_keys(*list, format.width, timeline.times, &timeline.curves, &timeline.bezier, what, [&](JsonObject key) {
         read_key_values(key, format, timeline.values);
         if (ik) {
             timeline.flags.push_back(static_cast<std::uint8_t>((boolean(key, "bendPositive", true) ? 1 : 0) |
@@ -152,7 +156,7 @@ CurveTimeline read_curve_timeline(Json keys, const PropertyFormat& format, int t
                                                                (boolean(key, "stretch", false) ? 4 : 0)));
         }
     });
-    return timeline;
+    out.curves.push_back(std::move(timeline));
 }
 
 template <size_t N>
@@ -172,15 +176,17 @@ void read_bones(JsonObject animation, const SkeletonData& data, const Where& roo
         // Timelines we do not play (the inherit timeline of 4.2) are skipped.
         for (const auto field : as_object(bone_field.value, where)) {
             if (const PropertyFormat* format = find_format(bone_formats, field.key))
-                out.curves.push_back(read_curve_timeline(field.value, *format, bone, where / field.key));
+                read_curve_timeline(field.value, *format, bone, where / field.key, out);
         }
     }
 }
 
 void read_attachment_timeline(Json keys, int slot, const Where& what, Animation& out) {
+    const auto list = key_list(keys, what);
+    if (!list) return;
     AttachmentTimeline timeline;
     timeline.slot = slot;
-    read_keys(key_list(keys, what), 0, timeline.times, nullptr, nullptr, what,
+    read_keys(*list, 0, timeline.times, nullptr, nullptr, what,
               [&](JsonObject key) { timeline.names.emplace_back(text(key, "name", "")); });
     out.attachments.push_back(std::move(timeline));
 }
@@ -196,7 +202,7 @@ void read_slots(JsonObject animation, SkeletonData& data, const Where& root, Ani
             if (field.key == "attachment") {
                 read_attachment_timeline(field.value, slot, what, out);
             } else if (const PropertyFormat* format = find_format(slot_formats, field.key)) {
-                out.curves.push_back(read_curve_timeline(field.value, *format, slot, what));
+                read_curve_timeline(field.value, *format, slot, what, out);
                 if (format->property == Property::rgba2 || format->property == Property::rgb2) data.has_dark = true;
             }
         }
@@ -213,13 +219,13 @@ void read_constraints(JsonObject animation, const SkeletonData& data, const Wher
     if (const auto ik = object_field(animation, "ik")) {
         for (const auto field : *ik) {
             const int c = constraint_named(data.ik_index, field.key, root);
-            out.curves.push_back(read_curve_timeline(field.value, ik_format, c, root / "ik" / field.key));
+            read_curve_timeline(field.value, ik_format, c, root / "ik" / field.key, out);
         }
     }
     if (const auto transform = object_field(animation, "transform")) {
         for (const auto field : *transform) {
             const int c = constraint_named(data.transform_index, field.key, root);
-            out.curves.push_back(read_curve_timeline(field.value, transform_format, c, root / "transform" / field.key));
+            read_curve_timeline(field.value, transform_format, c, root / "transform" / field.key, out);
         }
     }
     if (const auto path = object_field(animation, "path")) {
@@ -228,21 +234,22 @@ void read_constraints(JsonObject animation, const SkeletonData& data, const Wher
             const int c = constraint_named(data.path_index, constraint_field.key, root);
             for (const auto field : as_object(constraint_field.value, where)) {
                 if (const PropertyFormat* format = find_format(path_formats, field.key))
-                    out.curves.push_back(read_curve_timeline(field.value, *format, c, where / field.key));
+                    read_curve_timeline(field.value, *format, c, where / field.key, out);
             }
         }
     }
 }
 
 void read_deform(Json keys, int slot, int attachment, SkeletonData& data, const Where& what, Animation& out) {
+    const auto list = key_list(keys, what);
+    if (!list) return;
     const Attachment& a = data.attachments[static_cast<size_t>(attachment)];
     DeformTimeline timeline;
     timeline.slot = slot;
     timeline.attachment = attachment;
     timeline.size = a.vertices.deform_size();
-    const JsonArray list = key_list(keys, what);
-    timeline.values.reserve(list.size() * static_cast<size_t>(timeline.size));
-    read_keys(list, 1, timeline.times, &timeline.curves, &timeline.bezier, what, [&](JsonObject key) {
+    timeline.values.reserve(list->size() * static_cast<size_t>(timeline.size));
+    read_keys(*list, 1, timeline.times, &timeline.curves, &timeline.bezier, what, [&](JsonObject key) {
         const size_t first = timeline.values.size();
         timeline.values.resize(first + static_cast<size_t>(timeline.size), 0.0f);
         const auto vertices = array_field(key, "vertices");
@@ -268,10 +275,12 @@ constexpr std::pair<std::string_view, SequenceMode> sequence_modes[] = {
 };
 
 void read_sequence(Json keys, int slot, int attachment, const Where& what, Animation& out) {
+    const auto list = key_list(keys, what);
+    if (!list) return;
     SequenceTimeline timeline;
     timeline.slot = slot;
     timeline.attachment = attachment;
-    read_keys(key_list(keys, what), 0, timeline.times, nullptr, nullptr, what, [&](JsonObject key) {
+    read_keys(*list, 0, timeline.times, nullptr, nullptr, what, [&](JsonObject key) {
         timeline.keys.push_back({parse_name(text(key, "mode", "hold"), sequence_modes, "sequence mode"),
                                  integer(key, "index", 0), number(key, "delay", 0)});
     });
@@ -351,7 +360,9 @@ void read_draw_order(JsonObject animation, const SkeletonData& data, const Where
         return;
     if (keys.is_null()) return;
     const Where what = root / "drawOrder";
-    read_keys(key_list(keys, what), 0, out.draw_order.times, nullptr, nullptr, what, [&](JsonObject key) {
+    const auto list = key_list(keys, what);
+    if (!list) return;
+    read_keys(*list, 0, out.draw_order.times, nullptr, nullptr, what, [&](JsonObject key) {
         const auto offsets = array_field(key, "offsets");
         out.draw_order.orders.push_back(offsets ? draw_order_from_offsets(*offsets, data, what) : std::vector<int>{});
     });

@@ -112,6 +112,21 @@ TEST(Loader, UnknownFieldsAndTimelinesAreIgnored) {
     EXPECT_FLOAT_EQ(all.duration, 1);
 }
 
+// An exported timeline may have no keys: it changes nothing and is left out.
+TEST(Loader, TimelinesWithoutKeysAreLeftOut) {
+    const std::string json = R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}],
+        "animations": {"still": {"bones": {"root": {"rotate": [], "translate": [{"time": 0.5, "x": 3}]}},
+                                 "slots": {"s": {"attachment": [], "rgba": []}}, "drawOrder": []}}})";
+    const LoadResult result = load_skeleton(json, test::fixture_text("parts.atlas"), "still.json");
+    ASSERT_TRUE(result) << result.error;
+    const Animation& still = result.data->animations[result.data->find_animation("still")];
+    ASSERT_EQ(still.curves.size(), 1u);
+    EXPECT_EQ(still.curves[0].property, Property::translate);
+    EXPECT_TRUE(still.attachments.empty());
+    EXPECT_TRUE(still.draw_order.times.empty());
+    EXPECT_FLOAT_EQ(still.duration, 0.5f);
+}
+
 TEST(Loader, WarningsOfTheAtlasNameTheFile) {
     const LoadResult result =
         load_skeleton(R"({"bones": [{"name": "root"}]})", "p.png\nsize: 8, 8\nbig\n  bounds: 0, 0, 9, 8\n", "big.json");
