@@ -160,6 +160,35 @@ TEST(EatingHamster, AtRestItHidesNoPiece) {
     }
 }
 
+// The food the child carried to the hamster is in its paws at once, as large
+// as it was carried (its size where it lay), not suddenly smaller.
+TEST(EatingHamster, TakesTheFoodAtTheSizeItWasCarried) {
+    namespace k = game::kitchen;
+    for (int food = 0; food < k::food_count; ++food) {
+        SCOPED_TRACE("food " + std::to_string(food));
+        // The meal's first pose: its keys at time 0 on the setup pose.
+        json posed = hamster();
+        const json& meal = posed["animations"]["ham_" + std::to_string(food)]["bones"];
+        for (json& bone : posed["bones"]) {
+            const std::string name = bone["name"];
+            if (!meal.contains(name) || !meal[name].contains("scale")) continue;
+            const json& first = meal[name]["scale"].front();
+            ASSERT_EQ(first.value("time", 0.0), 0.0);
+            bone["scaleX"] = bone.value("scaleX", 1.0) * first.value("x", 1.0);
+            bone["scaleY"] = bone.value("scaleY", 1.0) * first.value("y", 1.0);
+        }
+        // The slot's boxes come in the order of its attachments.
+        std::size_t index = 0;
+        for (const auto& [name, region] : posed["skins"][0]["attachments"]["food"].items()) {
+            if (name == "food_" + std::to_string(food)) break;
+            ++index;
+        }
+        const Bounds held = attachment_bounds(posed).at("food").at(index);
+        const double side = std::max(held.x1 - held.x0, held.y1 - held.y0) * k::hamster_scale;
+        EXPECT_NEAR(side, layout::food_display_size(food), 0.05 * layout::food_display_size(food));
+    }
+}
+
 // The game writes the vertical place of the food into a pupil bone's x (3.6
 // at the bottom of the screen to 28.6 at the top) and its horizontal place into
 // y (22 at the left edge to 4 at the right).

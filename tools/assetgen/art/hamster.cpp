@@ -84,14 +84,16 @@ void draw_happy(cairo_t* cr, double w, double h) {
     ink_stroke(cr, 5);
 }
 
-// Eyes screwed up: "yuck".
-void draw_squint(cairo_t* cr, double w, double h) {
+// Eyes screwed up for "yuck", both pointing at the nose: "> <".
+void squint(cairo_t* cr, double w, double h, double outer, double inner) {
     fur_disc(cr, w, h);
-    cairo_move_to(cr, 10, h * 0.3);
-    cairo_line_to(cr, w - 10, h * 0.5);
-    cairo_line_to(cr, 10, h * 0.7);
+    cairo_move_to(cr, outer, h * 0.3);
+    cairo_line_to(cr, inner, h * 0.5);
+    cairo_line_to(cr, outer, h * 0.7);
     ink_stroke(cr, 5);
 }
+void draw_squint_l(cairo_t* cr, double w, double h) { squint(cr, w, h, 10, w - 10); }
+void draw_squint_r(cairo_t* cr, double w, double h) { squint(cr, w, h, w - 10, 10); }
 
 void draw_cheek(cairo_t* cr, double w, double h) {
     ellipse(cr, w / 2, h / 2, w / 2 - 2, h / 2 - 2);
@@ -194,6 +196,7 @@ spine::Skeleton hamster_skeleton(HamsterOutfit outfit, const HamsterStance& stan
     s.add_slot("pupil_r", "hamster39", {"pupil_r", picture(28, 28, draw_pupil), 0, 0, -90});
     for (const char* side : {"_l", "_r"}) {
         const std::string lid = std::string("lid") + side, socket = std::string("socket") + side;
+        const auto draw_squint = side == std::string("_l") ? draw_squint_l : draw_squint_r;
         s.add_slot(lid, socket, {lid, picture(58, 66, draw_lid), kPupilRestX, kPupilRestY, -90}, false);
         s.add_attachment(lid,
                          {"happy" + std::string(side), picture(58, 66, draw_happy), kPupilRestX, kPupilRestY, -90});

@@ -43,11 +43,19 @@ void stand(spine::Animation& a, const std::vector<std::pair<double, double>>& ke
     }
 }
 
+// The side of a food's picture in the paws; each food is scaled from it so
+// that the hamster takes it at the size it was carried at (its size where it
+// lay), and not a smaller one.
+constexpr int kHeldPicture = 134;
+double held_scale(int food) {
+    return kitchen::food_display_size(food) / (kHeldPicture * kSittingScale * game::kitchen::hamster_scale);
+}
+
 HamsterOutfit kitchen_outfit() {
     HamsterOutfit outfit;
     outfit.held = "food";
     for (int food = 0; food < kitchen::kFoodCount; ++food)
-        outfit.held_items.push_back({"food_" + std::to_string(food), food_picture(food, 84), 0, 0, 0});
+        outfit.held_items.push_back({"food_" + std::to_string(food), food_picture(food, kHeldPicture), 0, 0, 0});
     return outfit;
 }
 
@@ -95,7 +103,7 @@ void eating_animation(spine::Skeleton& s, int food) {
     const double chew_end = 1.7, bite = chew_end / bites;
     a.slots["food"].attachment = {{0, "food_" + std::to_string(food)}, {chew_end, std::nullopt}};
     // The food lies a quarter turn round from the standing body, whose stretch it undoes.
-    const double undo_x = 1 / kStandingSlim, undo_y = 1 / kStandingUp;
+    const double undo_x = held_scale(food) / kStandingSlim, undo_y = held_scale(food) / kStandingUp;
     a.bones["food"].scale = {{0, undo_x, undo_y}};
     a.slots["mouth"].attachment = {{0, "mouth_open"}};
     // The food arrives in the standing hamster's mouth; it sits down as it finishes chewing.
@@ -141,9 +149,11 @@ void eating_animation(spine::Skeleton& s, int food) {
         for (int i = 0; i < 6; ++i)
             a.bones["head"].rotate.push_back({v + 0.1 + i * 0.12, i % 2 ? 5.0 : -5.0, 0, Ease::linear});
         a.bones["head"].rotate.push_back({kEatSeconds, 0});
+        // Spoiled: the whole face turns queasy green, the fur round the eyes, the cheeks and the ears too.
         if (taste == kitchen::Taste::spoiled)
-            a.slots["head"].rgba = {
-                {0, kWhite}, {v, kWhite}, {v + 0.3, kQueasy}, {kEatSeconds - 0.2, kQueasy}, {kEatSeconds, kWhite}};
+            for (const char* part : {"head", "lid_l", "lid_r", "cheek_l", "cheek_r", "ear_l", "ear_r"})
+                a.slots[part].rgba = {
+                    {0, kWhite}, {v, kWhite}, {v + 0.3, kQueasy}, {kEatSeconds - 0.2, kQueasy}, {kEatSeconds, kWhite}};
     }
     eyes(a, kEatSeconds - 0.05, nullptr);
     a.slots["mouth"].attachment.push_back({kEatSeconds - 0.05, "smile"});
