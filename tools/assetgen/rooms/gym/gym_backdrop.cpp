@@ -133,11 +133,13 @@ void wall_clock(cairo_t* cr, double cx, double cy, double r) {
     stroke(cr, palette::ink, 2.5);
 }
 
-// The struts that hold the hoop's board and the beam the rope hangs from.
+// The struts that hold the hoop's board, from the top of the picture (a
+// tall screen shows more of the wall above), and the beam the rope hangs from.
 void mounts(cairo_t* cr) {
     const RoomRect hoop = slot_rect(11), rope = slot_rect(10);
+    const double top = -gym::kBackdropDy - 10;
     for (double x : {hoop.left + 24, hoop.right - 24}) {
-        rounded_rect(cr, x - 3, -60, 6, hoop.top + 66, 3);
+        rounded_rect(cr, x - 3, top, 6, hoop.top + 6 - top, 3);
         paint_soft(cr, palette::stone, 1.5);
     }
     rounded_rect(cr, rope.cx() - 140, rope.top - 16, 280, 16, 4);
