@@ -5,6 +5,7 @@
 // pictures are.
 #include <gtest/gtest.h>
 
+#include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/loader.h"
 #include "engine/skeleton/skeleton.h"
 #include "tools/assetgen/rooms/garage/garage.h"
@@ -60,6 +61,34 @@ RoomRect drawn_area(const spine::Skeleton& s, double origin_y) {
     pose.update_world_transform();
     const eng::skel::Bounds b = pose.world_bounds();
     return {art::kRoomCentreX + b.left, origin_y + b.top, art::kRoomCentreX + b.right, origin_y + b.bottom};
+}
+
+// The drawn area of a piece at the end of one of its animations.
+RoomRect drawn_after(const spine::Skeleton& s, const char* animation, double origin_y) {
+    const auto data = loaded(s);
+    eng::skel::Skeleton pose(data);
+    eng::skel::AnimationState tracks(data);
+    EXPECT_TRUE(tracks.set_animation(0, animation, false)) << animation;
+    tracks.set_frame(0, tracks.frame_count(0));
+    tracks.apply(pose);
+    pose.update_world_transform();
+    const eng::skel::Bounds b = pose.world_bounds();
+    return {art::kRoomCentreX + b.left, origin_y + b.top, art::kRoomCentreX + b.right, origin_y + b.bottom};
+}
+
+// An open drawer has come out towards the child, its front lower and a
+// little larger, not squashed flat: what it covers reaches well below its
+// rectangle and is no shorter than the closed drawer.
+TEST(GarageArt, DrawersSlideOutWithTheirFrontsWhole) {
+    for (int piece = 1; piece < garage::kPieceCount; ++piece) {
+        if (garage::kLooks[std::size_t(piece)].look != garage::Look::drawer) continue;
+        const spine::Skeleton s = art::garage_piece(piece);
+        const double oy = garage::origin_y(piece);
+        const RoomRect shut = drawn_after(s, "close_idle", oy), open = drawn_after(s, "open_idle", oy);
+        const double h = rect_of(piece).height();
+        EXPECT_GT(open.bottom, shut.bottom + 0.4 * h) << piece;
+        EXPECT_GE(open.bottom - open.top, shut.bottom - shut.top) << piece;
+    }
 }
 
 TEST(GarageArt, TheHamsterAtRestHidesNoPieceBehindIt) {

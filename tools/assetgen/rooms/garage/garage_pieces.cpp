@@ -5,6 +5,7 @@
 // rest.
 #include <cmath>
 
+#include "tools/assetgen/art/drawer_inside.h"
 #include "tools/assetgen/art/furniture_motion.h"
 #include "tools/assetgen/rooms/garage/garage.h"
 #include "tools/assetgen/rooms/garage/garage_items.h"
@@ -154,11 +155,16 @@ void crate(RoomPiece& p, int piece, const PieceLook& look) {
     animate(p.skeleton(), plain(piece), {"lid", Channel::translate, 0, 0, -6, 10});
 }
 
-// Drawers: the front tips down to a lip and the tray shows, with its item sitting up in it.
+// Drawers slide out towards the child: the front comes down and a little
+// nearer, and above it the drawer's inside shows, with its item sitting in it.
 void drawer(RoomPiece& p, int piece, const PieceLook& look) {
     const RoomRect& r = look.rect;
     p.picture(
-        "tray", "root", r, [r, look](cairo_t* cr) { cavity(cr, r, mix(look.colour, palette::wood, 0.5)); }, false);
+        "tray", "root", r,
+        [r, look](cairo_t* cr) {
+            paint_drawer_inside(cr, r.left, r.top, r.width(), r.height(), mix(look.colour, palette::wood, 0.5));
+        },
+        false);
     show_when_open(p.skeleton(), plain(piece), "tray");
     item_inside(p, piece, r.cx(), r.top + r.height() * 0.42, std::min(r.height() * 1.05, r.width() * 0.62),
                 r.height() * 0.3);
@@ -169,7 +175,8 @@ void drawer(RoomPiece& p, int piece, const PieceLook& look) {
         rounded_rect(cr, r.cx() - 16, r.cy() - 4, 32, 8, 4);
         paint_soft(cr, palette::wood_dark, 1.5);
     });
-    animate(p.skeleton(), plain(piece), {"front", Channel::scale, 1, 1, 1.04, 0.34});
+    animate(p.skeleton(), plain(piece), {"front", Channel::translate, 0, 0, 0, -r.height() * 0.55});
+    animate(p.skeleton(), plain(piece), {"front", Channel::scale, 1, 1, 1.05, 1.05});
 }
 
 void pail(RoomPiece& p, int piece, const PieceLook& look) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tools/assetgen/art/drawer_inside.h"
 #include "tools/assetgen/art/furniture_motion.h"
 #include "tools/assetgen/paint/style.h"
 #include "tools/assetgen/rooms/kitchen/kitchen_art.h"
@@ -87,31 +88,9 @@ Canvas drawer_front_picture(int w, int h) {
     return c;
 }
 
-// The drawer pulled out, seen a little from above: the cabinet's dark opening
-// at the top, then the drawer's floor between its side walls down to where
-// the front stands.
 Canvas drawer_inside_picture(int w, int h) {
     Canvas c(w, h);
-    cairo_t* cr = c.cr();
-    rounded_rect(cr, 1.5, 1.5, w - 3, h - 3, std::min(w, h) * 0.2);
-    paint_flat(cr, shade(palette::ink, 0.2));
-    const double back = h * 0.2, wall = std::min(w * 0.06, 8.0);
-    cairo_move_to(cr, wall, back);
-    cairo_line_to(cr, w - wall, back);
-    cairo_line_to(cr, w - 2, h - 2);
-    cairo_line_to(cr, 2, h - 2);
-    cairo_close_path(cr);
-    paint_soft(cr, mix(palette::wood, palette::cream, 0.45), 2);
-    for (const double side : {0.0, 1.0}) {
-        const double x_back = side ? w - wall : wall, x_front = side ? w - 2 : 2.0;
-        cairo_move_to(cr, x_back, back);
-        cairo_line_to(cr, x_front, h - 2);
-        cairo_line_to(cr, side ? w - 2 : 2.0, back);
-        cairo_close_path(cr);
-        paint_flat(cr, palette::wood_dark);
-    }
-    rounded_rect(cr, wall, back, w - 2 * wall, std::max(2.0, h * 0.08), 1);
-    paint_flat(cr, palette::wood_dark);
+    paint_drawer_inside(c.cr(), 0, 0, w, h, mix(palette::wood, palette::cream, 0.45));
     return c;
 }
 
