@@ -130,7 +130,8 @@ Canvas parental_board() {
 }  // namespace
 
 void add_dialog_jobs(std::vector<Job>& jobs) {
-    jobs.push_back(png_job("UI/dlg/spr_base_dlg7_7.png", [] { return panel(380, 250, palette::honey); }));
+    // Wide enough for the rating dialog's two plates side by side, and the language offer's three.
+    jobs.push_back(png_job("UI/dlg/spr_base_dlg7_7.png", [] { return panel(430, 250, palette::honey); }));
     jobs.push_back(png_job("UI/dlg/btn_l_size.png", [] { return label_plate(250, 80); }));
     jobs.push_back(png_job("UI/dlg/spr_dlg5_6.png", no_connection));
     jobs.push_back(png_job("UI/dlg/spr_pic_dlg7_7.png", hanging_stars));
