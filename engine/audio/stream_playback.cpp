@@ -24,7 +24,7 @@ constexpr std::size_t kMinFillFrames = 64;
 constexpr std::size_t kRefillBelow = kRingFrames / 2;
 // Sounds up to this long are decoded once and kept, within the budget.
 constexpr double kKeepSeconds = 10.0;
-constexpr std::size_t kKeepBudgetBytes = std::size_t{48} << 20;
+constexpr std::size_t kKeepBudgetBytes = std::size_t{24} << 20;  // a phone's share: 16 loops of 3 s fit
 
 }  // namespace
 

@@ -255,8 +255,7 @@ int Renderer::capture_surface() {
         s.mask = opaque_mask(from.w, from.h);
         s.texture_w = from.w;
         d.make_texture(s.texture, from.w, from.h, std::move(argb), false);
-        d.sprites.emplace_back(std::move(s));
-        const int id = static_cast<int>(d.sprites.size()) - 1;
+        const int id = d.add_sprite(std::move(s));
         set_sprite_origin(id, from.w / 2.0f, from.h / 2.0f);
         return id;
     }

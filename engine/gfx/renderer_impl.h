@@ -2,8 +2,8 @@
 // Internal state of the Renderer, shared by its source files.
 #include <SDL.h>
 
-#include <deque>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/gfx/geometry.h"
@@ -76,9 +76,15 @@ struct Renderer::Impl {
     bool blend = true;
     bool auto_present = true;
 
-    // Indexed by id; a freed id stays empty so that an old id never names a new sprite.
-    // A deque, so that a sprite stays in place while triangles wait for its pixels.
-    std::deque<std::optional<Sprite>> sprites;
+    // By id. A freed sprite is erased (a long session loads rooms' pictures
+    // again and again) and its id never comes back, so that an old id never
+    // names a new sprite; a sprite stays in place while triangles wait for its pixels.
+    std::unordered_map<int, Sprite> sprites;
+    int next_sprite = 0;
+    int add_sprite(Sprite s) {
+        sprites.emplace(next_sprite, std::move(s));
+        return next_sprite++;
+    }
     std::vector<SDL_Vertex> scratch;
     std::vector<RasterVertex> raster_scratch;
     std::vector<int> decode_queue;  // sprites drawn from that wait for their pixels

@@ -11,8 +11,8 @@
 namespace eng::gfx {
 
 const Sprite* Renderer::Impl::sprite(int id) const {
-    if (id < 0 || id >= static_cast<int>(sprites.size()) || !sprites[id]) return nullptr;
-    return &*sprites[id];
+    const auto it = sprites.find(id);
+    return it == sprites.end() ? nullptr : &it->second;
 }
 
 Sprite* Renderer::Impl::sprite(int id) { return const_cast<Sprite*>(static_cast<const Impl*>(this)->sprite(id)); }
@@ -65,8 +65,7 @@ int Renderer::load_png(const std::string& path, int frames, bool premultiplied) 
     s.png = std::move(file);
     s.path = path;
     s.premultiplied = premultiplied;
-    impl_->sprites.emplace_back(std::move(s));
-    return static_cast<int>(impl_->sprites.size()) - 1;
+    return impl_->add_sprite(std::move(s));
 }
 
 int Renderer::create_from_image(const Image& image, int frames) {
@@ -86,8 +85,7 @@ int Renderer::create_from_image(const Image& image, int frames) {
     }
     if (impl_->soft) find_alpha_tiles(s.texture.pixels);
     s.texture_w = image.width;
-    impl_->sprites.emplace_back(std::move(s));
-    return static_cast<int>(impl_->sprites.size()) - 1;
+    return impl_->add_sprite(std::move(s));
 }
 
 Sprite* Renderer::Impl::decoded(int id) {
@@ -130,15 +128,13 @@ void Renderer::Impl::install(Sprite& s, Decoded&& d) {
 void Renderer::free_sprite(int id) {
     if (!impl_->sprite(id)) return;
     impl_->flush();  // queued triangles may still read its pixels
-    impl_->sprites[id].reset();
+    impl_->sprites.erase(id);
 }
 
 bool Renderer::sprite_exists(int id) const { return impl_->sprite(id) != nullptr; }
 
 int Renderer::live_texture_count() const {
-    int n = 0;
-    for (const auto& s : impl_->sprites) n += s.has_value();
-    return n;
+    return static_cast<int>(impl_->sprites.size());
 }
 
 int Renderer::sprite_width(int id) const {

@@ -12,14 +12,6 @@
 #include "engine/gfx/png.h"
 #include "tests/engine/gfx/gfx_test_support.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define BURROW_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BURROW_ASAN 1
-#endif
-#endif
-
 namespace eng::gfx::test {
 namespace {
 

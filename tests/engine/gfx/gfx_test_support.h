@@ -9,6 +9,14 @@
 #include "engine/core/image.h"
 #include "engine/gfx/renderer.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define BURROW_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BURROW_ASAN 1
+#endif
+#endif
+
 namespace eng::gfx::test {
 
 std::unique_ptr<Renderer> headless(int w, int h);

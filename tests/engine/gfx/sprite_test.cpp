@@ -1,5 +1,6 @@
 // Sprites: PNG loading and its failures, bounding boxes and collision masks.
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <zlib.h>
 
 #include <cstring>
@@ -210,6 +211,32 @@ TEST(SpriteMask, HitTestsUseTheBoxUnlessAPreciseMaskIsAsked) {
         EXPECT_EQ(r->point_in_sprite(id, c.frame, c.lx, c.ly), c.precise) << c.frame << " " << c.lx << "," << c.ly;
     }
     EXPECT_FALSE(r->point_in_sprite(-1, 0, 0, 0));
+}
+
+// A long session loads every room's pictures again and again: a freed
+// sprite gives back all its memory, its place in the table too, while its id
+// never comes back for a new sprite.
+TEST(SpriteLoading, FreedSpritesLeaveNothingBehind) {
+#ifdef BURROW_ASAN
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own accounts";
+#endif
+    auto r = headless(8, 8);
+    ASSERT_NE(r, nullptr);
+    const Image picture = solid(2, 2, 0xFF0000FF);
+    const auto load_and_free = [&](int times) {
+        int last = -1;
+        for (int i = 0; i < times; ++i) {
+            const int id = r->create_from_image(picture);
+            EXPECT_GT(id, last);
+            last = id;
+            r->free_sprite(id);
+        }
+    };
+    load_and_free(100);
+    const std::size_t before = mallinfo2().uordblks;
+    load_and_free(20000);
+    EXPECT_LT(mallinfo2().uordblks, before + 64 * 1024);
+    EXPECT_EQ(r->live_texture_count(), 0);
 }
 
 }  // namespace
