@@ -19,7 +19,7 @@ struct Syntax {
 
 constexpr std::array<Syntax, 12> syntax{{
     {"wait", Kind::wait, "i"},
-    {"until", Kind::until_room, "ssi"},  // until room NAME N
+    {"until", Kind::until_room, "ssi"},  // until room NAME N, until instance OBJECT N
     {"background", Kind::background, "i"},
     {"tap", Kind::tap, "nn"},
     {"down", Kind::down, "inn"},
@@ -82,7 +82,11 @@ std::string parse_args(const Syntax& syn, const std::vector<std::string>& words,
             cmd.text = words[2];
             break;
         case Kind::until_room:
-            if (words[1] != "room") return "only 'until room NAME N' can be waited for";
+            if (words[1] == "instance") {
+                cmd.kind = Kind::until_instance;
+            } else if (words[1] != "room") {
+                return "only 'until room NAME N' and 'until instance OBJECT N' can be waited for";
+            }
             cmd.text = words[2];
             break;
         default: break;

@@ -3,11 +3,13 @@
 // command a line, "#" starts a comment:
 //   wait N | tap X Y | down D X Y | move D X Y | up D | back | key NAME
 //   screenshot FILE | dump FILE | expect room NAME | background N
-//   until room NAME N
+//   until room NAME N | until instance OBJECT N
 // ("background N": the game goes to the background for N frames, as when
 // its window is minimised, and comes back. "until room NAME N": steps until
-// the room is NAME, at most N steps, for what takes real time, such as a
-// download, while headless steps run as fast as they can.)
+// the room is NAME, at most N steps, and "until instance OBJECT N" until an
+// instance of that object type exists: for what takes real time, such as a
+// download or an outside service's answer, while headless steps run as fast
+// as they can.)
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,12 +18,26 @@
 namespace game {
 
 struct ScriptCommand {
-    enum class Kind { wait, until_room, tap, down, move, up, back, key, screenshot, dump, expect_room, background };
+    enum class Kind {
+        wait,
+        until_room,
+        until_instance,
+        tap,
+        down,
+        move,
+        up,
+        back,
+        key,
+        screenshot,
+        dump,
+        expect_room,
+        background
+    };
     Kind kind;
     int line = 0;
     int count = 0;        // wait, until: steps; background: frames; down/move/up: the touch device
     double x = 0, y = 0;  // room coordinates
-    std::string text;     // key name, file or room name
+    std::string text;     // key name, file, room name or object type
 };
 
 struct Script {

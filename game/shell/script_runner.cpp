@@ -12,9 +12,9 @@ ScriptRunner::ScriptRunner(Game& game, Script script, ScriptInput input)
     : game_(game), script_(std::move(script)), input_(std::move(input)) {}
 
 ScriptRunner::State ScriptRunner::advance() {
-    if (!until_room_.empty() && (steps_to_wait_ == 0 || game_.rt.room_name() == until_room_)) {
+    if (until_ && (steps_to_wait_ == 0 || until_())) {
         steps_to_wait_ = 0;
-        until_room_.clear();
+        until_ = nullptr;
     }
     if (frames_away_ > 0) {
         --frames_away_;
@@ -50,11 +50,21 @@ void ScriptRunner::run(const ScriptCommand& cmd) {
     switch (cmd.kind) {
         case Kind::wait: steps_to_wait_ = cmd.count; break;
         case Kind::until_room:
-            if (game_.rt.room_name() != cmd.text) {
+        case Kind::until_instance: {
+            const std::string what = cmd.text;
+            auto holds = cmd.kind == Kind::until_room
+                             ? std::function<bool()>([this, what] { return game_.rt.room_name() == what; })
+                             : std::function<bool()>([this, what] {
+                                   for (const eng::Instance* inst : game_.rt.all_instances())
+                                       if (inst->object().name == what) return true;
+                                   return false;
+                               });
+            if (!holds()) {
                 steps_to_wait_ = cmd.count;
-                until_room_ = cmd.text;
+                until_ = std::move(holds);
             }
             break;
+        }
         case Kind::background: frames_away_ = cmd.count; break;
         case Kind::tap:
             if (input_.down) input_.down(0, cmd.x, cmd.y);

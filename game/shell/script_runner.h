@@ -40,9 +40,10 @@ private:
     ScriptInput input_;
     std::size_t next_ = 0;
     int steps_to_wait_ = 0;
-    std::string until_room_;  // the wait ends early once the game is in this room
-    int frames_away_ = 0;     // frames left in the background
-    int tap_release_ = -1;    // the device of a tap to release before the next command
+    // The wait ends early once this holds (the game is in a room, an instance exists).
+    std::function<bool()> until_;
+    int frames_away_ = 0;   // frames left in the background
+    int tap_release_ = -1;  // the device of a tap to release before the next command
     bool failed_ = false;
     std::string message_;
 };

@@ -12,10 +12,10 @@ TEST(Script, ParsesEveryCommand) {
     game::ScriptError error;
     const auto s = game::parse_script(
         "# a comment\nwait 3\ntap 10.5 20\ndown 2 1 2\nmove 2 3 4  # trailing\nup 2\nback\nkey tab\n"
-        "screenshot a.png\ndump b.json\nexpect room rm_menu\nuntil room rm_menu 900\n\n",
+        "screenshot a.png\ndump b.json\nexpect room rm_menu\nuntil room rm_menu 900\nuntil instance obj_dlg 5\n\n",
         error);
     ASSERT_TRUE(s) << error.message;
-    ASSERT_EQ(s->commands.size(), 11u);
+    ASSERT_EQ(s->commands.size(), 12u);
     EXPECT_EQ(s->commands[0].kind, ScriptCommand::Kind::wait);
     EXPECT_EQ(s->commands[0].count, 3);
     EXPECT_EQ(s->commands[0].line, 2);
@@ -28,18 +28,23 @@ TEST(Script, ParsesEveryCommand) {
     EXPECT_EQ(s->commands[10].kind, ScriptCommand::Kind::until_room);
     EXPECT_EQ(s->commands[10].text, "rm_menu");
     EXPECT_EQ(s->commands[10].count, 900);
+    EXPECT_EQ(s->commands[11].kind, ScriptCommand::Kind::until_instance);
+    EXPECT_EQ(s->commands[11].text, "obj_dlg");
 }
 
-// "until room" steps until the game is in the room, or for at most its count
-// of steps, and the script goes on either way.
-TEST(Script, UntilRoomWaitsForTheRoomOrItsSteps) {
+// "until room" steps until the game is in the room, "until instance" until an
+// instance of the type exists, or either for at most its count of steps, and
+// the script goes on either way.
+TEST(Script, UntilWaitsForTheRoomOrTheInstanceOrItsSteps) {
     struct Case {
         const char* script;
         int most_steps;  // the run takes at most this many steps
         int least_steps;
     };
     const Case cases[] = {{"until room rm_menu 100000\nexpect room rm_menu\n", 1000, 1},
-                          {"until room rm_nowhere 7\n", 7, 7}};
+                          {"until room rm_nowhere 7\n", 7, 7},
+                          {"until instance obj_hamster_home_ctrl 100000\nexpect room rm_menu\n", 1000, 1},
+                          {"until instance obj_nothing 9\n", 9, 9}};
     for (const Case& c : cases) {
         testing_support::Harness h;
         h.boot();
@@ -64,11 +69,12 @@ TEST(Script, ReportsTheFirstBadLine) {
         const char* text;
         int line;
     };
-    for (const Case& c : {Case{"wait 1\njump 3\n", 2}, Case{"wait -1\n", 1}, Case{"wait\n", 1}, Case{"tap 1\n", 1},
-                          Case{"tap a b\n", 1}, Case{"down 5 1 1\n", 1}, Case{"key space\n", 1},
-                          Case{"expect sound x\n", 1}, Case{"back now\n", 1}, Case{"wait 2\n\n# fine\nup\n", 4},
-                          Case{"until rooms rm_menu 3\n", 1}, Case{"until room rm_menu\n", 1}, Case{"tap nan nan\n", 1},
-                          Case{"tap inf 3\n", 1}, Case{"move 0 1 -inf\n", 1}}) {
+    for (const Case& c :
+         {Case{"wait 1\njump 3\n", 2}, Case{"wait -1\n", 1}, Case{"wait\n", 1}, Case{"tap 1\n", 1},
+          Case{"tap a b\n", 1}, Case{"down 5 1 1\n", 1}, Case{"key space\n", 1}, Case{"expect sound x\n", 1},
+          Case{"back now\n", 1}, Case{"wait 2\n\n# fine\nup\n", 4}, Case{"until rooms rm_menu 3\n", 1},
+          Case{"until room rm_menu\n", 1}, Case{"until instance 3\n", 1}, Case{"tap nan nan\n", 1},
+          Case{"tap inf 3\n", 1}, Case{"move 0 1 -inf\n", 1}}) {
         game::ScriptError error;
         EXPECT_FALSE(game::parse_script(c.text, error)) << c.text;
         EXPECT_EQ(error.line, c.line) << c.text;

@@ -80,12 +80,16 @@ TEST(UpdateScenario, OfferedOnAFreshInstallationThenAtMostEveryTwoDaysAndNotAfte
     Starts s{dir.path()};
     const auto requests = [](const Played& p) { return calls(p, "update_request").size(); };
     const auto closes = [&] { return s.house()["updMap"]["flexible_start"].get<int>(); };
-    const std::string close_offer = "back\nwait 5\n" + dump_to(dir.path() / "closed.json");
+    // The answer comes from the service's thread, in real time, while headless steps race ahead.
+    const std::string close_offer = "until instance obj_update_offer 30000\n" + dump_to(dir.path() / "offer.json") +
+                                    "back\nwait 5\n" + dump_to(dir.path() / "closed.json");
+    // The service says at its start that this version is the latest; the start waits long enough to hear it.
+    const std::string hear_the_service = "wait 600\n";
 
     // A fresh installation: the offer, closed with the back key.
     Played p = s.start(close_offer, at("2030-01-10 12:00:00", newer));
     EXPECT_EQ(requests(p), 1u);
-    EXPECT_EQ(instances(s.house(), "obj_update_offer").size(), 1u);
+    EXPECT_EQ(instances(read_json(dir.path() / "offer.json"), "obj_update_offer").size(), 1u);
     EXPECT_EQ(read_json(dir.path() / "closed.json")["updMap"]["flexible_start"], 1);
     EXPECT_EQ(read_json(dir.path() / "closed.json")["updMap"]["last_showFlex"], "2030-01-10 12:00:00");
     EXPECT_EQ(calls(p, "update_answer")[0]["accepted"], false);
@@ -101,8 +105,8 @@ TEST(UpdateScenario, OfferedOnAFreshInstallationThenAtMostEveryTwoDaysAndNotAfte
     EXPECT_EQ(requests(s.start("", at("2030-03-01 12:00:00", newer))), 0u);
     EXPECT_EQ(closes(), 2);
     // ...until the installed version is the latest again, which the service says at its start.
-    s.start("", at("2030-03-02 12:00:00", current));
-    EXPECT_EQ(s.start("", at("2030-03-02 12:00:00", current)).run.exit_code, 0);
+    s.start(hear_the_service, at("2030-03-02 12:00:00", current));
+    EXPECT_EQ(s.start(hear_the_service, at("2030-03-02 12:00:00", current)).run.exit_code, 0);
     EXPECT_EQ(closes(), 0);
     EXPECT_EQ(requests(s.start("", at("2030-03-03 12:00:00", newer))), 1u);
 }
