@@ -135,7 +135,8 @@ void add_dialog_jobs(std::vector<Job>& jobs) {
     jobs.push_back(png_job("UI/dlg/btn_l_size.png", [] { return label_plate(250, 80); }));
     jobs.push_back(png_job("UI/dlg/spr_dlg5_6.png", no_connection));
     jobs.push_back(png_job("UI/dlg/spr_pic_dlg7_7.png", hanging_stars));
-    jobs.push_back(png_job("UI/spr_dlg_base.png", [] { return panel(360, 230, palette::teal); }));
+    // The gate's: wide enough for its four answers in a row.
+    jobs.push_back(png_job("UI/spr_dlg_base.png", [] { return panel(390, 230, palette::teal); }));
     jobs.push_back(png_job("background/bg_parental.png", parental_background));
     jobs.push_back(png_job("UI/spr_parental_board.png", parental_board));
 }
