@@ -10,9 +10,9 @@
 namespace game {
 namespace {
 
-constexpr double frame_scale = 1.2;
+constexpr double frame_scale = 1.35;
 constexpr double frame_depth = -150;  // in front of the game's other dialogs
-constexpr double picture_dy = -55, versions_dy = 28, accept_dy = 84;
+constexpr double picture_dy = -70, versions_dy = 12, accept_dy = 90;
 constexpr double versions_size = 30;
 constexpr int text_colour = 14651441;  // RGB 49, 144, 223
 
