@@ -149,6 +149,9 @@ template <bool Skip>
 [[gnu::always_inline]] inline std::uint32_t bilerp(std::uint64_t top, std::uint64_t bottom, std::uint32_t wx,
                                                    std::uint32_t wy) {
     if (Skip && ((top | bottom) & 0xFF000000FF000000u) == 0) return 0;
+    // Four equal texels (a picture's flat colours, most of a drawn one) mix to themselves.
+    if (top == bottom && static_cast<std::uint32_t>(top) == static_cast<std::uint32_t>(top >> 32))
+        return static_cast<std::uint32_t>(top);
     Bytes t, b;
     std::memcpy(&t, &top, sizeof t);
     std::memcpy(&b, &bottom, sizeof b);
