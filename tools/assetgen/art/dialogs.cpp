@@ -117,8 +117,8 @@ Canvas parental_background() {
 // The board of the grown-ups' room: a wide panel whose lower strip, under a
 // dotted line, carries the other games and the legal links.
 Canvas parental_board() {
-    constexpr int kWidth = 800, kHeight = 390;
-    constexpr double kStrip = 277;  // where the lower strip begins
+    constexpr int kWidth = 800, kHeight = 420;  // room below the links for the other games' plate
+    constexpr double kStrip = 292;  // where the lower strip begins
     Canvas c = panel(kWidth, kHeight, palette::wood);
     cairo_t* cr = c.cr();
     for (double x = 60; x < kWidth - 50; x += 18) circle(cr, x, kStrip, 2.2);
