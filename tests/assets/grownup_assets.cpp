@@ -11,7 +11,7 @@ Table grownup_assets() {
         .pictures =
             {{.path = "UI/spr_dlg_base.png"},
              {.path = "menu/spr_btn_small.png"},
-             {.path = "UI/spr_parental_board.png", .width = 800, .height = 390},
+             {.path = "UI/spr_parental_board.png", .width = 800, .height = 420},
              {.path = "builtin/spr_btnOther.png", .clear_edges = true},
              {.path = "builtin/spr_rate_it.png", .clear_edges = true},
              {.path = "builtin/spr_age_white_mask.png", .width = 1, .height = 1},
