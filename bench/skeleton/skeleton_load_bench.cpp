@@ -153,36 +153,26 @@ int main(int argc, char** argv) {
     }
 #if BURROW_BASELINE
     // The goals, in rounds in which both sides take turns: bench/run prints them in its table.
+    const auto goal = [](const std::string& name, std::string what, double at_most, std::function<void()> now,
+                         std::function<void()> before, int calls) {
+        benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
+            for (auto _ : state)
+                bench::report(state, "ratio", {what, "x", at_most, 0}, in_turns(now, before, calls).ratio);
+        })->Iterations(1);
+    };
+    const std::string against = std::string("_against_") + baseline::commit + "/";
     for (const File& f : files) {
         const std::string name = f.name;
-        benchmark::RegisterBenchmark(
-            ("Goal/load_against_" + std::string(baseline::commit) + "/" + name).c_str(),
-            [&f, name](benchmark::State& state) {
-                for (auto _ : state) {
-                    const Turns t = in_turns([&] { eng::skel::samples::load(f.json, f.atlas); },
-                                             [&] { baseline::load(f.json, f.atlas); }, 20);
-                    bench::report(state, "ratio",
-                                  {"loading " + name + ".json, time against " + baseline::commit + "'s loader in turns",
-                                   "x", 0.5, 0},
-                                  t.ratio);
-                }
-            })
-            ->Iterations(1);
-        benchmark::RegisterBenchmark(("Goal/step_against_" + std::string(baseline::commit) + "/" + name).c_str(),
-                                     [&f, name](benchmark::State& state) {
-                                         const auto now = eng::skel::samples::stepper(f.json, f.atlas);
-                                         const auto before = baseline::stepper(f.json, f.atlas);
-                                         for (auto _ : state) {
-                                             const Turns t =
-                                                 in_turns([&] { now->step(); }, [&] { before->step(); }, 2000);
-                                             bench::report(state, "ratio",
-                                                           {"a step of all tracks of " + name + ", time against " +
-                                                                baseline::commit + "'s runtime in turns",
-                                                            "x", 1.05, 0},
-                                                           t.ratio);
-                                         }
-                                     })
-            ->Iterations(1);
+        goal(
+            "Goal/load" + against + name,
+            "loading " + name + ".json, time against " + baseline::commit + "'s loader in turns", 0.5,
+            [&f] { eng::skel::samples::load(f.json, f.atlas); }, [&f] { baseline::load(f.json, f.atlas); }, 20);
+        std::shared_ptr<bench::Stepper> now = eng::skel::samples::stepper(f.json, f.atlas);
+        std::shared_ptr<bench::Stepper> before = baseline::stepper(f.json, f.atlas);
+        goal(
+            "Goal/step" + against + name,
+            "a step of all tracks of " + name + ", time against " + baseline::commit + "'s runtime in turns", 1.05,
+            [now] { now->step(); }, [before] { before->step(); }, 2000);
     }
 #endif
     Collector collector;

@@ -12,7 +12,7 @@ ScriptRunner::ScriptRunner(Game& game, Script script, ScriptInput input)
     : game_(game), script_(std::move(script)), input_(std::move(input)) {}
 
 ScriptRunner::State ScriptRunner::advance() {
-    if (until_ && (steps_to_wait_ == 0 || until_())) {
+    if (until_ && (steps_to_wait_ == 0 || reached(*until_))) {
         steps_to_wait_ = 0;
         until_ = nullptr;
     }
@@ -45,26 +45,24 @@ ScriptRunner::State ScriptRunner::advance() {
     return State::finished;
 }
 
+bool ScriptRunner::reached(const ScriptCommand& until) const {
+    if (until.kind == ScriptCommand::Kind::until_room) return game_.rt.room_name() == until.text;
+    for (const eng::Instance* inst : game_.rt.all_instances())
+        if (inst->object().name == until.text) return true;
+    return false;
+}
+
 void ScriptRunner::run(const ScriptCommand& cmd) {
     using Kind = ScriptCommand::Kind;
     switch (cmd.kind) {
         case Kind::wait: steps_to_wait_ = cmd.count; break;
         case Kind::until_room:
-        case Kind::until_instance: {
-            const std::string what = cmd.text;
-            auto holds = cmd.kind == Kind::until_room
-                             ? std::function<bool()>([this, what] { return game_.rt.room_name() == what; })
-                             : std::function<bool()>([this, what] {
-                                   for (const eng::Instance* inst : game_.rt.all_instances())
-                                       if (inst->object().name == what) return true;
-                                   return false;
-                               });
-            if (!holds()) {
+        case Kind::until_instance:
+            if (!reached(cmd)) {
                 steps_to_wait_ = cmd.count;
-                until_ = std::move(holds);
+                until_ = &cmd;
             }
             break;
-        }
         case Kind::background: frames_away_ = cmd.count; break;
         case Kind::tap:
             if (input_.down) input_.down(0, cmd.x, cmd.y);

@@ -34,14 +34,16 @@ private:
     void run(const ScriptCommand& cmd);
     bool write_screenshot(const std::string& file);
     bool write_dump(const std::string& file);
+    // Whether the game is where an "until" command waits for it to be.
+    bool reached(const ScriptCommand& until) const;
 
     Game& game_;
     Script script_;
     ScriptInput input_;
     std::size_t next_ = 0;
     int steps_to_wait_ = 0;
-    // The wait ends early once this holds (the game is in a room, an instance exists).
-    std::function<bool()> until_;
+    // The "until" command (in script_) whose wait ends early once it is reached.
+    const ScriptCommand* until_ = nullptr;
     int frames_away_ = 0;   // frames left in the background
     int tap_release_ = -1;  // the device of a tap to release before the next command
     bool failed_ = false;
