@@ -28,6 +28,12 @@ public:
         return found->second.get();
     }
 
+    // The font map holds every font set and font its contexts have asked for.
+    void forget() {
+        contexts_.clear();
+        font_map_.reset(pango_cairo_font_map_new());
+    }
+
 private:
     ContextPtr make_context(std::string_view language, bool smooth) {
         ContextPtr context(pango_font_map_create_context(font_map_.get()));
@@ -68,6 +74,8 @@ PangoAlignment pango_alignment(Align align, bool right_to_left) {
 }
 
 }  // namespace
+
+void forget_fonts() { thread_fonts().forget(); }
 
 LayoutPtr make_layout(std::string_view utf8, const TextStyle& style, int max_width_px, std::string_view language) {
     LayoutPtr layout(pango_layout_new(thread_fonts().context(language, style.flags & flag::smooth)));

@@ -91,4 +91,10 @@ struct FittedText {
 FittedText render_fitted(std::string_view utf8, const TextStyle& style, int box_w, int box_h,
                          std::string_view language);
 
+// Lets go of the fonts and their caches that the calling thread's texts have
+// loaded; the next text loads what it needs again. Every script brings its own
+// fonts, so a game that changes its language calls this to keep only those of
+// the languages it still shows.
+void forget_fonts();
+
 }  // namespace eng::text

@@ -7,6 +7,7 @@
 #include "game/lang/device_language.h"
 #include "game/lang/flag_looks.h"
 #include "game/lang/obj_btn_lang.h"
+#include "game/lang/switch_language.h"
 #include "game/shell/load_sprite.h"
 #include "game/shell/room_goto_ext.h"
 #include "game/shell/settings.h"
@@ -155,8 +156,7 @@ void lang_control::finish_download() {
     gl.auto_lang = false;
     gl.update_lang = false;
     const std::string previous = gl.current_mod;
-    gl.current_mod = pending_loc;
-    save_settings(gm);
+    switch_language(gm, pending_loc);
     dl = 0;
     load = false;
     const bool home = previous == "XX" || previous == gl.current_mod;

@@ -2,9 +2,9 @@
 
 #include "game/dialogs/obj_dlg.h"
 #include "game/lang/lang_control.h"
+#include "game/lang/switch_language.h"
 #include "game/shell/game.h"
 #include "game/shell/room_goto_ext.h"
-#include "game/shell/settings.h"
 
 namespace game {
 
@@ -22,8 +22,7 @@ void scr_retry_download(Game& game) {
 }
 
 void scr_def_lang(Game& game) {
-    game.g.current_mod = "en";
-    save_settings(game);
+    switch_language(game, "en");
     room_goto_ext(game, game.rooms.rm_menu, 0, true);
 }
 

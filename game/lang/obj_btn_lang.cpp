@@ -3,6 +3,7 @@
 #include "game/dialogs/obj_dlg.h"
 #include "game/lang/flag_looks.h"
 #include "game/lang/lang_control.h"
+#include "game/lang/switch_language.h"
 #include "game/shell/room_goto_ext.h"
 #include "game/shell/settings.h"
 
@@ -30,8 +31,7 @@ void obj_btn_lang::on_user_event(int n) {
     if (!download) {
         set_milestone(gm, "first_press_lang");
         const std::string previous = gl.current_mod;
-        gl.current_mod = locale;
-        save_settings(gm);
+        switch_language(gm, locale);
         const bool home = previous == "XX" || (previous == locale && gl.room_pre != gm.rooms.rm_parental);
         room_goto_ext(gm, home ? gm.rooms.rm_menu : gm.rooms.rm_parental, 0, true);
         return;

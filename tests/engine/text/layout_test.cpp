@@ -213,5 +213,12 @@ TEST(Threads, AnotherThreadRendersTheSamePixels) {
     EXPECT_EQ(here.rgba, there.rgba);
 }
 
+TEST(Fonts, ForgottenFontsLoadAgainAndDrawTheSamePixels) {
+    const TextStyle style{.size_px = 28};
+    const Image before = render("ok 你好 สวัสดี", style, 0, "th");
+    forget_fonts();
+    EXPECT_EQ(render("ok 你好 สวัสดี", style, 0, "th").rgba, before.rgba);
+}
+
 }  // namespace
 }  // namespace eng::text
