@@ -3,7 +3,7 @@
 
 namespace game {
 
-struct Game;
+class Game;
 
 // The game speaks the language from now on and remembers it. The fonts of the
 // language it spoke before are let go: each script brings fonts of its own,

@@ -8,14 +8,7 @@
 
 #include "engine/core/image.h"
 #include "engine/gfx/renderer.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define BURROW_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BURROW_ASAN 1
-#endif
-#endif
+#include "tests/support/sanitizer.h"
 
 namespace eng::gfx::test {
 

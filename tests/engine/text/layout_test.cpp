@@ -1,5 +1,6 @@
 // Line widths, styles and colours of rendered texts.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 #include "engine/text/text.h"
 #include "tests/engine/text/image_probe.h"
+#include "tests/support/sanitizer.h"
 
 namespace eng::text {
 namespace {
@@ -218,6 +220,25 @@ TEST(Fonts, ForgottenFontsLoadAgainAndDrawTheSamePixels) {
     const Image before = render("ok 你好 สวัสดี", style, 0, "th");
     forget_fonts();
     EXPECT_EQ(render("ok 你好 สวัสดี", style, 0, "th").rgba, before.rgba);
+}
+
+TEST(Fonts, ForgettingThemGivesTheirMemoryBack) {
+#ifdef BURROW_ASAN
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own accounts";
+#endif
+    // A child who tried many flags, each text fitted at several sizes.
+    const auto show_every_script = [] {
+        for (const char* language : {"th", "zh", "ja", "ko", "ar", "hi", "ru", "he"})
+            for (double size = 14; size <= 40; size += 2)
+                render("ok 你好 สวัสดี مرحبا नमस्ते 안녕 שלום", TextStyle{.size_px = size}, 0, language);
+    };
+    const auto heap_in_use = [] { return mallinfo2().uordblks; };
+    const std::size_t before = heap_in_use();
+    show_every_script();
+    const std::size_t loaded = heap_in_use();
+    forget_fonts();
+    const std::size_t forgotten = heap_in_use();
+    EXPECT_LT(forgotten, before + (loaded - before) / 2) << "before " << before << ", loaded " << loaded;
 }
 
 }  // namespace
