@@ -34,7 +34,9 @@ struct MonkeyOptions {
     // False: one long session, as a child who never quits: no back key on the
     // house screen, where it opens the quit dialog.
     bool quits = true;
-    double sample_every_seconds = 10;                 // wall time between two RSS samples
+    // Wall time between two RSS samples. The rooms differ by some 20 MB, so a
+    // ten-minute median needs hundreds of samples to hold still.
+    double sample_every_seconds = 1;
     std::function<void(const RssSample&)> on_sample;  // called with each sample, if set
 };
 
