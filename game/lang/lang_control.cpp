@@ -6,6 +6,7 @@
 #include "game/dialogs/obj_dlg.h"
 #include "game/lang/device_language.h"
 #include "game/lang/flag_looks.h"
+#include "game/lang/grid_return.h"
 #include "game/lang/obj_btn_lang.h"
 #include "game/lang/switch_language.h"
 #include "game/shell/load_sprite.h"
@@ -155,12 +156,10 @@ void lang_control::finish_download() {
     if (!load) return;
     gl.auto_lang = false;
     gl.update_lang = false;
-    const std::string previous = gl.current_mod;
     switch_language(gm, pending_loc);
     dl = 0;
     load = false;
-    const bool home = previous == "XX" || previous == gl.current_mod;
-    room_goto_ext(gm, home ? gm.rooms.rm_menu : gm.rooms.rm_parental, 0, true);
+    room_goto_ext(gm, grid_return_room(gm), 0, true);
 }
 
 void lang_control::download_failed() {

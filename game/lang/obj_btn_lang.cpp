@@ -2,6 +2,7 @@
 
 #include "game/dialogs/obj_dlg.h"
 #include "game/lang/flag_looks.h"
+#include "game/lang/grid_return.h"
 #include "game/lang/lang_control.h"
 #include "game/lang/switch_language.h"
 #include "game/shell/room_goto_ext.h"
@@ -27,13 +28,10 @@ void obj_btn_lang::on_pressed() {
 void obj_btn_lang::on_user_event(int n) {
     if (n != button_action) return;
     Game& gm = game();
-    Globals& gl = g();
     if (!download) {
         set_milestone(gm, "first_press_lang");
-        const std::string previous = gl.current_mod;
         switch_language(gm, locale);
-        const bool home = previous == "XX" || (previous == locale && gl.room_pre != gm.rooms.rm_parental);
-        room_goto_ext(gm, home ? gm.rooms.rm_menu : gm.rooms.rm_parental, 0, true);
+        room_goto_ext(gm, grid_return_room(gm), 0, true);
         return;
     }
     lang_control* control = the_lang_control(gm);

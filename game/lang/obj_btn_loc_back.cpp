@@ -1,5 +1,6 @@
 #include "game/lang/obj_btn_loc_back.h"
 
+#include "game/lang/grid_return.h"
 #include "game/shell/builtin_sprites.h"
 #include "game/shell/room_goto_ext.h"
 
@@ -11,7 +12,7 @@ void obj_btn_loc_back::on_create() {
     sprite_index = builtin_sprite(game(), "spr_btnBack");
 }
 
-bool obj_btn_loc_back::active() const { return g().current_mod != "XX" && g().room_pre == game().rooms.rm_parental; }
+bool obj_btn_loc_back::active() const { return g().current_mod != "XX" && grid_opened_from_grownups_room(game()); }
 
 void obj_btn_loc_back::on_pressed() {
     if (active()) obj_btn::on_pressed();

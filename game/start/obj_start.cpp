@@ -133,7 +133,9 @@ void obj_start::leave() {
         sprite_index = eng::no_sprite;
         free_builtin_sprite(gm, logo_sprite);
     }
-    if (gl.current_mod != "XX" && gl.current_mod != "en" &&
+    // A replaced pack is fetched again only when it can be: offline, the
+    // installed one keeps speaking instead of the grid opening at every start.
+    if (gl.current_mod != "XX" && gl.current_mod != "en" && gm.services.device->network_available() &&
         pack_not_ready(gm.services.remote_assets->check("sound/" + gl.current_mod))) {
         gl.update_lang = true;
         room_goto_ext(gm, gm.rooms.rm_langSel, 0, true);

@@ -218,6 +218,45 @@ TEST(LanguageSelection, AReplacedPackAtStartDownloadsItAgain) {
     EXPECT_FALSE(s.g().update_lang);
 }
 
+// A grid that the start opened to fetch a replaced pack again is no way into
+// the grown-ups' room: whatever the child chooses there leads to the house.
+TEST(LanguageSelection, AGridOpenedByTheStartLeadsOnlyToTheHouseScreen) {
+    struct Case {
+        const char* name;
+        const char* download_answer;  // to the pack fetched again
+        bool fails;                   // the download starts and then fails
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"English after Select another language", R"({"r":"start"})", true, "en"},
+        {"English after a download that did not start", R"({"r":"busy"})", false, "en"},
+        {"a missing pack after Select another language", R"({"r":"start"})", true, "fr"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Selection s({.stored = "de"});
+        s.h->remote_assets.answers["sound/de"] = R"({"r":"not_ready"})";
+        s.h->remote_assets.download_answer = c.download_answer;
+        s.h->steps_until_room("rm_langSel");
+        s.h->steps(2);
+        ASSERT_TRUE(s.g().update_lang);
+        if (c.fails) {
+            s.h->remote_assets.finish("error");
+            s.h->steps(3);
+            auto* another = s.dialog_button("scr_another_lang");
+            ASSERT_NE(another, nullptr);
+            s.tap(*another);
+        }
+        ASSERT_EQ(s.dialog(), "");
+        s.h->remote_assets.download_answer = R"({"r":"start"})";
+        s.choose(c.chosen);
+        if (s.control() && s.control()->load) s.h->remote_assets.finish("complete");
+        s.h->steps_until_room("rm_menu", 100);
+        EXPECT_EQ(s.h->room(), "rm_menu");
+        EXPECT_EQ(s.g().current_mod, c.chosen);
+    }
+}
+
 TEST(LanguageSelection, TheBackButtonWorksOnlyWhenEnteredFromTheGrownUpsRoom) {
     {
         Selection s({.device = "ja"});

@@ -117,6 +117,42 @@ TEST(VoicePackDownload, AWrongHashKeepsTheOldPackAndARetryBringsTheNewOne) {
     EXPECT_NEAR(welcome_length(s), 2.0, 0.05);
 }
 
+TEST(VoicePackDownload, OfflineAReplacedPackKeepsSpeakingUntilTheNewOneCanBeFetched) {
+    Online net;
+    const MadePack old_pack = welcome_pack("de", 1.0);
+    net.publish({welcome_pack("de", 2.0, 2), welcome_pack("fr", 1.0)});
+    Selection s({.stored = "de", .online = false, .service = [&](const fs::path& data) {
+                     Online::install(data, old_pack);
+                     return net.service(data);  // the newer index, fetched by an earlier run
+                 }});
+    ASSERT_EQ(net.packs->check("sound/de"), R"({"r":"not_ready"})");
+    s.h->steps_until_room("rm_menu", 100);
+    EXPECT_EQ(s.h->room(), "rm_menu");
+    EXPECT_FALSE(s.g().update_lang);
+    EXPECT_EQ(s.g().current_mod, "de");
+    EXPECT_NEAR(welcome_length(s), 1.0, 0.05);
+}
+
+TEST(VoicePackDownload, AFailingServerAndAnotherLanguageLeadToTheHouseScreen) {
+    Online net;
+    const MadePack old_pack = welcome_pack("de", 1.0);
+    net.publish({welcome_pack("de", 2.0, 2), welcome_pack("fr", 1.0)});
+    net.server.fail("/de.tar", 503);
+    Selection s({.stored = "de", .service = [&](const fs::path& data) {
+                     Online::install(data, old_pack);
+                     return net.service(data);
+                 }});
+    ASSERT_TRUE(step_until(s, [&] { return s.dialog() == "start_lang"; })) << s.h->room();
+    s.h->steps(2);
+    auto* another = s.dialog_button("scr_another_lang");
+    ASSERT_NE(another, nullptr);
+    s.tap(*another);
+    s.choose("en");
+    s.h->steps_until_room("rm_menu", 100);
+    EXPECT_EQ(s.h->room(), "rm_menu");
+    EXPECT_EQ(s.g().current_mod, "en");
+}
+
 TEST(VoicePackDownload, CancelledByTheBackButtonAndChosenAgainItResumes) {
     Online net;
     const MadePack fr = welcome_pack("fr", 1.0), de = welcome_pack("de", 20.0);

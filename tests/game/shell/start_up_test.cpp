@@ -82,6 +82,7 @@ TEST(StartUp, FirstRoomFollowsLanguageAndVoicePack) {
         std::string room;
         std::string lang_after;
         bool update_lang;
+        bool online = true;
     };
     const Case cases[] = {
         {"", "en", "", "rm_menu", "en", false},
@@ -89,6 +90,8 @@ TEST(StartUp, FirstRoomFollowsLanguageAndVoicePack) {
         {"en", "de", "", "rm_menu", "en", false},
         {"fr", "en", R"({"r":"ready"})", "rm_menu", "fr", false},
         {"fr", "en", R"({"r":"not_ready"})", "rm_langSel", "fr", true},
+        // Offline a replaced pack cannot be fetched: the installed one keeps speaking.
+        {"fr", "en", R"({"r":"not_ready"})", "rm_menu", "fr", false, false},
         {"fr", "en", R"({"r":"downloading"})", "rm_menu", "fr", false},
         {"fr", "en", "not json at all", "rm_menu", "fr", false},
         {"fr", "en", R"(["not_ready"])", "rm_menu", "fr", false},
@@ -98,14 +101,16 @@ TEST(StartUp, FirstRoomFollowsLanguageAndVoicePack) {
         if (!c.stored_lang.empty()) choose_language(data.path(), c.stored_lang);
         Harness h({}, &data.path());
         h.device.lang = c.device_lang;
+        h.device.online = c.online;
         if (!c.pack_answer.empty()) h.remote_assets.answers["sound/" + c.stored_lang] = c.pack_answer;
         h.boot();
         h.steps(2);
-        const std::string label = c.stored_lang + "/" + c.device_lang + "/" + c.pack_answer;
+        const std::string label =
+            c.stored_lang + "/" + c.device_lang + "/" + c.pack_answer + (c.online ? "" : "/offline");
         EXPECT_EQ(h.room(), c.room) << label;
         EXPECT_EQ(h.g().current_mod, c.lang_after) << label;
         EXPECT_EQ(h.g().update_lang, c.update_lang) << label;
-        const bool asked = c.stored_lang != "" && c.stored_lang != "en";
+        const bool asked = c.online && c.stored_lang != "" && c.stored_lang != "en";
         EXPECT_EQ(h.remote_assets.asked.size(), asked ? 1u : 0u) << label;
         eng::storage::FileArea area(data.path(), data.path() / "none");
         EXPECT_EQ(eng::storage::SecureStore(area).load_map(game::files::setting)->text("lang"), c.lang_after) << label;
