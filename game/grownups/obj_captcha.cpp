@@ -33,10 +33,14 @@ void obj_captcha::on_create() {
     ist = parts.locker;
     istt = parts.close;
 
+    // Every sum from 0 to 10 equally often, so that any four answers on show
+    // are each as likely to be the right one: drawn addend by addend, ten
+    // would be the answer more than a quarter of the time, and always the
+    // largest of the four.
     eng::Random& rnd = runtime().random();
-    num1 = rnd.irandom(max_sum);
-    num2 = rnd.irandom(max_sum - num1);
-    num3 = num1 + num2;
+    num3 = rnd.irandom(max_sum);
+    num1 = rnd.irandom(num3);
+    num2 = num3 - num1;
     task_string = std::to_string(num1) + " + " + std::to_string(num2) + " = ?";
     task_sprite_ = _text_to_sprite(game(), task_string, fnt_default_size, eng::text::style_id::label);
     center_text_sprite(game(), task_sprite_);

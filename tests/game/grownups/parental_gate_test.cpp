@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "game/dialogs/obj_dlg.h"
@@ -64,6 +65,32 @@ TEST(ParentalGate, SumsStayWithinTenAndTheFourAnswersDifferAndHoldTheSum) {
     }
     EXPECT_TRUE(sums.count(0));  // 0 + 0 = ? comes up too
     EXPECT_TRUE(sums.count(10));
+}
+
+// A child who cannot read the sum does no better than a guess: the right
+// answer is the smallest, the second, the third or the largest of the four
+// about equally often, and ten is not the answer to learn.
+TEST(ParentalGate, TheRightAnswersPlaceAmongTheFourGivesNothingAway) {
+    Harness h{testing_support::HarnessOptions{}};
+    h.boot();
+    h.steps_until_room("rm_menu");
+    constexpr int kGates = 1000;
+    std::array<int, 4> rank{};
+    int ten = 0;
+    for (int i = 0; i < kGates; ++i) {
+        auto& gate = game::open_parental_gate(h.game(), eng::noone, 14);
+        int below = 0;
+        for (auto* b : answers(h)) below += b->num < gate.num3;
+        ++rank[static_cast<std::size_t>(below)];
+        ten += gate.num3 == 10;
+        game::close_parental_gates(h.game());
+        h.steps(1);
+    }
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_GE(rank[static_cast<std::size_t>(r)], kGates * 20 / 100) << "rank " << r;
+        EXPECT_LE(rank[static_cast<std::size_t>(r)], kGates * 30 / 100) << "rank " << r;
+    }
+    EXPECT_LE(ten, kGates * 15 / 100);
 }
 
 TEST(ParentalGate, TheLockOpensAGateWithItsPanelLockerCloseButtonAndAnswersInPlace) {
