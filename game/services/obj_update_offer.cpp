@@ -18,6 +18,16 @@ constexpr int text_colour = 14651441;  // RGB 49, 144, 223
 
 }  // namespace
 
+std::string version_change_text(std::string_view running, std::string_view offered) {
+    // Version numbers read left to right in every language: isolated so, the
+    // arrow points from the running version to the offered one in Arabic,
+    // Hebrew and Persian too, where the line would otherwise be laid out right
+    // to left.
+    constexpr std::string_view left_to_right_isolate = "\u2066", pop_isolate = "\u2069";
+    return std::string(left_to_right_isolate) + std::string(running) + "  \u2192  " + std::string(offered) +
+           std::string(pop_isolate);
+}
+
 void obj_update_offer::on_create() {
     track_back_key = true;
     sprite_index = loadSprite(game(), "UI/dlg/spr_base_dlg7_7.png", "spr_base_dlg7_7");
@@ -31,8 +41,8 @@ void obj_update_offer::on_create() {
 
 void obj_update_offer::set_version(const std::string& offered) {
     free_text_sprite(runtime().graphics(), versions_);
-    const std::string text = std::string(burrowland::build::version) + "  \u2192  " + offered;
-    versions_ = _text_to_sprite(game(), text, versions_size, eng::text::style_id::label);
+    versions_ = _text_to_sprite(game(), version_change_text(burrowland::build::version, offered), versions_size,
+                                eng::text::style_id::label);
     center_text_sprite(game(), versions_);
 }
 

@@ -5,6 +5,7 @@
 // (also by a tap beside it or the back key) declines, and the update service
 // hears the answer either way.
 #include <string>
+#include <string_view>
 
 #include "game/input/back_key.h"
 #include "game/input/mtObj.h"
@@ -46,6 +47,9 @@ public:
     void on_create() override;
     void on_user_event(int n) override;
 };
+
+// The line "running → offered", left to right in every language.
+std::string version_change_text(std::string_view running, std::string_view offered);
 
 // Opens the offer of that version unless one is open already.
 void open_update_offer(Game& game, const std::string& version);

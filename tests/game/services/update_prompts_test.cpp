@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/secure_store.h"
+#include "engine/text/text.h"
 #include "game/grownups/obj_age_input_window.h"
 #include "game/input/obj_btn_close.h"
 #include "game/services/obj_services.h"
@@ -172,6 +173,18 @@ TEST(UpdateOffer, DoesNotComeOverTheAgeGate) {
     h.steps(1);
     EXPECT_EQ(h.rt().count<game::obj_update_offer>(), 0);
     EXPECT_EQ(h.rt().count<game::obj_age_input_window>(), 1);
+}
+
+// Drawn in a right-to-left language the line still reads from the running
+// version to the offered one, exactly as it does in English.
+TEST(UpdateOffer, TheArrowPointsFromTheRunningVersionToTheOfferedOneInEveryLanguage) {
+    const eng::text::TextStyle style{.size_px = 30};
+    const eng::Image english = eng::text::render("1.0.0  \u2192  9.9.0", style, 0, "en");
+    for (const char* lang : {"en", "ar", "he", "fa"}) {
+        const eng::Image line = eng::text::render(game::version_change_text("1.0.0", "9.9.0"), style, 0, lang);
+        EXPECT_EQ(line.width, english.width) << lang;
+        EXPECT_TRUE(line.rgba == english.rgba) << lang;
+    }
 }
 
 }  // namespace
