@@ -6,7 +6,7 @@
 namespace game {
 
 void house_music_rule(Game& game) {
-    constexpr const char* music = "snd_menu_bg";
+    constexpr const char* music = house_music_name;
     const eng::RoomId room = game.rt.room();
     const Rooms& rooms = game.rooms;
     if (room != rooms.rm_menu && room != rooms.rm_start && room != rooms.rm_free_res) {

@@ -5,6 +5,9 @@ namespace game {
 
 class Game;
 
+// The house screen's music loop, by its sound name.
+inline constexpr const char* house_music_name = "snd_menu_bg";
+
 void house_music_rule(Game& game);
 
 }  // namespace game

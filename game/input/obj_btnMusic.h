@@ -1,6 +1,6 @@
 #pragma once
 // The music switch: frame 0 off, 1 on; its action flips the switch, saves the
-// settings and starts or stops the house music.
+// settings and stops every music, or starts the current screen's own.
 #include "game/input/obj_btn.h"
 
 namespace game {

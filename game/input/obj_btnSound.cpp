@@ -1,5 +1,6 @@
 #include "game/input/obj_btnSound.h"
 
+#include "game/audio/sound_switches.h"
 #include "game/shell/builtin_sprites.h"
 #include "game/shell/settings.h"
 
@@ -16,6 +17,7 @@ void obj_btnSound::on_user_event(int n) {
     g().sound = g().sound ? 0 : 1;
     image_index = g().sound;
     save_settings(game());
+    sound_switched(game());
 }
 
 }  // namespace game

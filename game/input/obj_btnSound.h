@@ -1,5 +1,6 @@
 #pragma once
-// The sound switch: frame 0 off, 1 on; its action flips the switch and saves the settings.
+// The sound switch: frame 0 off, 1 on; its action flips the switch and saves
+// the settings; switched off, every sound playing stops.
 #include "game/input/obj_btn.h"
 
 namespace game {

@@ -57,6 +57,7 @@ protected:
         // A click long enough to still play when a second tap comes.
         write_sound(h.assets(), "menu/snd_click.ogg", 2);
         write_sound(h.assets(), "builtin/menu_snd.ogg", 2);
+        write_sound(h.assets(), "menu/snd_menu_bg.ogg", 2);
         enter_test_room(h);
     }
     int playing(const std::string& name) {
@@ -172,21 +173,36 @@ TEST_F(Buttons, SoundButtonFlipsTheSwitchAndSavesIt) {
     }
 }
 
-TEST_F(Buttons, MusicButtonStopsAndStartsTheMenuMusic) {
+TEST_F(Buttons, MusicButtonStopsEveryMusicAndOnAgainStartsOnlyTheScreensOwn) {
     auto& b = h.rt().create<game::obj_btnMusic>(300, 300, 0);
     b.sprite_index = game::builtin_sprite(h.game(), "spr_probe");
     game::snd(h.game(), game::builtin_sound::menu_snd, true, 1);
-    ASSERT_EQ(playing("menu_snd"), 1);
+    game::sound_manager(h.game()).play_file_snd("snd_menu_bg", false, true);
+    ASSERT_EQ(playing("menu_snd") + playing("snd_menu_bg"), 2);
     h.tap(300, 300);
     h.steps(10);
     EXPECT_EQ(h.g().music, 0);
     EXPECT_EQ(b.image_index, 0);
-    EXPECT_EQ(playing("menu_snd"), 0);
+    EXPECT_EQ(playing("menu_snd") + playing("snd_menu_bg"), 0);
     EXPECT_EQ(stored_settings(h)->number("music"), 0);
     h.tap(300, 300);
     h.steps(10);
     EXPECT_EQ(h.g().music, 1);
-    EXPECT_EQ(playing("menu_snd"), 1);
+    // This screen has no music of its own; the house screen's starts there.
+    EXPECT_EQ(playing("menu_snd") + playing("snd_menu_bg"), 0);
+}
+
+TEST_F(Buttons, SoundOffSilencesEverySoundMusicIncluded) {
+    auto& b = h.rt().create<game::obj_btnSound>(300, 300, 0);
+    b.sprite_index = game::builtin_sprite(h.game(), "spr_probe");
+    game::snd(h.game(), game::builtin_sound::menu_snd, true, 1);
+    auto& manager = game::sound_manager(h.game());
+    manager.play_file_snd("snd_menu_bg", false, true);
+    manager.play_file_snd("snd_menu_bg", true, true);  // as a voice line
+    h.tap(300, 300);
+    h.steps(10);
+    EXPECT_EQ(h.g().sound, 0);
+    EXPECT_TRUE(h.mixer().playing().empty());  // the switch's own click too
 }
 
 TEST_F(Buttons, BackKeyRunsTheBackButtonAtOnceAndLeavesForTheHouse) {

@@ -4,7 +4,10 @@
 // game and are remembered across a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "burrowland/build_settings.h"
 #include "tests/scenario/grownups/grownups_scenario.h"
@@ -120,6 +123,68 @@ TEST(SwitchesScenario, SoundAndMusicOffInTheGrownUpsRoomSilenceTheGameAndStayOff
     EXPECT_EQ(read_json(again / "start.json")["globals"]["sound"], 0);
     EXPECT_EQ(read_json(again / "start.json")["globals"]["music"], 0);
     EXPECT_EQ(plays_after(second.run.trace, 0), 0) << "no music on the house screen, no sound in the kitchen";
+}
+
+// The loops that play at each moment of an audio trace never number more than
+// one; the names of the loops in the order they started.
+struct Loops {
+    int most_at_once = 0;
+    std::vector<std::string> started;
+};
+Loops loops_heard(const fs::path& trace) {
+    Loops loops;
+    std::set<int> playing;
+    for (const auto& e : scenario::json_lines(trace)) {
+        if (e["ev"] == "play" && e.value("loop", false)) {
+            playing.insert(e["id"].get<int>());
+            loops.started.push_back(e["name"]);
+        } else if (e["ev"] == "stop" || e["ev"] == "end") {
+            playing.erase(e["id"].get<int>());
+        }
+        loops.most_at_once = std::max(loops.most_at_once, static_cast<int>(playing.size()));
+    }
+    return loops;
+}
+
+// The sounds still playing after a step of the audio trace.
+std::vector<std::string> playing_after(const fs::path& trace, int step) {
+    std::map<int, std::string> playing;
+    for (const auto& e : scenario::json_lines(trace)) {
+        if (e["t"].get<int>() > step) break;
+        if (e["ev"] == "play") playing[e["id"].get<int>()] = e["name"];
+        if (e["ev"] == "stop" || e["ev"] == "end") playing.erase(e["id"].get<int>());
+    }
+    std::vector<std::string> names;
+    for (const auto& [id, name] : playing) names.push_back(name);
+    return names;
+}
+
+TEST(SwitchesScenario, MusicOffAndOnAgainPlaysEachScreensOwnMusicOneAtATimeAndSoundOffSilencesAll) {
+    TempDir dir;
+    const Answers answers = gate_answers(dir.path());
+    const std::string music_off_and_on = "tap 686 205\nwait 12\ntap 686 205\nwait 12\n";
+    const std::string home_then_kitchen =
+        "back\nwait 40\nexpect room rm_menu\nwait 60\ntap 369 369\nwait 90\nexpect room rm_hamster_kitchen\nwait 60\n";
+
+    const fs::path music_dir = dir.path() / "music";
+    fs::create_directories(music_dir);
+    const auto music = play(music_dir, kOpenGate + answers.right + "wait 40\nexpect room rm_parental\n" +
+                                           music_off_and_on + home_then_kitchen);
+    ASSERT_EQ(music.run.exit_code, 0) << music.run.output;
+    const Loops loops = loops_heard(music.run.trace);
+    EXPECT_EQ(loops.most_at_once, 1);
+    // The house's tune, none in the grown-ups' room, the house's again and the kitchen's.
+    EXPECT_EQ(loops.started, (std::vector<std::string>{"snd_menu_bg", "snd_menu_bg", "hamster_bg"}));
+
+    const fs::path sound_dir = dir.path() / "sound";
+    fs::create_directories(sound_dir);
+    const auto sound =
+        play(sound_dir, kOpenGate + answers.right + "wait 40\nexpect room rm_parental\n" + music_off_and_on +
+                            "tap 538 205\nwait 12\n" + dump_to(sound_dir / "off.json") + home_then_kitchen);
+    ASSERT_EQ(sound.run.exit_code, 0) << sound.run.output;
+    const int off = read_json(sound_dir / "off.json")["step"];
+    EXPECT_EQ(playing_after(sound.run.trace, off), std::vector<std::string>{});
+    EXPECT_EQ(plays_after(sound.run.trace, off), 0);
 }
 
 }  // namespace
