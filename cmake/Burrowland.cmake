@@ -27,26 +27,30 @@ function(burrow_library name)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})
 endfunction()
 
-# burrow_test(NAME SOURCES... DEPS ...): a GoogleTest program registered with CTest,
-# one CTest test per test case. BURROW_SOURCE_DIR and BURROW_BINARY_DIR are set
-# in its environment.
+# burrow_test(NAME SOURCES... DEPS ... [PROPERTIES ...]): a GoogleTest program registered with CTest,
+# one CTest test per test case, each with the CTest PROPERTIES given. BURROW_SOURCE_DIR and BURROW_BINARY_DIR
+# are set in its environment.
 function(burrow_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/test_environment.cpp)
   target_compile_options(${name} PRIVATE ${BURROW_WARNINGS})
   target_compile_definitions(${name} PRIVATE
     BURROW_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}" BURROW_TEST_BINARY_DIR="${PROJECT_BINARY_DIR}")
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  if(ARG_PROPERTIES)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${ARG_PROPERTIES})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  endif()
 endfunction()
 
-# burrow_scenario_test(NAME SOURCES... [DEPS ...]): a test that plays the real
+# burrow_scenario_test(NAME SOURCES... [DEPS ...] [PROPERTIES ...]): a test that plays the real
 # executable headless with the generated assets (tests/scenario/support).
 function(burrow_scenario_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PROPERTIES" ${ARGN})
   burrow_test(${name} SOURCES ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/scenario/support/scenario.cpp
-    DEPS nlohmann_json::nlohmann_json ${ARG_DEPS})
+    DEPS nlohmann_json::nlohmann_json ${ARG_DEPS} PROPERTIES ${ARG_PROPERTIES})
   target_compile_definitions(${name} PRIVATE BURROWLAND_EXE="$<TARGET_FILE:burrowland>")
   add_dependencies(${name} burrowland)
   if(TARGET covers)

@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -31,11 +32,8 @@ std::vector<std::string> environment_with(const EnvChanges& changes) {
     return out;
 }
 
-}  // namespace
-
-Started start_game(const fs::path& log, const std::vector<std::string>& args, const EnvChanges& env) {
-    std::vector<std::string> words{BURROWLAND_EXE};
-    words.insert(words.end(), args.begin(), args.end());
+// Starts `words` (a path, or a name found on PATH, and its arguments) with its output going to `log`.
+Started start_program(const fs::path& log, std::vector<std::string> words, const EnvChanges& env) {
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
@@ -49,9 +47,21 @@ Started start_game(const fs::path& log, const std::vector<std::string>& args, co
     for (std::string& v : vars) envp.push_back(v.data());
     envp.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, BURROWLAND_EXE, &actions, nullptr, argv.data(), envp.data());
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     return {spawned == 0 ? static_cast<int>(pid) : -1, log};
+}
+
+std::vector<std::string> game_words(const std::vector<std::string>& args) {
+    std::vector<std::string> words{BURROWLAND_EXE};
+    words.insert(words.end(), args.begin(), args.end());
+    return words;
+}
+
+}  // namespace
+
+Started start_game(const fs::path& log, const std::vector<std::string>& args, const EnvChanges& env) {
+    return start_program(log, game_words(args), env);
 }
 
 int wait_game(const Started& game) {
@@ -66,14 +76,30 @@ void kill_game(const Started& game) {
     wait_game(game);
 }
 
-Run run_game(const fs::path& dir, const std::vector<std::string>& args, const EnvChanges& env) {
+Run run_program(const fs::path& dir, const std::vector<std::string>& words, const EnvChanges& env) {
     Run run;
-    const Started game = start_game(dir / "out.txt", args, env);
-    run.exit_code = wait_game(game);
+    const Started program = start_program(dir / "out.txt", words, env);
+    run.exit_code = wait_game(program);
     std::ostringstream text;
-    text << std::ifstream(game.log).rdbuf();
+    text << std::ifstream(program.log).rdbuf();
     run.output = text.str();
     return run;
+}
+
+bool on_path(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    const std::string dirs = path ? path : "";
+    for (std::size_t at = 0; at <= dirs.size();) {
+        const std::size_t end = std::min(dirs.find(':', at), dirs.size());
+        std::error_code ec;
+        if (fs::exists(fs::path(dirs.substr(at, end - at)) / program, ec)) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+Run run_game(const fs::path& dir, const std::vector<std::string>& args, const EnvChanges& env) {
+    return run_program(dir, game_words(args), env);
 }
 
 Run play(const fs::path& dir, const std::string& script, const std::vector<std::string>& extra) {

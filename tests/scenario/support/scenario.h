@@ -19,6 +19,11 @@ struct Run {
 // Changes to the test's own environment for the executable: "NAME=value" sets, "NAME" removes.
 using EnvChanges = std::vector<std::string>;
 
+// Runs a program (`words[0]`: a path, or a name found on PATH) and waits for it, its output kept in `dir`.
+Run run_program(const std::filesystem::path& dir, const std::vector<std::string>& words, const EnvChanges& env = {});
+// Whether a program of that name is on PATH.
+bool on_path(const std::string& program);
+
 // Runs the executable with exactly these arguments, its output kept in `dir`.
 Run run_game(const std::filesystem::path& dir, const std::vector<std::string>& args, const EnvChanges& env = {});
 
