@@ -213,7 +213,12 @@ int run(const Options& o, const char* argv0) {
         auto state = game::ScriptRunner::State::step;
         if (runner) {
             state = runner->advance();
-            if (state == game::ScriptRunner::State::finished) break;
+            // The script's end quits, unless --frames asks for more steps: then the game plays on by itself.
+            if (state == game::ScriptRunner::State::finished) {
+                if (!o.frames) break;
+                runner.reset();
+                state = game::ScriptRunner::State::step;
+            }
             if (state == game::ScriptRunner::State::failed) {
                 std::fprintf(stderr, "%s: %s\n", o.script.c_str(), runner->message().c_str());
                 exit_code = 1;

@@ -84,8 +84,10 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
     cli.add_option("--window", window, "Window size in pixels, WxH (default: as last time, else 1280x720)");
     cli.add_flag("--fullscreen", out.fullscreen,
                  "Start full screen (F11 or Alt+Enter toggles it; default: as last time)");
-    auto* frames_opt = cli.add_option(
-        "--frames", frames, "Quit after N steps, 1 to " + std::to_string(max_frames) + " (default: play until closed)");
+    auto* frames_opt =
+        cli.add_option("--frames", frames,
+                       "Quit after N steps, 1 to " + std::to_string(max_frames) +
+                           ", also past a script's end (default: play until closed, or until the script's end)");
     auto* seed_opt = cli.add_option("--seed", seed,
                                     "Seed of the random generator, 0 to " +
                                         std::to_string(std::numeric_limits<std::uint64_t>::max()) +
@@ -102,7 +104,9 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
         "--pack-url", out.pack_url,
         "Where the voice packs are: an http, https or file URL (default " + default_packs_dir(argv[0]) + ")");
     cli.add_flag("--offline", out.offline, "The device has no network");
-    cli.add_option("--script", out.script, "Play the commands of a script file")->check(CLI::ExistingFile);
+    cli.add_option("--script", out.script,
+                   "Play the commands of a script file, then quit (unless --frames asks for more steps)")
+        ->check(CLI::ExistingFile);
     cli.add_option("--audio-trace", out.audio_trace, "Write a JSON line for every sound played, stopped or faded");
     cli.add_option("--log-level", log_level,
                    "The lowest level of log lines printed: debug, info, warning or error (default info)")

@@ -194,4 +194,25 @@ TEST(Cli, FramesEndTheRun) {
     EXPECT_TRUE(fs::exists(data.path() / "setting.json"));
 }
 
+// A script that only taps the kitchen's picture: at its end the game quits
+// before the kitchen greets the child, unless --frames asks for more steps.
+TEST(Cli, AScriptsEndQuitsUnlessFramesAsksForMoreSteps) {
+    const std::string script = "wait 40\ntap 369 369\n";
+    const auto greeted = [](const scenario::Run& r) {
+        const std::vector<std::string> heard = scenario::sounds_started(r.trace);
+        return std::find(heard.begin(), heard.end(), "hk_welcome_1") != heard.end();
+    };
+    TempDir alone, longer;
+    const scenario::Run ended = scenario::play(alone.path(), script);
+    ASSERT_EQ(ended.exit_code, 0) << ended.output;
+    EXPECT_FALSE(greeted(ended));
+    const scenario::Run on = scenario::play(longer.path(), script, {"--frames", "200"});
+    ASSERT_EQ(on.exit_code, 0) << on.output;
+    EXPECT_TRUE(greeted(on));
+    int last = 0;
+    for (const auto& line : scenario::json_lines(on.trace)) last = std::max(last, line.value("t", 0));
+    EXPECT_GT(last, 42);
+    EXPECT_LE(last, 200);
+}
+
 }  // namespace
