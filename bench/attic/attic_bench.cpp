@@ -1,71 +1,67 @@
-// The attic at 1920 x 1080 in the software renderer: one step and draw with
-// all thirteen piece skeletons, a drag item held by the finger and the
-// hamster acting; and entering the attic from the house screen (release of
-// the house's sprites, loading the pieces and the hamster, the first frame).
+// The attic at 1920 x 1080 in the software renderer, against its goals in
+// wall time and CPU time of every thread: frames with every piece moving (the
+// thirteen piece skeletons opening and closing, the hamster acting) and a busy
+// minute of taps and drags; and entering the attic from the house screen
+// (release of the house's sprites, loading the pieces and the hamster, the
+// first frame).
 #include <benchmark/benchmark.h>
 
-#include "game/house/house_openings.h"
-#include "game/rooms/attic/obj_hamster_attic_drag_item.h"
-#include "game/rooms/attic/obj_hamster_attic_environment.h"
+#include "bench/support/busy_minute.h"
+#include "bench/support/room_frames.h"
+#include "game/rooms/attic/attic_layout.h"
 #include "game/rooms/attic/obj_hamster_attic_hamster.h"
-#include "game/shell/room_goto_ext.h"
-#include "tests/game/support/harness.h"
+#include "tests/game/support/moving_pieces.h"
 
 namespace {
 
-using testing_support::Harness;
-namespace fs = std::filesystem;
+using room_bench::Harness;
 
-std::unique_ptr<Harness> attic_game() {
-    testing_support::HarnessOptions o;
-    o.draw = true;
-    o.window_w = 1920;
-    o.window_h = 1080;
-    auto h = std::make_unique<Harness>(o);
-    for (const auto& entry : fs::directory_iterator(BURROW_ASSETS))
-        fs::create_symlink(entry.path(), h->assets() / entry.path().filename());
-    h->boot();
-    h->steps_until_room("rm_menu");
-    h->steps(40);
-    return h;
+testing_support::MovingPieces every_piece(Harness& h) {
+    testing_support::MovingPieces pieces(h.rt());
+    pieces.drive(*h.rt().first<game::obj_hamster_attic_hamster>(), 0, {"action_4"});
+    return pieces;
 }
 
+// Where each item is found, tapped (its piece opens) and then dragged from there onto the hamster.
+std::vector<room_bench::Turn> turns() {
+    std::vector<room_bench::Turn> out;
+    for (const game::attic::Hint& hint : game::attic::hints) {
+        const room_bench::Spot at{hint.x, hint.y};
+        out.push_back({at, at});
+    }
+    return out;
+}
+
+void BM_AtticFramesEveryPieceMoving(benchmark::State& state) {
+    auto h = room_bench::in_room("attic");
+    testing_support::MovingPieces pieces = every_piece(*h);
+    room_bench::time_frames(state, *h,
+                            {"an attic frame at 1920 x 1080 with every piece moving (300 frames)", 2.0, 1.5, 300, 0.01},
+                            [&] { pieces.next(); });
+}
+BURROW_GOAL_BENCHMARK(BM_AtticFramesEveryPieceMoving);
+
+void BM_AtticFramesBusy(benchmark::State& state) {
+    auto h = room_bench::in_room("attic");
+    room_bench::BusyMinute child(*h, turns(), {512, 340});
+    room_bench::time_frames(
+        state, *h, {"an attic frame at 1920 x 1080 in a minute of taps and drags (1,800 frames)", 2.0, 1.5, 1800},
+        [&] { child.next(); });
+}
+BURROW_GOAL_BENCHMARK(BM_AtticFramesBusy);
+
+// Steps alone, for a profile.
 void BM_AtticStep(benchmark::State& state) {
-    auto h = attic_game();
-    h->rt().room_goto(game::house::room_of(h->game(), "attic"));
-    h->steps(60);  // past the zoom
-    // The gramophone's box open and its gramophone in the finger, away from the hamster.
-    game::obj_hamster_attic_environment* box = nullptr;
-    h->rt().each<game::obj_hamster_attic_environment>([&](game::obj_hamster_attic_environment& p) {
-        if (p.index == 5) box = &p;
-    });
-    box->skeleton_animation_set("open_idle");
-    h->steps(1);
-    h->down(388, 320);
-    h->steps(2);
-    h->move(250, 200);
-    h->steps(2);
-    auto* hamster = h->rt().first<game::obj_hamster_attic_hamster>();
-    if (!h->rt().first<game::obj_hamster_attic_drag_item>()) state.SkipWithError("no drag item");
-    hamster->skeleton_animation_set("action_4", 0, true);
-    for (auto _ : state) h->steps(1);
-    state.SetLabel("13 pieces, a drag item, the hamster acting (goal: at most 3 ms)");
+    auto h = room_bench::in_room("attic");
+    testing_support::MovingPieces pieces = every_piece(*h);
+    for (auto _ : state) {
+        pieces.next();
+        h->steps(1);
+    }
 }
 BENCHMARK(BM_AtticStep)->Unit(benchmark::kMillisecond);
 
-void BM_EnterAttic(benchmark::State& state) {
-    auto h = attic_game();
-    for (auto _ : state) {
-        game::room_goto_ext(h->game(), game::house::room_of(h->game(), "attic"), -1, true);
-        h->steps_until_room("rm_hamster_attic", 20);
-        h->steps(1);
-        state.PauseTiming();
-        h->rt().room_goto(h->game().rooms.rm_menu);
-        h->steps(2);
-        state.ResumeTiming();
-    }
-    state.SetLabel("from the house screen to the first frame (goal: at most 150 ms)");
-}
+void BM_EnterAttic(benchmark::State& state) { room_bench::enter_room(state, "attic"); }
 BENCHMARK(BM_EnterAttic)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

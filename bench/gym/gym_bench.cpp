@@ -1,65 +1,71 @@
-// The gym at 1920 x 1080 in the software renderer: one step and draw with
-// every furniture track moving, the punching bag swinging in front and the
-// hamster exercising, and entering the gym from the house screen (release
-// of the house's sprites, loading, the first frame).
+// The gym at 1920 x 1080 in the software renderer, against its goals in wall
+// time and CPU time of every thread: frames with every piece moving (every
+// track opening and closing, the punching bag swinging in front, the hamster
+// exercising) and a busy minute of taps and drags; and entering the gym from
+// the house screen (release of the house's sprites, loading, the first frame).
 #include <benchmark/benchmark.h>
 
-#include "game/house/house_openings.h"
+#include "bench/support/busy_minute.h"
+#include "bench/support/room_frames.h"
+#include "game/rooms/gym/gym_layout.h"
 #include "game/rooms/gym/obj_hamster_gym_environment.h"
 #include "game/rooms/gym/obj_hamster_gym_hamster.h"
 #include "game/rooms/gym/obj_hamster_punching_bag.h"
-#include "game/shell/room_goto_ext.h"
-#include "tests/game/support/harness.h"
+#include "tests/game/support/moving_pieces.h"
 
 namespace {
 
-using testing_support::Harness;
-namespace fs = std::filesystem;
+using room_bench::Harness;
 
-std::unique_ptr<Harness> gym_game() {
-    testing_support::HarnessOptions o;
-    o.draw = true;
-    o.window_w = 1920;
-    o.window_h = 1080;
-    auto h = std::make_unique<Harness>(o);
-    for (const auto& entry : fs::directory_iterator(BURROW_ASSETS))
-        fs::create_symlink(entry.path(), h->assets() / entry.path().filename());
-    h->boot();
-    h->steps_until_room("rm_menu");
-    h->steps(40);
-    return h;
+// Every piece on the move, the bag swinging and the hamster on its fitball.
+testing_support::MovingPieces every_piece(Harness& h) {
+    testing_support::MovingPieces pieces(h.rt());
+    pieces.drive(*h.rt().first<game::obj_hamster_punching_bag>(), 0, {"action"});
+    pieces.drive(*h.rt().first<game::obj_hamster_gym_hamster>(), 0, {"action_1"});
+    return pieces;
 }
 
-void BM_GymStep(benchmark::State& state) {
-    auto h = gym_game();
-    h->rt().room_goto(game::house::room_of(h->game(), "gym"));
-    h->steps(60);  // past the zoom
-    // Every piece on the move, the bag swinging and the hamster on its fitball.
-    auto& env = *h->rt().first<game::obj_hamster_gym_environment>();
-    for (int i = 0; i < game::gym::slot_count; ++i) {
-        const game::gym::SlotKind kind = game::gym::rectangle_bbox[static_cast<std::size_t>(i)].kind;
-        if (kind == game::gym::SlotKind::ordinary)
-            env.skeleton_animation_set(std::to_string(i) + "_open_idle", i, true);
-        if (kind == game::gym::SlotKind::tap) env.skeleton_animation_set(std::to_string(i) + "_open", i, true);
+// Each piece tapped in its middle and dragged from there to the hamster (a box is lifted and carried).
+std::vector<room_bench::Turn> turns(Harness& h) {
+    const auto& env = *h.rt().first<game::obj_hamster_gym_environment>();
+    std::vector<room_bench::Turn> out;
+    for (const game::gym::FurnitureSlot& s : game::gym::rectangle_bbox) {
+        const room_bench::Spot middle{env.x + (s.left + s.right) / 2, env.y + (s.top + s.bottom) / 2};
+        out.push_back({middle, middle});
     }
-    h->rt().first<game::obj_hamster_punching_bag>()->skeleton_animation_set("action", 0, true);
-    h->rt().first<game::obj_hamster_gym_hamster>()->skeleton_animation_set("action_1", 0, true);
-    for (auto _ : state) h->steps(1);
+    return out;
+}
+
+void BM_GymFramesEveryPieceMoving(benchmark::State& state) {
+    auto h = room_bench::in_room("gym");
+    testing_support::MovingPieces pieces = every_piece(*h);
+    room_bench::time_frames(state, *h,
+                            {"a gym frame at 1920 x 1080 with every piece moving (300 frames)", 2.0, 1.5, 300, 0.01},
+                            [&] { pieces.next(); });
+}
+BURROW_GOAL_BENCHMARK(BM_GymFramesEveryPieceMoving);
+
+void BM_GymFramesBusy(benchmark::State& state) {
+    auto h = room_bench::in_room("gym");
+    room_bench::BusyMinute child(*h, turns(*h), {512, 260});
+    room_bench::time_frames(state, *h,
+                            {"a gym frame at 1920 x 1080 in a minute of taps and drags (1,800 frames)", 2.0, 1.5, 1800},
+                            [&] { child.next(); });
+}
+BURROW_GOAL_BENCHMARK(BM_GymFramesBusy);
+
+// Steps alone, for a profile.
+void BM_GymStep(benchmark::State& state) {
+    auto h = room_bench::in_room("gym");
+    testing_support::MovingPieces pieces = every_piece(*h);
+    for (auto _ : state) {
+        pieces.next();
+        h->steps(1);
+    }
 }
 BENCHMARK(BM_GymStep)->Unit(benchmark::kMillisecond);
 
-void BM_EnterGym(benchmark::State& state) {
-    auto h = gym_game();
-    for (auto _ : state) {
-        game::room_goto_ext(h->game(), game::house::room_of(h->game(), "gym"), -1, true);
-        h->steps_until_room("rm_hamster_gym", 20);
-        h->steps(1);
-        state.PauseTiming();
-        h->rt().room_goto(h->game().rooms.rm_menu);
-        h->steps(2);
-        state.ResumeTiming();
-    }
-}
+void BM_EnterGym(benchmark::State& state) { room_bench::enter_room(state, "gym"); }
 BENCHMARK(BM_EnterGym)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

@@ -2,20 +2,18 @@
 // every furniture track and the hamster animating, and entering the kitchen
 // from the house screen (release of the house's sprites, loading, the first
 // frame).
-#include "bench/support/room_bench.h"
-#include "game/rooms/kitchen/obj_hamster_kitchen_environment.h"
+#include "bench/support/room_frames.h"
+#include "tests/game/support/moving_pieces.h"
 
 namespace {
 
 void BM_KitchenStep(benchmark::State& state) {
-    auto h = room_bench::on_the_house_screen();
-    h->rt().room_goto(game::house::room_of(h->game(), "kitchen"));
-    h->steps(60);  // past the zoom
-    // Every piece on the move: each track opening or closing in turn.
-    auto& env = *h->rt().first<game::obj_hamster_kitchen_environment>();
-    for (int i = 0; i < game::kitchen::slot_count; ++i)
-        env.skeleton_animation_set(std::to_string(i) + "_open_idle", i, true);
-    for (auto _ : state) h->steps(1);
+    auto h = room_bench::in_room("kitchen");
+    testing_support::MovingPieces pieces(h->rt());
+    for (auto _ : state) {
+        pieces.next();
+        h->steps(1);
+    }
 }
 BENCHMARK(BM_KitchenStep)->Unit(benchmark::kMillisecond);
 

@@ -1,56 +1,72 @@
-// The kitchen against its goals, with the CPU time of every thread: frames
-// after the zoom, quiet and with every piece moving, and entering the kitchen
-// from the house screen. Built on what every build of the game has, so that
-// bench/run can measure an older one with them.
+// The kitchen against its goals, in wall time and CPU time of every thread:
+// frames after the zoom at 1920 x 1080 and at 3840 x 2160, quiet (the hamster
+// idles), with every piece moving and in a busy minute of taps and drags; and
+// entering the kitchen from the house screen. Built on what every build of
+// the game has, so that bench/run can measure an older one with them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "bench/kitchen/kitchen_game.h"
-#include "bench/support/goal.h"
-#include "bench/support/process_time.h"
+#include "bench/kitchen/kitchen_spots.h"
+#include "bench/support/busy_minute.h"
+#include "bench/support/room_frames.h"
+#include "tests/game/support/moving_pieces.h"
 
 namespace {
 
-using namespace kitchen_bench;
+using room_bench::Frames;
+using room_bench::Harness;
 
-// From the house screen, as its kitchen button goes there, to the kitchen's first frame drawn.
-double enter_kitchen_seconds(Harness& h) {
-    const bench::ProcessTime time;
-    into_the_kitchen(h);
-    h.steps(1);
-    return time.wall_seconds();
+void quiet(benchmark::State& state, const testing_support::HarnessOptions& o, const Frames& f) {
+    auto h = room_bench::in_room("kitchen", o);
+    room_bench::time_frames(state, *h, f, [] {});
 }
 
-// 300 kitchen frames after the zoom, quiet (the hamster idles) or with every
-// piece of furniture moving.
-void kitchen_frames(benchmark::State& state, bool busy, const std::string& what) {
-    constexpr int frames = 300;
-    auto h = room_bench::on_the_house_screen();
-    settled_in_the_kitchen(*h);
-    if (busy) move_every_piece(*h);
-    h->steps(2);
-    double wall = 0, cpu = 0;
-    for (auto _ : state) {
-        const bench::ProcessTime time;
-        h->steps(frames);
-        wall = time.wall_seconds();
-        cpu = time.cpu_seconds();
-    }
-    bench::report(state, "wall_ms", {what + ", wall time per frame", "ms", 1.5}, wall * 1000 / frames);
-    bench::report(state, "cpu_ms", {what + ", CPU time of all threads per frame", "ms", 3.0}, cpu * 1000 / frames);
+void every_piece_moving(benchmark::State& state, const testing_support::HarnessOptions& o, const Frames& f) {
+    auto h = room_bench::in_room("kitchen", o);
+    testing_support::MovingPieces pieces(h->rt());
+    room_bench::time_frames(state, *h, f, [&] { pieces.next(); });
 }
 
 void BM_KitchenFrames(benchmark::State& state) {
-    kitchen_frames(state, false, "a kitchen frame at 1920 x 1080 headless (300 frames)");
+    quiet(state, room_bench::full_hd(), {"a kitchen frame at 1920 x 1080 headless (300 frames)", 3.0, 1.5});
 }
 BURROW_GOAL_BENCHMARK(BM_KitchenFrames);
 
 void BM_KitchenFramesEveryPieceMoving(benchmark::State& state) {
-    kitchen_frames(state, true, "a kitchen frame at 1920 x 1080 with every piece moving (300 frames)");
+    every_piece_moving(state, room_bench::full_hd(),
+                       {"a kitchen frame at 1920 x 1080 with every piece moving (300 frames)", 2.0, 1.5, 300, 0.01});
 }
 BURROW_GOAL_BENCHMARK(BM_KitchenFramesEveryPieceMoving);
+
+void BM_KitchenFramesBusy(benchmark::State& state) {
+    auto h = room_bench::in_room("kitchen");
+    room_bench::BusyMinute child(*h, kitchen_bench::turns(*h), kitchen_bench::mouth);
+    room_bench::time_frames(
+        state, *h, {"a kitchen frame at 1920 x 1080 in a minute of taps and drags (1,800 frames)", 2.0, 1.5, 1800},
+        [&] { child.next(); });
+}
+BURROW_GOAL_BENCHMARK(BM_KitchenFramesBusy);
+
+void BM_KitchenFramesUltraHd(benchmark::State& state) {
+    quiet(state, room_bench::ultra_hd(), {"a kitchen frame at 3840 x 2160 headless (300 frames)", 1.0, 1.0});
+}
+BURROW_GOAL_BENCHMARK(BM_KitchenFramesUltraHd);
+
+void BM_KitchenFramesUltraHdEveryPieceMoving(benchmark::State& state) {
+    every_piece_moving(state, room_bench::ultra_hd(),
+                       {"a kitchen frame at 3840 x 2160 with every piece moving (300 frames)", 6.0, 6.0, 300, 0.01});
+}
+BURROW_GOAL_BENCHMARK(BM_KitchenFramesUltraHdEveryPieceMoving);
+
+// From the house screen, as its kitchen button goes there, to the kitchen's first frame drawn.
+double enter_kitchen_seconds(Harness& h) {
+    const bench::ProcessTime time;
+    room_bench::walk_in(h, "kitchen");
+    h.steps(1);
+    return time.wall_seconds();
+}
 
 // The median of nine entries, each from the house screen after a while there.
 void BM_EnterKitchenFromHouse(benchmark::State& state) {

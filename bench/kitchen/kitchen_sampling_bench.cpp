@@ -3,33 +3,43 @@
 // process, so that the machine's load falls alike on both.
 #include <benchmark/benchmark.h>
 
-#include "bench/kitchen/kitchen_game.h"
+#include <optional>
+
 #include "bench/support/goal.h"
 #include "bench/support/process_time.h"
+#include "bench/support/room_frames.h"
+#include "tests/game/support/moving_pieces.h"
 
 namespace {
 
-using namespace kitchen_bench;
-
 // In the kitchen after its zoom; `busy`: every piece moving.
-std::unique_ptr<Harness> kitchen(bool smooth, bool busy) {
-    testing_support::HarnessOptions o = room_bench::full_hd();
-    o.smooth = smooth;
-    auto h = room_bench::on_the_house_screen(o);
-    settled_in_the_kitchen(*h);
-    if (busy) move_every_piece(*h);
-    h->steps(2);
-    return h;
-}
+struct Kitchen {
+    std::unique_ptr<room_bench::Harness> h;
+    std::optional<testing_support::MovingPieces> pieces;
+
+    Kitchen(bool smooth, bool busy) {
+        testing_support::HarnessOptions o = room_bench::full_hd();
+        o.smooth = smooth;
+        h = room_bench::in_room("kitchen", o);
+        if (busy) pieces.emplace(h->rt());
+        steps(2);
+    }
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) {
+            if (pieces) pieces->next();
+            h->steps(1);
+        }
+    }
+};
 
 void bilinear_cost(benchmark::State& state, bool busy, const std::string& what) {
-    auto nearest = kitchen(false, busy), smooth = kitchen(true, busy);
+    Kitchen nearest(false, busy), smooth(true, busy);
     double nearest_s = 0, smooth_s = 0;
     for (auto _ : state) {
         for (int round = 0; round < 6; ++round) {
             for (const bool filtered : {round % 2 == 0, round % 2 != 0}) {
                 const bench::ProcessTime time;
-                (filtered ? smooth : nearest)->steps(50);
+                (filtered ? smooth : nearest).steps(50);
                 (filtered ? smooth_s : nearest_s) += time.wall_seconds();
             }
         }

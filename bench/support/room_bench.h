@@ -13,13 +13,18 @@
 
 namespace room_bench {
 
-// Each iteration enters the room (`name` in the table of house rooms) and draws its first frame.
+// Into the house room (`name` in the table of house rooms) as its house button goes there: the
+// release room, then the room, whose camera then zooms in from the house picture.
+inline void walk_in(testing_support::Harness& h, const std::string& name) {
+    game::room_goto_ext(h.game(), game::house::room_of(h.game(), name), -1, true);
+    h.steps_until_room(std::string(game::house::find_house_room(name)->room), 20);
+}
+
+// Each iteration enters the room and draws its first frame.
 inline void enter_room(benchmark::State& state, const std::string& name) {
     auto h = on_the_house_screen();
-    const std::string room(game::house::find_house_room(name)->room);
     for (auto _ : state) {
-        game::room_goto_ext(h->game(), game::house::room_of(h->game(), name), -1, true);
-        h->steps_until_room(room, 20);
+        walk_in(*h, name);
         h->steps(1);
         state.PauseTiming();
         h->rt().room_goto(h->game().rooms.rm_menu);
