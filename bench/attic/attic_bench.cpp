@@ -10,14 +10,14 @@
 #include "bench/support/room_frames.h"
 #include "game/rooms/attic/attic_layout.h"
 #include "game/rooms/attic/obj_hamster_attic_hamster.h"
-#include "tests/game/support/moving_pieces.h"
+#include "bench/support/moving_pieces.h"
 
 namespace {
 
 using room_bench::Harness;
 
-testing_support::MovingPieces every_piece(Harness& h) {
-    testing_support::MovingPieces pieces(h.rt());
+bench::MovingPieces every_piece(Harness& h) {
+    bench::MovingPieces pieces(h.rt());
     pieces.drive(*h.rt().first<game::obj_hamster_attic_hamster>(), 0, {"action_4"});
     return pieces;
 }
@@ -34,7 +34,7 @@ std::vector<room_bench::Turn> turns() {
 
 void BM_AtticFramesEveryPieceMoving(benchmark::State& state) {
     auto h = room_bench::in_room("attic");
-    testing_support::MovingPieces pieces = every_piece(*h);
+    bench::MovingPieces pieces = every_piece(*h);
     room_bench::time_frames(state, *h,
                             {"an attic frame at 1920 x 1080 with every piece moving (300 frames)", 2.0, 1.5, 300, 0.01},
                             [&] { pieces.next(); });
@@ -53,7 +53,7 @@ BURROW_GOAL_BENCHMARK(BM_AtticFramesBusy);
 // Steps alone, for a profile.
 void BM_AtticStep(benchmark::State& state) {
     auto h = room_bench::in_room("attic");
-    testing_support::MovingPieces pieces = every_piece(*h);
+    bench::MovingPieces pieces = every_piece(*h);
     for (auto _ : state) {
         pieces.next();
         h->steps(1);

@@ -11,15 +11,15 @@
 #include "game/rooms/gym/obj_hamster_gym_environment.h"
 #include "game/rooms/gym/obj_hamster_gym_hamster.h"
 #include "game/rooms/gym/obj_hamster_punching_bag.h"
-#include "tests/game/support/moving_pieces.h"
+#include "bench/support/moving_pieces.h"
 
 namespace {
 
 using room_bench::Harness;
 
 // Every piece on the move, the bag swinging and the hamster on its fitball.
-testing_support::MovingPieces every_piece(Harness& h) {
-    testing_support::MovingPieces pieces(h.rt());
+bench::MovingPieces every_piece(Harness& h) {
+    bench::MovingPieces pieces(h.rt());
     pieces.drive(*h.rt().first<game::obj_hamster_punching_bag>(), 0, {"action"});
     pieces.drive(*h.rt().first<game::obj_hamster_gym_hamster>(), 0, {"action_1"});
     return pieces;
@@ -38,7 +38,7 @@ std::vector<room_bench::Turn> turns(Harness& h) {
 
 void BM_GymFramesEveryPieceMoving(benchmark::State& state) {
     auto h = room_bench::in_room("gym");
-    testing_support::MovingPieces pieces = every_piece(*h);
+    bench::MovingPieces pieces = every_piece(*h);
     room_bench::time_frames(state, *h,
                             {"a gym frame at 1920 x 1080 with every piece moving (300 frames)", 2.0, 1.5, 300, 0.01},
                             [&] { pieces.next(); });
@@ -57,7 +57,7 @@ BURROW_GOAL_BENCHMARK(BM_GymFramesBusy);
 // Steps alone, for a profile.
 void BM_GymStep(benchmark::State& state) {
     auto h = room_bench::in_room("gym");
-    testing_support::MovingPieces pieces = every_piece(*h);
+    bench::MovingPieces pieces = every_piece(*h);
     for (auto _ : state) {
         pieces.next();
         h->steps(1);

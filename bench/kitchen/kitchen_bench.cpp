@@ -3,13 +3,13 @@
 // from the house screen (release of the house's sprites, loading, the first
 // frame).
 #include "bench/support/room_frames.h"
-#include "tests/game/support/moving_pieces.h"
+#include "bench/support/moving_pieces.h"
 
 namespace {
 
 void BM_KitchenStep(benchmark::State& state) {
     auto h = room_bench::in_room("kitchen");
-    testing_support::MovingPieces pieces(h->rt());
+    bench::MovingPieces pieces(h->rt());
     for (auto _ : state) {
         pieces.next();
         h->steps(1);

@@ -11,7 +11,7 @@
 #include "bench/kitchen/kitchen_spots.h"
 #include "bench/support/busy_minute.h"
 #include "bench/support/room_frames.h"
-#include "tests/game/support/moving_pieces.h"
+#include "bench/support/moving_pieces.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void quiet(benchmark::State& state, const testing_support::HarnessOptions& o, co
 
 void every_piece_moving(benchmark::State& state, const testing_support::HarnessOptions& o, const Frames& f) {
     auto h = room_bench::in_room("kitchen", o);
-    testing_support::MovingPieces pieces(h->rt());
+    bench::MovingPieces pieces(h->rt());
     room_bench::time_frames(state, *h, f, [&] { pieces.next(); });
 }
 

@@ -8,14 +8,14 @@
 #include "bench/support/goal.h"
 #include "bench/support/process_time.h"
 #include "bench/support/room_frames.h"
-#include "tests/game/support/moving_pieces.h"
+#include "bench/support/moving_pieces.h"
 
 namespace {
 
 // In the kitchen after its zoom; `busy`: every piece moving.
 struct Kitchen {
     std::unique_ptr<room_bench::Harness> h;
-    std::optional<testing_support::MovingPieces> pieces;
+    std::optional<bench::MovingPieces> pieces;
 
     Kitchen(bool smooth, bool busy) {
         testing_support::HarnessOptions o = room_bench::full_hd();

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "game/rooms/attic/obj_hamster_attic_hamster.h"
-#include "tests/game/support/moving_pieces.h"
+#include "bench/support/moving_pieces.h"
 #include "tests/game/support/twin_games.h"
 
 namespace {
 
 using testing_support::Harness;
-using testing_support::MovingPieces;
+using bench::MovingPieces;
 
 MovingPieces every_piece(Harness& h) {
     MovingPieces pieces(h.rt());

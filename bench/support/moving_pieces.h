@@ -8,7 +8,9 @@
 // start at different frames, so that some are always half way.
 //
 // Only the runtime's tracks are used (no pose is made here: the step poses
-// every skeleton once), so that it measures alike in every build.
+// every skeleton once), so that it measures alike in every build. It lives
+// with the benchmarks, which bench/run also builds on older trees, and the
+// tests of frames drawn only where they changed use it too.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +18,7 @@
 #include "engine/core/runtime.h"
 #include "engine/skeleton/animation_state.h"
 
-namespace testing_support {
+namespace bench {
 
 class MovingPieces {
 public:
@@ -85,4 +87,4 @@ private:
     std::vector<Piece> pieces_;
 };
 
-}  // namespace testing_support
+}  // namespace bench
