@@ -26,10 +26,13 @@ void obj_mtPool::on_begin_step() {
     dispatch();
 }
 
-void obj_mtPool::dispatch_again() {
+void obj_mtPool::dispatch_again(eng::InstanceId taker, int device) {
     if (in_second_pass_) return;  // a handler of the second pass asking again would never end
     in_second_pass_ = true;
+    taker_ = taker;
+    taker_device_ = device;
     dispatch();
+    taker_ = eng::noone;
     in_second_pass_ = false;
 }
 
@@ -51,6 +54,12 @@ void obj_mtPool::dispatch() {
     });
     if (pass != pass_) return;
 
+    const bool taker_pressed = taker_device_ >= 0 && taker_device_ < eng::input::device_count &&
+                               devices[static_cast<std::size_t>(taker_device_)].pressed;
+    if (taker_ != eng::noone && taker_pressed && runtime().get<mtObj>(taker_)) {
+        candidate = taker_;
+        candidate_device = taker_device_;
+    }
     if (mtObj* o = runtime().get<mtObj>(candidate)) {
         const Device& d = devices[static_cast<std::size_t>(candidate_device)];
         o->mt_devId_p = candidate_device;

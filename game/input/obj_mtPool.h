@@ -37,7 +37,10 @@ public:
     // just put a new touchable instance under the finger: the press of this
     // frame is still flagged, so the newcomer can win it. The pass that was
     // running ends when the handler returns; the back key is not seen again.
-    void dispatch_again();
+    // A `taker` wins the press of `device` even where the finger misses its
+    // picture (a box lifted by its rim), so that it never waits for a press
+    // that has already gone by.
+    void dispatch_again(eng::InstanceId taker = eng::noone, int device = 0);
 
 private:
     void dispatch();
@@ -48,6 +51,8 @@ private:
 
     int pass_ = 0;
     bool in_second_pass_ = false;
+    eng::InstanceId taker_ = eng::noone;
+    int taker_device_ = 0;
 };
 
 }  // namespace game

@@ -77,8 +77,8 @@ void obj_hamster_attic_environment::set_lifted(bool lifted) {
     mt_enable = !lifted;
 }
 
-void obj_hamster_attic_environment::hand_the_touch_over() {
-    if (auto* pool = runtime().first<obj_mtPool>()) pool->dispatch_again();
+void obj_hamster_attic_environment::hand_the_touch_over(eng::InstanceId newcomer) {
+    if (auto* pool = runtime().first<obj_mtPool>()) pool->dispatch_again(newcomer, mt_devId_p);
 }
 
 void obj_hamster_attic_environment::on_pressed() {
@@ -108,7 +108,7 @@ bool obj_hamster_attic_environment::lift_box() {
     box.parent = id();
     box.sprite_index = loadSprite(game(), folder_ + "boxes/box_" + n + ".png", "spr_box_" + n);
     set_lifted(true);
-    hand_the_touch_over();
+    hand_the_touch_over(box.id());
     return true;
 }
 
@@ -118,7 +118,7 @@ void obj_hamster_attic_environment::take_item_out() {
     item.parent = id();
     item.sprite_index = loadSprite(game(), folder_ + "items/attic_item_" + n + ".png", "spr_attic_item_" + n);
     show_item_slots(false);
-    hand_the_touch_over();
+    hand_the_touch_over(item.id());
 }
 
 void obj_hamster_attic_environment::on_released() {

@@ -58,8 +58,9 @@ private:
     void take_item_out();
     void take_clock(obj_hamster_attic_hamster& h);
     void open_closed_piece(obj_hamster_attic_hamster& h);
-    // Starts the drag item or lifted box just made under the finger at once.
-    void hand_the_touch_over();
+    // The drag item or lifted box just made takes this press and follows the
+    // finger at once, wherever on it the finger is.
+    void hand_the_touch_over(eng::InstanceId newcomer);
 
     std::string folder_;  // the attic's asset folder
 };

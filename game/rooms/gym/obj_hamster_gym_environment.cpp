@@ -142,8 +142,9 @@ void obj_hamster_gym_environment::lift_box(int slot) {
             pose->clear_slot_attachment(name);
         }
     }
-    // The new box lies under the finger: it takes this very press and follows the finger.
-    if (obj_mtPool* pool = rt.first<obj_mtPool>()) pool->dispatch_again();
+    // The box takes this very press and follows the finger, even where the
+    // finger pressed the rim of the box's place, which its picture leaves bare.
+    if (obj_mtPool* pool = rt.first<obj_mtPool>()) pool->dispatch_again(box.id(), mt_globalDevId);
 }
 
 void obj_hamster_gym_environment::on_global_released() {

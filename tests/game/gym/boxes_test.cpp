@@ -1,6 +1,7 @@
 // Lifting the gym's boxes: a box follows the finger and leaves its place
 // empty, goes back when let go, opens when let go where it was taken, and is
 // refused by the hamster.
+#include "game/shell/touch_area.h"
 #include "tests/game/gym/gym_fixture.h"
 
 namespace {
@@ -109,6 +110,45 @@ TEST_F(GymBoxes, ASecondFingerOnlyDropsTheBox) {
     EXPECT_EQ(track(0), "0_close_idle");
     h.up();
     step();
+}
+
+// A box's place takes the press on its whole rectangle, and its picture is a
+// little smaller: a press on the rim lifts the box all the same, the box follows
+// the finger and goes back, and the gym answers the next tap.
+TEST_F(GymBoxes, APressOnTheRimOfABoxLiftsItAndTheGymGoesOnAnswering) {
+    for (int slot = game::gym::first_box; slot <= game::gym::last_box; ++slot) {
+        const game::gym::FurnitureSlot& r = game::gym::rectangle_bbox[static_cast<std::size_t>(slot)];
+        const double l = env().x + r.left, t = env().y + r.top, rt = env().x + r.right, b = env().y + r.bottom;
+        const double cx = (l + rt) / 2, cy = (t + b) / 2;
+        const std::vector<Point> rim{{l + 0.5, t + 0.5},  {rt - 0.5, t + 0.5}, {l + 0.5, b - 0.5},
+                                     {rt - 0.5, b - 0.5}, {cx, t + 0.5},       {l + 0.5, cy}};
+        int off_picture = 0;
+        for (const Point& p : rim) {
+            SCOPED_TRACE("box " + std::to_string(slot) + " at " + std::to_string(p[0]) + ", " + std::to_string(p[1]));
+            h.down(p[0], p[1]);
+            step();
+            Box* lifted = box();
+            ASSERT_NE(lifted, nullptr);
+            if (!game::TouchArea::of(*lifted).contains(p[0], p[1])) ++off_picture;
+            EXPECT_TRUE(lifted->drag);
+            // Towards the middle of the room, clear of the screen's edges.
+            const double x0 = lifted->x, y0 = lifted->y, dx = p[0] < 512 ? 40 : -40;
+            h.move(p[0] + dx, p[1] + 40);
+            step();
+            EXPECT_NEAR(lifted->x - x0, dx, 1e-9);
+            EXPECT_NEAR(lifted->y - y0, 40, 1e-9);
+            h.up();
+            step();
+            for (int i = 0; i < 90 && box(); ++i) step();
+            ASSERT_EQ(box(), nullptr);
+            EXPECT_EQ(track(slot), std::to_string(slot) + "_close_idle");
+            EXPECT_FALSE(env().is_block_touch);
+        }
+        EXPECT_GT(off_picture, 0) << "no press of box " << slot << " missed its picture";
+    }
+    // The gym still answers: a locker opens.
+    tap_piece(0);
+    EXPECT_EQ(track(0), "0_open");
 }
 
 }  // namespace

@@ -222,13 +222,20 @@ class item_giver : public game::mtObj {
 public:
     std::vector<std::string>* log = nullptr;
     game::mtObj* given = nullptr;
+    // Hands the press to the new item by name, wherever it lies.
+    bool hands_over = false;
+    double offset = 0;  // the item is made this far right of the finger
     void on_global_pressed() override {
         if (given) return;
-        auto& item = runtime().create<probe>(mt_mouse_x, mt_mouse_y, -100);
+        auto& item = runtime().create<probe>(mt_mouse_x + offset, mt_mouse_y, -100);
         item.name = "item";
         item.log = log;
         given = &item;
-        runtime().first<game::obj_mtPool>()->dispatch_again();
+        auto* pool = runtime().first<game::obj_mtPool>();
+        if (hands_over)
+            pool->dispatch_again(item.id(), mt_globalDevId);
+        else
+            pool->dispatch_again();
     }
 };
 
@@ -244,6 +251,32 @@ TEST_F(TouchDispatch, ASecondPassLetsANewInstanceWinThePressOfTheFrame) {
     h.move(300, 250);
     h.steps(2);
     EXPECT_DOUBLE_EQ(giver.given->mt_mouse_x, 300);
+}
+
+TEST_F(TouchDispatch, ANewInstanceHandedThePressTakesItOffItsPictureToo) {
+    add("shelf", 200, 200, 0);
+    for (const bool hands_over : {false, true}) {
+        SCOPED_TRACE(hands_over ? "handed over" : "left to the hit test");
+        log.clear();
+        auto& giver = h.rt().create<item_giver>(0, 0, 0);
+        giver.mt_global = true;
+        giver.log = &log;
+        giver.hands_over = hands_over;
+        giver.offset = 500;  // far from the finger
+        h.down(200, 200, 2);
+        h.steps(1);
+        if (hands_over) {
+            EXPECT_THAT(log, ElementsAre("item:pressed"));
+            EXPECT_EQ(giver.given->mt_devId_p, 2);
+        } else {
+            EXPECT_THAT(log, ElementsAre("shelf:pressed"));
+        }
+        h.up(2);
+        h.steps(1);
+        giver.given->destroy();
+        giver.destroy();
+        h.steps(1);
+    }
 }
 
 TEST(TouchDispatchWindow, WindowPixelsMapThroughTheViewAndMargins) {
