@@ -22,7 +22,11 @@ obj_hamster_attic_environment* obj_hamster_attic_drag_item::piece() const {
     return runtime().get<obj_hamster_attic_environment>(parent);
 }
 
-void obj_hamster_attic_drag_item::on_pressed() { drag = true; }
+// Once on its way back it is no longer the finger's: a touch then would hold
+// it in the air with no release that lets it go.
+void obj_hamster_attic_drag_item::on_pressed() {
+    if (!is_moving_back) drag = true;
+}
 
 void obj_hamster_attic_drag_item::on_global_released() {
     if (is_moving_back || !drag) return;

@@ -29,6 +29,7 @@ public:
     static bool in_delivery_zone(const eng::Instance& hamster, double px, double py);
 
     void on_create() override;
+    // Starts following the finger, unless it is flying back.
     void on_pressed() override;
     // For every lifted finger (and twice for the one it follows): a second call changes nothing.
     void on_global_released() override;

@@ -70,6 +70,42 @@ TEST_F(Attic, DroppedElsewhereTheItemFliesBackAndShowsInItsPieceAgain) {
     EXPECT_TRUE(item_slots_shown(piece(10), true));
 }
 
+// A child who touches the item again while it flies back, with the same
+// finger or another: it flies on and lands in its piece, and the attic goes on
+// answering.
+TEST_F(Attic, AnItemTouchedWhileItFliesBackStillLandsInItsPiece) {
+    for (const int finger : {0, 1}) {
+        SCOPED_TRACE(finger == 0 ? "the same finger" : "a second finger");
+        open(8);
+        press(on_piece(8));
+        move_to(nothing());
+        release();
+        auto* item = drag_item();
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->is_moving_back);
+        step();
+        // On the fan, one frame into its flight, on the floor where nothing else takes the touch.
+        ASSERT_FALSE(on_painted_thing({item->x, item->y}));
+        press({item->x, item->y}, finger);
+        release(finger);
+        for (int i = 0; i < 90 && drag_item(); ++i) step();
+        EXPECT_EQ(drag_item(), nullptr);
+        EXPECT_TRUE(item_slots_shown(piece(8), true));
+        EXPECT_EQ(anim(8), "open_idle");
+        EXPECT_FALSE(piece(8).click);
+        // The fan can be taken out again and reaches the hamster.
+        press(on_piece(8));
+        ASSERT_NE(drag_item(), nullptr);
+        move_to({hamster().x, hamster().y + 40});
+        step();
+        EXPECT_EQ(drag_item(), nullptr);
+        EXPECT_EQ(hamster_anim(), "action_3");
+        release();
+        finish_action();
+        until_rest(8);
+    }
+}
+
 TEST_F(Attic, TheInkwellSaysItsNameAtFrame190EvenWhenAFrameIsSkipped) {
     open(7);
     press(on_piece(7));
