@@ -77,7 +77,7 @@ void obj_hamster_gym_environment::remove_items_of(int slot) {
     });
 }
 
-void obj_hamster_gym_environment::close_all_open_door_gym(std::initializer_list<int> keep) {
+void obj_hamster_gym_environment::close_all_open_door_gym(const std::vector<int>& keep) {
     for (int i = 0; i < count_track; ++i) {
         if (std::find(keep.begin(), keep.end(), i) != keep.end()) continue;
         const gym::FurnitureSlot& s = slot_of(i);
@@ -94,12 +94,12 @@ void obj_hamster_gym_environment::close_all_open_door_gym(std::initializer_list<
     }
 }
 
-bool obj_hamster_gym_environment::on_item(double px, double py) {
-    bool on = false;
+std::vector<int> obj_hamster_gym_environment::items_at(double px, double py) {
+    std::vector<int> items;
     runtime().each<obj_hamster_gym_item>([&](obj_hamster_gym_item& it) {
-        if (!on && TouchArea::of(it, it.mask_index).contains(px, py)) on = true;
+        if (TouchArea::of(it, it.mask_index).contains(px, py)) items.push_back(it.idx_item);
     });
-    return on;
+    return items;
 }
 
 void obj_hamster_gym_environment::on_global_pressed() {
@@ -115,10 +115,14 @@ void obj_hamster_gym_environment::on_global_pressed() {
     click_x = mt_mouse_x;
     click_y = mt_mouse_y;
     click = true;
-    // A press on an item is the item's: the piece it came out of stays open and it stays.
-    if (on_item(mt_mouse_x, mt_mouse_y)) return;
     const int slot = get_item_environment_gym(mt_mouse_x - x, mt_mouse_y - y);
-    close_all_open_door_gym({slot, gym::slot_punching_bag});
+    std::vector<int> keep{slot, gym::slot_punching_bag};
+    // A press on an item is the item's: the piece it came out of stays open
+    // and it stays; every other piece closes.
+    const std::vector<int> pressed_items = items_at(mt_mouse_x, mt_mouse_y);
+    for (int item : pressed_items) keep.push_back(gym::slot_of_item(item));
+    close_all_open_door_gym(keep);
+    if (!pressed_items.empty()) return;
     if (gym::is_box(slot) && piece(slot).shows(Furniture::close_idle) && !is_block_touch) lift_box(slot);
 }
 
@@ -150,7 +154,7 @@ void obj_hamster_gym_environment::lift_box(int slot) {
 void obj_hamster_gym_environment::on_global_released() {
     if (g().is_zooming) return;
     const double px = mt_mouse_x, py = mt_mouse_y;
-    if (on_item(px, py)) return;
+    if (!items_at(px, py).empty()) return;
     // The finger moved: no tap, and the tap stays armed.
     if (std::abs(click_x - px) > tap_slop || std::abs(click_y - py) > tap_slop) return;
     if (!click) return;

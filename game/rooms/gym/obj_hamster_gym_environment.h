@@ -10,7 +10,6 @@
 // It listens to every touch globally and has no touch area of its own, so an
 // item lying behind it still wins its own press.
 #include <array>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -41,7 +40,7 @@ public:
     // The first slot whose rectangle holds the point (relative to the environment, edges included), or -1.
     static int get_item_environment_gym(double px, double py);
     // Closes every open piece not kept and takes away the items that came out of them.
-    void close_all_open_door_gym(std::initializer_list<int> keep);
+    void close_all_open_door_gym(const std::vector<int>& keep);
     // Makes an item: behind its piece at full size (`need_already_create`) or
     // in front of it, growing; `front`: in front in any case; `show`: it comes
     // back with its showing-up motion.
@@ -59,8 +58,8 @@ public:
 
 private:
     FurnitureTrack piece(int slot) { return {*this, slot, true}; }
-    // The lying item at the point, if any takes touches there.
-    bool on_item(double px, double py);
+    // The items that take touches at the point.
+    std::vector<int> items_at(double px, double py);
     void lift_box(int slot);
     void tap_countdowns(int tapped);
     void tap_punching_bag();

@@ -142,6 +142,28 @@ TEST_F(Gym, ABagsItemComesOutInFrontWhenItHasOpenedAndGoesWithTheNextPress) {
     EXPECT_EQ(track(15), "15_close");
 }
 
+// A press on a piece of equipment closes every open piece but the one the
+// pressed item came out of, with their sounds, as any press does.
+TEST_F(Gym, APressOnAnItemClosesTheOtherOpenPieces) {
+    tap_piece(15);
+    until_rest(15);
+    ASSERT_NE(item(10), nullptr);
+    tap(on_item(0));  // the dumbbells
+    EXPECT_EQ(track(15), "15_close");
+    EXPECT_TRUE(was_heard("snd_burrowland_gym_bag_close"));
+    EXPECT_EQ(item(10), nullptr);
+    EXPECT_EQ(item(0)->state, Item::State::hide_state);
+    until_exercise_over();
+    // The roller pressed in its open bag keeps the bag open and goes to the hamster.
+    tap_piece(15);
+    until_rest(15);
+    ASSERT_NE(item(10), nullptr);
+    for (int i = 0; i < 20 && item(10)->state == Item::State::increase_state; ++i) step();
+    tap(on_item(10));
+    EXPECT_EQ(track(15), "15_open_idle");
+    EXPECT_EQ(item(10)->state, Item::State::hide_state);
+}
+
 // The scooter's picture reaches over the rope's rectangle; where the picture is clear, the rope takes the tap.
 TEST_F(Gym, AClearCornerOfTheScooterIsTheRopesButItsDeckIsTheScooters) {
     tap({705, 250});
