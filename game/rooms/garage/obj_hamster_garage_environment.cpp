@@ -41,11 +41,12 @@ void obj_hamster_garage_environment::on_pressed() {
     if (auto* prompt = runtime().first<prompt_controller_garage>()) prompt->reset();
     obj_hamster_garage_hamster* h = hamster();
     if (!h) return;
-    // The piece whose item the hamster is using right now waits for it.
-    if (!h->is_idle() && h->anim_idx == anim_idx) return;
+    // A tap here is a tap between the hatch's taps, even on a piece that waits.
     runtime().each<obj_hamster_garage_environment>([&](obj_hamster_garage_environment& p) {
         if (&p != this) p.click_count = 0;
     });
+    // The piece whose item the hamster is using right now waits for it.
+    if (!h->is_idle() && h->anim_idx == anim_idx) return;
 
     const std::string now = skeleton_animation_get();
     if (index == puffing_bag) {
@@ -107,9 +108,9 @@ void obj_hamster_garage_environment::on_animation_end() {
             skeleton_animation_set("idle");
         } else if (ended == "hide") {
             skeleton_animation_set("idle");
-            // Gone until the hamster is done with it; meanwhile a touch there reaches what lies behind.
+            // Gone until the hamster is done with it; its place still takes the
+            // touch, which waits for the hamster but counts as a tap on the room.
             visible = false;
-            mt_enable = false;
         }
     } else if (is_furniture()) {
         if (ended == furniture().name(Furniture::open)) {

@@ -82,7 +82,6 @@ void obj_hamster_garage_hamster::action_finished() {
         if (p.row().kind == Kind::loose) {
             // The loose thing goes back to its place.
             p.visible = true;
-            p.mt_enable = true;
             p.skeleton_animation_set("show", 0, false);
         }
     });

@@ -59,17 +59,40 @@ TEST_F(Garage, ALooseThingGoesToTheHamsterAndComesBackWhenItIsDone) {
     EXPECT_EQ(hamster().anim_idx, 6);
     until(26, "idle");
     EXPECT_FALSE(piece(26).visible);
-    // While it is away, a tap there reaches what lies behind it, or nothing.
-    EXPECT_FALSE(piece(26).mt_enable);
     until_idle();
     EXPECT_TRUE(piece(26).visible);
-    EXPECT_TRUE(piece(26).mt_enable);
     EXPECT_EQ(anim(26), "show");
     until(26, "idle");
     // Used again, it plays again; it stays found.
     tap_piece(26);
     EXPECT_EQ(hamster().anim_idx, 6);
     EXPECT_EQ(prompt().item_status[6], "found");
+}
+
+// While the hamster has a loose thing, a tap on its empty place is a tap on
+// the room all the same: the hint hand goes, the wait starts again and the
+// hatch's count starts again; nothing behind it opens.
+TEST_F(Garage, ATapWhereALooseThingWasBeforeItCameBackResetsTheHintsAndTheHatch) {
+    const std::array<double, 2> spot = centre(26);
+    tap_piece(26);
+    until(26, "idle");
+    ASSERT_FALSE(piece(26).visible);
+    tap_piece(23);
+    tap_piece(23);
+    ASSERT_EQ(piece(23).click_count, 2);
+    prompt().show_hint();
+    ASSERT_EQ(hands(), 1);
+    prompt().prompt_counter = 100;
+    std::vector<std::string> before;
+    h.rt().each<Piece>([&](Piece& p) { before.push_back(p.skeleton_animation_get()); });
+    tap(spot);
+    EXPECT_EQ(piece(23).click_count, 0);
+    EXPECT_EQ(hands(), 0);
+    EXPECT_EQ(prompt().prompt_counter, prompt().start_prompt_counter);
+    std::vector<std::string> after;
+    h.rt().each<Piece>([&](Piece& p) { after.push_back(p.skeleton_animation_get()); });
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(hamster().anim_idx, 6);
 }
 
 TEST_F(Garage, TheBroomOfBox3SweepsInFrontOfTheFrontPiecesUntilItIsDone) {
