@@ -3,8 +3,10 @@
 // "fields": its own state by the names the game gives it (a hamster's
 // anim_idx, an environment's is_block_touch, a list of item states...), so
 // that scripts and tests can check state instead of guessing it.
+#include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -12,8 +14,9 @@ namespace game {
 
 class DumpFields {
 public:
-    using Value =
-        std::variant<double, bool, std::string, std::vector<double>, std::vector<bool>, std::vector<std::string>>;
+    using NumbersByKey = std::map<std::string, std::vector<double>>;
+    using Value = std::variant<double, bool, std::string, std::vector<double>, std::vector<bool>,
+                               std::vector<std::string>, NumbersByKey>;
 
     void add(std::string_view name, double v) { entries_.push_back({std::string(name), v}); }
     void add(std::string_view name, int v) { add(name, static_cast<double>(v)); }
@@ -33,6 +36,11 @@ public:
         }
     }
 
+    // A map whose values are short lists of numbers (a piece's item and depth, by its number).
+    void add_map(std::string_view name, NumbersByKey values) {
+        entries_.push_back({std::string(name), std::move(values)});
+    }
+
     struct Entry {
         std::string name;
         Value value;
@@ -42,5 +50,14 @@ public:
 private:
     std::vector<Entry> entries_;
 };
+
+// A map whose values are pairs or arrays of numbers, for add_map.
+template <class Map>
+DumpFields::NumbersByKey numbers_by_key(const Map& map) {
+    DumpFields::NumbersByKey out;
+    for (const auto& [key, value] : map)
+        out[key] = std::apply([](const auto&... v) { return std::vector<double>{static_cast<double>(v)...}; }, value);
+    return out;
+}
 
 }  // namespace game

@@ -54,6 +54,8 @@ void obj_hamster_attic_ctrl::on_create() {
 void obj_hamster_attic_ctrl::dump_fields(DumpFields& f) const {
     obj_hamster_room_ctrl::dump_fields(f);
     f.add("environment_count", environment_count);
+    f.add_map("environment_map", numbers_by_key(environment_map));
+    f.add_map("box_map", numbers_by_key(box_map));
     f.add("hamster_obj", hamster_obj);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/audio/obj_music_new.h"
 #include "game/input/obj_btnBack.h"
+#include "game/shell/dump_fields.h"
 #include "game/shell/load_sprite.h"
 #include "game/shell/screen_geometry.h"
 
@@ -20,7 +21,15 @@ void obj_hamster_room_ctrl::on_alarm(int n) {
 }
 
 void obj_hamster_room_ctrl::load_backdrop(const std::string& file) {
-    backdrop_ = loadSprite(game(), sprite_folder + file, "spr_back_ground");
+    backdrop_file_ = sprite_folder + file;
+    backdrop_ = loadSprite(game(), backdrop_file_, "spr_back_ground");
+}
+
+void obj_hamster_room_ctrl::dump_fields(DumpFields& f) const {
+    Object::dump_fields(f);
+    f.add("sprite_folder", sprite_folder);
+    if (!backdrop_file_.empty()) f.add("spr_background", backdrop_file_);
+    f.add("camera", camera);
 }
 
 void obj_hamster_room_ctrl::on_draw() {

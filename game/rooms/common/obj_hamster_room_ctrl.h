@@ -28,6 +28,8 @@ public:
     void on_alarm(int n) override;
     // The backdrop, centred on the room's centre, then the controller's own sprite.
     void on_draw() override;
+    // The room's folder, its backdrop (rooms that have one) and its camera.
+    void dump_fields(DumpFields& f) const override;
 
 protected:
     explicit obj_hamster_room_ctrl(std::string_view room);
@@ -55,6 +57,7 @@ private:
 
     const house::HouseRoom* row_;
     int backdrop_ = eng::no_sprite;
+    std::string backdrop_file_;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/rooms/garage/obj_hamster_garage_environment.h"
 #include "game/rooms/garage/obj_hamster_garage_hamster.h"
 #include "game/rooms/garage/prompt_controller_garage.h"
+#include "game/shell/dump_fields.h"
 
 namespace game {
 
@@ -43,6 +44,13 @@ void obj_hamster_garage_ctrl::on_create() {
     runtime().create<prompt_controller_garage>(-1, -1, prompt_depth).anim_obj = hamster_obj;
     sound_manager(game()).play_file_snd(garage::welcome_line, true);
     play_loop(garage::background_loop, garage::background_loop_gain);
+}
+
+void obj_hamster_garage_ctrl::dump_fields(DumpFields& f) const {
+    obj_hamster_room_ctrl::dump_fields(f);
+    f.add("environment_count", environment_count);
+    f.add_map("environment_map", numbers_by_key(environment_map));
+    f.add("hamster_obj", hamster_obj);
 }
 
 }  // namespace game

@@ -24,6 +24,7 @@ public:
     std::pair<int, double> environment_entry(int n) const;
 
     void on_create() override;
+    void dump_fields(DumpFields& f) const override;
 };
 
 }  // namespace game
