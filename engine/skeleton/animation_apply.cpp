@@ -1,6 +1,8 @@
 #include "engine/skeleton/animation_apply.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 
 #include "engine/skeleton/curve.h"
@@ -121,27 +123,29 @@ void apply_sequence(const SequenceTimeline& tl, float time, Skeleton& skeleton) 
 }  // namespace
 
 int sequence_index(const SequenceKey& key, float since_key, int count) {
-    int index = key.index;
+    // In 64 bits, with the frames passed bounded: the file's index may be as large as an int.
+    std::int64_t index = key.index;
     // A hair short of a frame's end counts as the next frame, as steps rarely add up exactly.
     if (key.mode != SequenceMode::hold && key.delay > 0)
-        index += static_cast<int>(std::floor(since_key / key.delay + 1e-4f));
-    const int bounce = count * 2 - 2;  // frames in one forth-and-back of a ping-pong
+        index += static_cast<std::int64_t>(std::clamp(std::floor(since_key / key.delay + 1e-4f), 0.0f, 1e9f));
+    const std::int64_t n = count;
+    const std::int64_t bounce = n * 2 - 2;  // frames in one forth-and-back of a ping-pong
     switch (key.mode) {
         case SequenceMode::hold: break;
-        case SequenceMode::once: index = std::min(index, count - 1); break;
-        case SequenceMode::loop: index %= count; break;
+        case SequenceMode::once: index = std::min(index, n - 1); break;
+        case SequenceMode::loop: index %= n; break;
         case SequenceMode::pingpong:
             index = bounce > 0 ? index % bounce : 0;
-            if (index >= count) index = bounce - index;
+            if (index >= n) index = bounce - index;
             break;
-        case SequenceMode::once_reverse: index = std::max(count - 1 - index, 0); break;
-        case SequenceMode::loop_reverse: index = count - 1 - index % count; break;
+        case SequenceMode::once_reverse: index = std::max<std::int64_t>(n - 1 - index, 0); break;
+        case SequenceMode::loop_reverse: index = n - 1 - index % n; break;
         case SequenceMode::pingpong_reverse:
-            index = bounce > 0 ? (index + count - 1) % bounce : 0;
-            if (index >= count) index = bounce - index;
+            index = bounce > 0 ? (index + n - 1) % bounce : 0;
+            if (index >= n) index = bounce - index;
             break;
     }
-    return std::clamp(index, 0, count - 1);
+    return static_cast<int>(std::clamp<std::int64_t>(index, 0, n - 1));
 }
 
 void apply_animation(const Animation& animation, float time, Skeleton& skeleton) {

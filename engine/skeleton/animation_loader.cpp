@@ -2,6 +2,7 @@
 // draw-order and event timelines.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "engine/skeleton/loader_parts.h"
@@ -338,7 +339,8 @@ std::vector<int> draw_order_from_offsets(JsonArray offsets, const SkeletonData& 
         const int slot = slot_named(data, required_text(entry, "slot"), what);
         if (slot < next) fail(what.text() + " lists slots out of order");
         while (next < slot) unchanged.push_back(next++);
-        const int place = slot + integer(entry, "offset", 0);
+        // In 64 bits: the offset may be as large as an int.
+        const std::int64_t place = std::int64_t{slot} + integer(entry, "offset", 0);
         if (place < 0 || place >= count || order[static_cast<size_t>(place)] != -1)
             fail(what.text() + " has a bad offset");
         order[static_cast<size_t>(place)] = next++;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <tuple>
 
@@ -199,8 +200,10 @@ private:
         int& along_x = r.rotated ? r.height : r.width;
         int& along_y = r.rotated ? r.width : r.height;
         const int x = std::clamp(r.x, 0, page.width - 1), y = std::clamp(r.y, 0, page.height - 1);
-        const int w = std::clamp(r.x + along_x, x + 1, page.width) - x;
-        const int h = std::clamp(r.y + along_y, y + 1, page.height) - y;
+        // The far edges in 64 bits: a file's corner and size may each be as large as an int.
+        const auto edge = [](int from, int size) { return std::int64_t{from} + size; };
+        const int w = static_cast<int>(std::clamp<std::int64_t>(edge(r.x, along_x), x + 1, page.width)) - x;
+        const int h = static_cast<int>(std::clamp<std::int64_t>(edge(r.y, along_y), y + 1, page.height)) - y;
         if (x == r.x && y == r.y && w == along_x && h == along_y) return;
         result.warnings.push_back("atlas: region " + r.name + " (" + std::to_string(r.x) + ", " + std::to_string(r.y) +
                                   ", " + std::to_string(along_x) + " x " + std::to_string(along_y) +
@@ -240,13 +243,15 @@ private:
 
 AtlasRegion::Uv AtlasRegion::page_uv(const AtlasPage& page, float s, float t) const {
     // Position inside the packed (stripped) image, x right and y down from its top-left.
+    // In floats throughout: the file's offsets may be as large as an int, and their sums more.
     const float px = s * static_cast<float>(original_width) - static_cast<float>(offset_x);
-    const float py = t * static_cast<float>(original_height) - static_cast<float>(original_height - offset_y - height);
+    const float py = t * static_cast<float>(original_height) -
+                     (static_cast<float>(original_height) - static_cast<float>(offset_y) - static_cast<float>(height));
     float page_x = 0, page_y = 0;
     if (rotated) {
         // Packed turned counter-clockwise: the image's top edge lies along the page rectangle's left edge.
         page_x = static_cast<float>(x) + py;
-        page_y = static_cast<float>(y + width) - px;
+        page_y = static_cast<float>(y) + static_cast<float>(width) - px;
     } else {
         page_x = static_cast<float>(x) + px;
         page_y = static_cast<float>(y) + py;

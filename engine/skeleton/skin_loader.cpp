@@ -2,6 +2,7 @@
 // sequences), bounding boxes, paths, points and clipping polygons.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "engine/skeleton/loader_parts.h"
@@ -88,9 +89,9 @@ void place_region(const RegionPlacement& p, const AtlasRegion& region, const Atl
     // The packed part of the original image, as fractions of the original (s right, t down).
     const float ow = static_cast<float>(region.original_width), oh = static_cast<float>(region.original_height);
     const float s0 = static_cast<float>(region.offset_x) / ow;
-    const float s1 = static_cast<float>(region.offset_x + region.width) / ow;
+    const float s1 = (static_cast<float>(region.offset_x) + static_cast<float>(region.width)) / ow;
     const float t_bottom = 1.0f - static_cast<float>(region.offset_y) / oh;
-    const float t_top = 1.0f - static_cast<float>(region.offset_y + region.height) / oh;
+    const float t_top = 1.0f - (static_cast<float>(region.offset_y) + static_cast<float>(region.height)) / oh;
     const float corners[4][2] = {{s0, t_bottom}, {s0, t_top}, {s1, t_top}, {s1, t_bottom}};
     const float c = std::cos(p.rotation * degrees), s = std::sin(p.rotation * degrees);
     corners_out.clear();
@@ -139,6 +140,9 @@ void for_each_picture(JsonObject entry, const std::string& name, const Atlas& at
     const int count = integer(*seq, "count", 0);
     if (count < 1 || count > 100000) fail("attachment " + name + " has a bad sequence count");
     sequence.start = integer(*seq, "start", 1);
+    // The last frame's number must be a number too.
+    if (sequence.start > std::numeric_limits<int>::max() - (count - 1))
+        fail("attachment " + name + " has a bad sequence start");
     sequence.digits = std::clamp(integer(*seq, "digits", 0), 0, 10);
     sequence.setup = std::clamp(integer(*seq, "setup", 0), 0, count - 1);
     sequence.frames.resize(static_cast<size_t>(count));

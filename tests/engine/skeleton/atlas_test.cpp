@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <tuple>
+
 #include "engine/skeleton/atlas.h"
 #include "tests/engine/skeleton/fixture.h"
 
@@ -120,6 +123,32 @@ TEST(Atlas, ARegionOutsideItsPageIsCutToItWithOneWarning) {
             const auto uv = edge.page_uv(result.atlas.pages[0], s, t);
             EXPECT_LE(uv.u, 1.0f);
             EXPECT_LE(uv.v, 1.0f);
+        }
+    }
+}
+
+TEST(Atlas, NumbersAsLargeAsTheyComeAreCutToThePage) {
+    // The corners and sizes of huge.atlas are the largest and smallest whole numbers there are.
+    const AtlasResult result = parse_atlas(test::fixture_text("huge.atlas"));
+    ASSERT_TRUE(result.ok()) << result.error;
+    const AtlasPage& page = result.atlas.pages[0];
+    struct Case {
+        const char* name;
+        int x, y, width, height;
+    };
+    const Case cases[] = {
+        {"far", 63, 0, 1, 4},   {"tall", 0, 10, 4, 22},        {"turned", 0, 0, 32, 64},
+        {"behind", 0, 0, 1, 1}, {"wide_original", 0, 0, 4, 4},
+    };
+    for (const Case& c : cases) {
+        const AtlasRegion* r = result.atlas.find(c.name);
+        ASSERT_NE(r, nullptr) << c.name;
+        EXPECT_EQ(std::tie(r->x, r->y, r->width, r->height), std::tie(c.x, c.y, c.width, c.height)) << c.name;
+        for (const float s : {0.0f, 1.0f}) {
+            for (const float t : {0.0f, 1.0f}) {
+                const auto uv = r->page_uv(page, s, t);
+                EXPECT_TRUE(std::isfinite(uv.u) && std::isfinite(uv.v)) << c.name;
+            }
         }
     }
 }

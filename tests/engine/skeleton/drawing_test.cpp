@@ -157,6 +157,37 @@ TEST(Sequences, FramesAdvanceByModeAndDelay) {
     }
 }
 
+TEST(Sequences, HugeIndicesAndTinyDelaysStayOnTheFrames) {
+    struct Case {
+        const char* key;
+        int frame;
+    };
+    // Seven steps into the key; four frames.
+    const Case cases[] = {
+        {R"({"mode": "onceReverse", "index": -2147483647, "delay": 0.1})", 3},
+        {R"({"mode": "pingpongReverse", "index": 2147483647, "delay": 0.1})", 0},
+        {R"({"mode": "once", "index": 2147483647, "delay": 0.1})", 3},
+        {R"({"mode": "loop", "delay": 1e-30})", 0},
+    };
+    for (const Case& c : cases) {
+        LoadResult loaded = test::load_feature(
+            test::replaced(test::fixture_text("sequence.json"), R"({"mode": "loop", "delay": 0.1})", c.key));
+        ASSERT_TRUE(loaded) << loaded.error;
+        Posed p(loaded.data, "burn", 7);
+        EXPECT_NEAR(fire_u(p), static_cast<float>(c.frame) * 10 / page, 1e-6f) << c.key;
+    }
+}
+
+TEST(Sequences, ASkeletonOfNumbersAtTheEndsOfTheirRangePosesAndDraws) {
+    LoadResult loaded = test::load_feature(test::fixture_text("huge.json"));
+    ASSERT_TRUE(loaded) << loaded.error;
+    for (const int steps : {0, 7, 40, 70}) {
+        Posed p(loaded.data, "burn", steps);
+        EXPECT_GE(fire_u(p), 0.0f) << steps;
+        EXPECT_LE(fire_u(p), 1.0f) << steps;
+    }
+}
+
 TEST(Sequences, TheSetupFrameAndRegionsPackedWithIndices) {
     Posed p(test::feature_data("sequence.json"));
     p.step(0);

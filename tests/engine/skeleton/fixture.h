@@ -3,7 +3,8 @@
 // head, tip), four slots (a region, a rotated stripped region, a bounding box, a
 // weighted mesh) and the animations "move", "wave" and "props". The others, one
 // per feature on the regions of features.atlas: ik, transform, path, deform,
-// clip, sequence, skins and timelines.
+// clip, sequence, skins and timelines. huge.json and huge.atlas hold numbers at
+// the ends of their range, for the tests and as the fuzzers' seeds.
 #include <memory>
 #include <string>
 

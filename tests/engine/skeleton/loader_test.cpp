@@ -56,6 +56,10 @@ TEST(Loader, BadInputIsAnErrorWithoutLogLines) {
         {"mesh triangle out of range", replaced(json, "\"triangles\": [0, 1, 2]", "\"triangles\": [0, 1, 3]"), atlas},
         {"weighted vertex names a missing bone", replaced(json, "1, 3, 0, 0, 1]", "1, 9, 0, 0, 1]"), atlas},
         {"draw order offset too far", replaced(json, "\"offset\": 1", "\"offset\": 7"), atlas},
+        {"draw order offset beyond the largest number",
+         replaced(json, "{\"slot\": \"body_slot\", \"offset\": 1}",
+                  "{\"slot\": \"mesh_slot\", \"offset\": 2147483647}"),
+         atlas},
         {"missing event", replaced(json, "\"name\": \"step\"}]", "\"name\": \"hop\"}]"), atlas},
         {"Spine 3 file", replaced(json, "\"4.1.24\"", "\"3.8.99\""), atlas},
         {"truncated atlas", json, atlas.substr(0, atlas.find("bounds: 32") + 8)},
@@ -90,6 +94,7 @@ TEST(Loader, BadFeaturesAreErrorsWithoutLogLines) {
         {"deform beyond its mesh", "deform.json", "\"offset\": 2", "\"offset\": 4"},
         {"unknown sequence mode", "sequence.json", "\"mode\": \"loop\"", "\"mode\": \"spin\""},
         {"sequence frame missing", "sequence.json", "\"count\": 4", "\"count\": 5"},
+        {"sequence numbers beyond the largest", "sequence.json", "\"start\": 1", "\"start\": 2147483647"},
         {"skin names a missing constraint", "skins.json", "\"transform\": [\"lean\"]", "\"transform\": [\"tilt\"]"},
         {"clipping ends at a missing slot", "clip.json", "\"end\": \"inside\"", "\"end\": \"nowhere\""},
     };
