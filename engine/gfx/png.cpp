@@ -3,10 +3,10 @@
 #include <spng.h>
 #include <zlib.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "engine/core/regular_file.h"
 #include "engine/storage/atomic_file.h"
@@ -14,8 +14,10 @@
 namespace eng::gfx {
 namespace {
 
-// Pictures larger than this are refused rather than allocated.
-constexpr uint32_t kMaxSide = 16384;
+// Pictures larger than the game can use are refused as broken before their
+// pixels take memory: a side of 8192 and 64 million pixels (256 MB decoded).
+constexpr std::uint32_t max_side = 8192;
+constexpr std::uint64_t max_pixels = 64'000'000;
 
 struct CtxDeleter {
     void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
@@ -37,8 +39,12 @@ std::optional<PngFile> fail(std::string* error, std::string reason) {
 std::optional<PngFile> read_png_file(const std::string& path, std::string* error) {
     auto bytes = read_regular_file(path);
     if (!bytes) return fail(error, "cannot open file, or not a regular file");
+    return png_file_of(std::move(*bytes), error);
+}
+
+std::optional<PngFile> png_file_of(std::string bytes, std::string* error) {
     PngFile file;
-    file.bytes = std::move(*bytes);
+    file.bytes = std::move(bytes);
     const auto* b = reinterpret_cast<const unsigned char*>(file.bytes.data());
     const std::size_t size = file.bytes.size();
     static constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -58,11 +64,14 @@ std::optional<PngFile> read_png_file(const std::string& path, std::string* error
             return fail(error, "damaged (a chunk's checksum is wrong)");
         if (!header) {
             if (std::memcmp(type, "IHDR", 4) != 0 || length != 13) return fail(error, "no header");
-            file.width = static_cast<int>(std::min<std::uint32_t>(be32(at + 8), kMaxSide + 1));
-            file.height = static_cast<int>(std::min<std::uint32_t>(be32(at + 12), kMaxSide + 1));
-            if (file.width < 1 || file.height < 1 || file.width > static_cast<int>(kMaxSide) ||
-                file.height > static_cast<int>(kMaxSide))
-                return fail(error, "too large or empty");
+            const std::uint32_t width = be32(at + 8), height = be32(at + 12);
+            if (width < 1 || height < 1) return fail(error, "empty");
+            if (width > max_side || height > max_side || std::uint64_t{width} * height > max_pixels)
+                return fail(error, "too large (" + std::to_string(width) + " x " + std::to_string(height) +
+                                       "; at most " + std::to_string(max_side) + " a side and " +
+                                       std::to_string(max_pixels / 1'000'000) + " million pixels)");
+            file.width = static_cast<int>(width);
+            file.height = static_cast<int>(height);
             header = true;
         }
         if (std::memcmp(type, "IEND", 4) == 0) return file;
@@ -73,7 +82,7 @@ std::optional<PngFile> read_png_file(const std::string& path, std::string* error
 bool decode_png(const PngFile& file, std::uint8_t* rgba, std::string* error) {
     Ctx ctx(spng_ctx_new(0));
     if (!ctx) return failed(error, "out of memory");
-    spng_set_image_limits(ctx.get(), kMaxSide, kMaxSide);
+    spng_set_image_limits(ctx.get(), max_side, max_side);
     int rc = spng_set_png_buffer(ctx.get(), file.bytes.data(), file.bytes.size());
     spng_ihdr ihdr{};
     if (rc == 0) rc = spng_get_ihdr(ctx.get(), &ihdr);

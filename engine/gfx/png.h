@@ -17,7 +17,10 @@ struct PngFile {
     std::string bytes;
     int width = 0, height = 0;
 };
+// Pictures over 8192 a side or of more than 64 million pixels are refused.
 std::optional<PngFile> read_png_file(const std::string& path, std::string* error = nullptr);
+// The same checks on bytes already in memory.
+std::optional<PngFile> png_file_of(std::string bytes, std::string* error = nullptr);
 
 // Decodes into width * height * 4 bytes of straight RGBA; false, with the
 // reason in `error`, when the compressed pixels are bad after all.
