@@ -58,10 +58,11 @@ function(burrow_scenario_test name)
   endif()
 endfunction()
 
-# burrow_fuzzer(NAME SOURCE DEPS ... [SECONDS N] [DICT FILE]): a libFuzzer target, run
-# by the sanitizer test suite for a bounded time; DICT lists tokens of the format.
+# burrow_fuzzer(NAME SOURCE DEPS ... [SECONDS N] [DICT FILE] [LEAK_SUPPRESSIONS FILE]): a
+# libFuzzer target, run by the sanitizer test suite for a bounded time; DICT lists tokens
+# of the format; LEAK_SUPPRESSIONS names the leaks of system libraries that we cannot mend.
 function(burrow_fuzzer name)
-  cmake_parse_arguments(ARG "" "SECONDS;DICT" "SOURCES;DEPS;CORPUS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SECONDS;DICT;LEAK_SUPPRESSIONS" "SOURCES;DEPS;CORPUS" ${ARGN})
   if(NOT BURROW_FUZZ)
     return()
   endif()
@@ -81,9 +82,13 @@ function(burrow_fuzzer name)
   if(ARG_DICT)
     set(dict_args -dict=${ARG_DICT})
   endif()
+  set(leak_env "")
+  if(ARG_LEAK_SUPPRESSIONS)
+    set(leak_env LSAN_OPTIONS=suppressions=${ARG_LEAK_SUPPRESSIONS})
+  endif()
   set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus)
   add_test(NAME ${name}
-    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1 ${leak_env}
             $<TARGET_FILE:${name}> -max_total_time=${ARG_SECONDS} -rss_limit_mb=2048 ${dict_args} ${work} ${corpus_args})
   file(MAKE_DIRECTORY ${work})
 endfunction()

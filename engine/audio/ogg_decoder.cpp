@@ -39,6 +39,7 @@ std::size_t read_source(void* buffer, std::size_t size, std::size_t count, void*
     const long total = static_cast<long>(impl->bytes->size());
     const std::size_t wanted = size * count;
     const auto n = std::min<std::size_t>(wanted, static_cast<std::size_t>(total - impl->cursor));
+    if (n == 0) return 0;  // an empty sound has no data to copy from
     std::memcpy(buffer, impl->bytes->data() + impl->cursor, n);
     impl->cursor += static_cast<long>(n);
     return size == 0 ? 0 : n / size;

@@ -101,6 +101,19 @@ INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, ::testing::ValuesIn(all_cases()), [
     return std::string(info.param.file.label) + (info.param.backend == Backend::manual ? "_mixed" : "_timeline");
 });
 
+// A built-in sound is read into memory: an empty one has no bytes at all.
+TEST(DamagedAudioTest, AnEmptyOrCutBuiltInSoundIsNoSoundWithOneLine) {
+    eng::log::set_quiet(true);
+    Mixer mixer{MixerOptions{.backend = Backend::manual}};
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{200}}) {
+        eng::log::Capture capture;
+        const std::vector<unsigned char> bytes(kGoodSound.begin(), kGoodSound.begin() + static_cast<long>(size));
+        EXPECT_EQ(mixer.open_memory("snd_cut", bytes), kNoSound) << size;
+        EXPECT_EQ(capture.count("snd_cut"), 1) << size;
+    }
+    eng::log::set_quiet(false);
+}
+
 TEST(DamagedAudioTest, SoundCutShortPlaysWhatItHasAndEnds) {
     fixture::TempDir dir;
     Mixer mixer{MixerOptions{.backend = Backend::manual}};
