@@ -5,6 +5,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/printable.h"
+
 namespace game {
 namespace {
 
@@ -98,11 +100,11 @@ std::string parse_args(const Syntax& syn, const std::vector<std::string>& words,
 
 std::string excerpt(std::string_view text) {
     constexpr std::size_t longest = 60;
-    if (text.size() <= longest) return std::string(text);
+    if (text.size() <= longest) return eng::printable(text);
     std::size_t cut = longest;
     // Not inside a UTF-8 sequence: continuation bytes are 10xxxxxx.
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+    return eng::printable(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
 std::optional<Script> parse_script(const std::string& text, ScriptError& error) {

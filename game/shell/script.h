@@ -53,7 +53,8 @@ struct ScriptError {
 // A UTF-8 byte-order mark at the start is skipped.
 std::optional<Script> parse_script(const std::string& text, ScriptError& error);
 
-// A word of a script as messages show it: cut short when it is long.
+// A word of a script as messages show it: cut short when it is long, its
+// control characters escaped (eng::printable).
 std::string excerpt(std::string_view text);
 
 }  // namespace game

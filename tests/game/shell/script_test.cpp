@@ -113,4 +113,17 @@ TEST(Script, ALongWordIsEchoedAsAShortExcerpt) {
     EXPECT_EQ(game::excerpt("short"), "short");
 }
 
+TEST(Script, ControlCharactersOfABadLineReachNoTerminal) {
+    for (const std::string& text :
+         std::vector<std::string>{"\x1B]0;owned\x07\n", "key \x1B[2J\n",
+                                  "tap 1 \x9B"
+                                  "31m\n",
+                                  std::string(50, 'r') + "\x1B" + std::string(20, 'r') + "\n"}) {
+        game::ScriptError error;
+        EXPECT_FALSE(game::parse_script(text, error));
+        for (const unsigned char c : error.message) EXPECT_TRUE(c >= 0x20 && c != 0x7F && c != 0x9B) << error.message;
+        EXPECT_NE(error.message.find("\\x"), std::string::npos) << error.message;
+    }
+}
+
 }  // namespace
