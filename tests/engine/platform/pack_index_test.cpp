@@ -25,9 +25,7 @@ TEST(PackIndex, RefusesMalformedIndexes) {
     const std::string good = R"("code":"de","version":1,"size":10,"sha256":")" + sha + R"(","archive":"de.tar")";
     ASSERT_TRUE(parse_pack_index(pack(good + R"(,"files":["a.ogg"])")));
     const std::string cases[] = {
-        "",
-        "[]",
-        R"({"packs":{}})",
+        "", "[]", R"({"packs":{}})",
         pack(good),                                                          // no file list
         pack(good + R"(,"files":[])"),                                       // empty list
         pack(good + R"(,"files":["../a.ogg"])"),                             // a path out
@@ -41,6 +39,16 @@ TEST(PackIndex, RefusesMalformedIndexes) {
         pack(R"("code":"de","version":1,"size":10,"sha256":"abc","archive":"de.tar","files":["a.ogg"])"),
         pack(R"("code":"de","version":1,"size":10,"sha256":")" + sha + R"(","archive":"../de.tar","files":["a.ogg"])"),
         pack(R"("code":"de","version":1.5,"size":10,"sha256":")" + sha + R"(","archive":"de.tar","files":["a.ogg"])"),
+        // Numbers beyond 64 bits, or that wrap into them, never read as versions or sizes.
+        pack(R"("code":"de","version":18446744073709551615,"size":10,"sha256":")" + sha +
+             R"(","archive":"de.tar","files":["a.ogg"])"),
+        pack(R"("code":"de","version":9223372036854775808,"size":10,"sha256":")" + sha +
+             R"(","archive":"de.tar","files":["a.ogg"])"),
+        pack(R"("code":"de","version":1,"size":18446744073709551606,"sha256":")" + sha +
+             R"(","archive":"de.tar","files":["a.ogg"])"),
+        pack(R"("code":"de","version":1,"size":-9223372036854775808,"sha256":")" + sha +
+             R"(","archive":"de.tar","files":["a.ogg"])"),
+        pack(R"("code":"de","version":1e400,"size":10,"sha256":")" + sha + R"(","archive":"de.tar","files":["a.ogg"])"),
         R"({"packs":[{)" + good + R"(,"files":["a.ogg"]},{)" + good + R"(,"files":["b.ogg"]}]})",  // a code twice
     };
     for (const std::string& text : cases) {
