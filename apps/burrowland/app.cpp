@@ -118,6 +118,11 @@ int run(const Options& o, const char* argv0) {
         std::fprintf(stderr, "another Burrowland is already playing with the data folder %s\n", data_dir.c_str());
         return 1;
     }
+    if (lock.state() == eng::storage::DataFolderLock::State::unavailable) {
+        std::fprintf(stderr, "the data folder %s cannot be locked against a second game (%s)\n", data_dir.c_str(),
+                     lock.reason().c_str());
+        return 1;
+    }
     std::optional<eng::platform::CrashLog> crash_log;
     if (files.writable_ok()) crash_log.emplace(fs::path(data_dir) / "crash.log");
     const eng::platform::CrashLogSink sink(crash_log ? &*crash_log : nullptr);

@@ -99,6 +99,17 @@ TEST(Cli, ASecondGameOnTheSameDataFolderSaysSoAndLeaves) {
     EXPECT_EQ(third.exit_code, 0) << "the lock ends with the game, however it ends: " << third.output;
 }
 
+TEST(Cli, ADataFolderThatCannotBeLockedIsNotPlayedOn) {
+    TempDir dir;
+    const fs::path data = dir / "data";
+    fs::create_directories(data / ".burrowland.lock");
+    const scenario::Run run = burrowland(dir, "--headless --frames 5 --data-dir " + data.string());
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.output, "the data folder " + data.string() +
+                              " cannot be locked against a second game (.burrowland.lock is not a regular file)\n");
+    EXPECT_FALSE(fs::exists(data / "setting.json"));
+}
+
 TEST(Cli, TheLayoutEditorIsOnlyForAGivenSourceTree) {
     TempDir dir;
     const fs::path tree = dir / "tree";
