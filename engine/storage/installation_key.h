@@ -16,11 +16,13 @@ struct InstallationKey {
     bool persisted;
 };
 
-// Reads the key file, narrowing its mode to owner-only when it was wider.
-// Makes and writes a new key when the file is missing or unusable (not a
-// regular file, the wrong size, another user's); an unusable file is moved
-// aside first, never written over (one debug line, since files sealed with
-// the old key then read as absent).
+// Reads the key file, narrowing its mode to owner-only when it was wider; a
+// symbolic link to this user's owner-only key is read through. Makes and
+// writes a new key when the file is missing or unusable (not a regular file,
+// the wrong size, another user's, a link to a file others can read, a link
+// that leads nowhere); an unusable file is moved aside first, never written
+// over (one debug line, since files sealed with the old key then read as
+// absent).
 InstallationKey load_or_create_key(const FileArea& area);
 
 }  // namespace eng::storage

@@ -266,13 +266,50 @@ TEST_F(SecureStoreTest, AMapKeptAsideOpensAgainOnceItsKeyIsBack) {
     EXPECT_EQ(capture.count("recovered"), 1);
 }
 
-TEST_F(SecureStoreTest, AKeyFileThatIsASymlinkIsNotFollowed) {
-    ASSERT_TRUE(SecureStore(area()).save_map("setting.json", settings));
-    ASSERT_TRUE(write_file_atomic(temp / "elsewhere", bytes_of(key_file_name), FileAccess::private_));
-    std::filesystem::remove(file(key_file_name));
-    std::filesystem::create_symlink(temp / "elsewhere", file(key_file_name));
-    EXPECT_EQ(SecureStore(area()).load_map("setting.json"), std::nullopt);
-    EXPECT_FALSE(std::filesystem::is_symlink(file(key_file_name)));
+// Dotfile managers keep a file as a link to their own copy: the key is read
+// through a link to this user's owner-only file, and the link stays as it is.
+// Any other link is moved aside like any unusable key, its target untouched.
+TEST_F(SecureStoreTest, AKeyReachedThroughASymlinkIsUsedWhenItIsTheUsersOwn) {
+    struct Case {
+        const char* what;
+        mode_t mode;
+        bool another_users, dangling, used;
+    };
+    const Case cases[] = {
+        {"owner-only", 0600, false, false, true},          {"read-only for its owner", 0400, false, false, true},
+        {"readable by others", 0644, false, false, false}, {"another user's", 0600, true, false, false},
+        {"leading nowhere", 0600, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.another_users && ::geteuid() != 0) continue;  // only root can give a file to another user
+        TempFolder fresh;
+        const FileArea here(fresh / "data", {});
+        ASSERT_TRUE(SecureStore(here).save_map("setting.json", settings));
+        const auto key_path = fresh / "data" / key_file_name, target = fresh / "dotfiles/burrowland.key";
+        std::filesystem::create_directories(target.parent_path());
+        std::filesystem::rename(key_path, target);
+        ASSERT_EQ(::chmod(target.c_str(), c.mode), 0);
+        if (c.another_users) {
+            ASSERT_EQ(::chown(target.c_str(), 12345, 12345), 0);
+        }
+        if (c.dangling) std::filesystem::rename(target, target.string() + ".elsewhere");
+        std::filesystem::create_symlink(target, key_path);
+
+        SecureStore store(here);
+        EXPECT_EQ(store.load_map("setting.json"), c.used ? std::optional(settings) : std::nullopt);
+        EXPECT_TRUE(store.save_map("setting.json", settings));
+        EXPECT_EQ(std::filesystem::is_symlink(key_path), c.used);
+        EXPECT_EQ(moved_aside(key_path).size(), c.used ? 0u : 1u);
+        if (!c.dangling) {
+            struct stat info {};
+            ASSERT_EQ(::stat(target.c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, c.mode) << "the target is not changed";
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(target)) << "nor made";
+        }
+        EXPECT_EQ(SecureStore(here).load_map("setting.json"), settings) << "the next start reads what this one saved";
+    }
 }
 
 TEST_F(SecureStoreTest, WithoutAKeyFileMapsLiveInMemoryForThisRun) {
