@@ -68,7 +68,7 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
         "/sound/<language>/\n"
         "  logs                  " +
         data +
-        "/crash.log (the latest debug lines), analytics.jsonl\n"
+        "/crash.log (the latest debug lines; crash.log.1 those of the run before), analytics.jsonl\n"
         "  the window            " +
         data +
         "/window.ini\n"

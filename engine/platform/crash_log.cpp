@@ -11,17 +11,32 @@
 
 namespace eng::platform {
 
+namespace {
+
+// Opening a FIFO to write would wait for a reader; anything but a file is kept aside.
+// The file's size, 0 when it is missing.
+std::size_t clear_the_place(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0) return 0;
+    if (S_ISREG(info.st_mode)) return static_cast<std::size_t>(info.st_size);
+    storage::move_aside(file);
+    return 0;
+}
+
+}  // namespace
+
 CrashLog::CrashLog(std::filesystem::path file, std::size_t max_bytes, Start start)
     : file_(std::move(file)), max_bytes_(max_bytes) {
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
-    // Opening a FIFO to write would wait for a reader; anything but a file is kept aside.
-    struct stat info {};
-    if (::lstat(file_.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) storage::move_aside(file_);
-    if (start == Start::append) {
-        const auto size = std::filesystem::file_size(file_, ec);
-        size_ = ec ? 0 : static_cast<std::size_t>(size);
+    const std::size_t previous = clear_the_place(file_);
+    if (start == Start::afresh && previous > 0) {
+        // The run before replaces the one before it: at most two runs' lines, each within max_bytes.
+        const std::filesystem::path kept = file_.string() + ".1";
+        clear_the_place(kept);
+        std::filesystem::rename(file_, kept, ec);
     }
+    if (start == Start::append) size_ = previous;
     out_ = std::fopen(file_.c_str(), start == Start::append ? "a" : "w");
 }
 

@@ -11,9 +11,11 @@ namespace eng::platform {
 class CrashLog {
 public:
     enum class Start { afresh, append };
-    // Starts the file afresh for this run, or goes on after what it holds;
-    // when it grows past max_bytes its older half is dropped, atomically.
-    // Anything but a regular file in its place is moved aside first.
+    // Starts the file afresh for this run, the lines of the run before kept
+    // beside it as FILE.1 (so that a crash's lines outlive the next start),
+    // or goes on after what it holds. When the file grows past max_bytes its
+    // older half is dropped, atomically. Anything but a regular file in the
+    // place of either is moved aside first.
     CrashLog(std::filesystem::path file, std::size_t max_bytes = 256 * 1024, Start start = Start::afresh);
     ~CrashLog();
     CrashLog(const CrashLog&) = delete;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/regular_file.h"
 #include "engine/gfx/png.h"
 #include "tests/scenario/support/scenario.h"
 #include "tests/support/temp_dir.h"
@@ -108,6 +109,20 @@ TEST(Cli, ADataFolderThatCannotBeLockedIsNotPlayedOn) {
     EXPECT_EQ(run.output, "the data folder " + data.string() +
                               " cannot be locked against a second game (.burrowland.lock is not a regular file)\n");
     EXPECT_FALSE(fs::exists(data / "setting.json"));
+}
+
+TEST(Cli, TheCrashLogKeepsTheLinesOfTheRunBefore) {
+    TempDir dir;
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "setting.json") << "not a sealed map";  // the first start says so in the log
+    const std::string args = "--headless --frames 5 --device-lang en --data-dir " + data.string();
+    ASSERT_EQ(burrowland(dir, args).exit_code, 0);
+    const std::string first = eng::read_regular_file(data / "crash.log").value_or("");
+    ASSERT_NE(first.find("setting.json"), std::string::npos) << first;
+    ASSERT_EQ(burrowland(dir, args).exit_code, 0);
+    EXPECT_EQ(eng::read_regular_file(data / "crash.log.1"), first);
+    EXPECT_EQ(eng::read_regular_file(data / "crash.log").value_or("").find("setting.json"), std::string::npos);
 }
 
 TEST(Cli, TheLayoutEditorIsOnlyForAGivenSourceTree) {

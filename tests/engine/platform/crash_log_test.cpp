@@ -65,6 +65,30 @@ TEST(CrashLog, AKillWhileTheOlderHalfIsDroppedLosesNothingKept) {
     }
 }
 
+// A crash's lines are what a report needs, and the next start must not wipe
+// them: each start keeps the run before as crash.log.1, and a run that wrote
+// nothing pushes nothing out.
+TEST(CrashLog, EachStartKeepsTheLinesOfTheRunBefore) {
+    TempDir dir;
+    const fs::path file = dir / "crash.log", kept = dir / "crash.log.1";
+    const auto run = [&](const std::vector<std::string>& lines) {
+        eng::platform::CrashLog log(file, cap);
+        for (const std::string& line : lines) log.append(line);
+    };
+    run({"first run", "it crashed here"});
+    run({"second run"});
+    EXPECT_EQ(eng::read_regular_file(file), "second run\n");
+    EXPECT_EQ(eng::read_regular_file(kept), "first run\nit crashed here\n");
+    run({});
+    run({});
+    EXPECT_EQ(eng::read_regular_file(file), "");
+    EXPECT_EQ(eng::read_regular_file(kept), "second run\n");
+    run({"third run"});
+    run({std::string(cap * 3, 'x')});
+    EXPECT_EQ(eng::read_regular_file(kept), "third run\n") << "only one run before is kept";
+    EXPECT_LE(eng::read_regular_file(file)->size(), cap + 1) << "each within its bound";
+}
+
 TEST(CrashLog, SomethingElseInItsPlaceIsMovedAside) {
     TempDir dir;
     const fs::path file = dir / "crash.log";
@@ -76,6 +100,11 @@ TEST(CrashLog, SomethingElseInItsPlaceIsMovedAside) {
     EXPECT_EQ(eng::read_regular_file(file), "written\n");
     ASSERT_EQ(eng::storage::moved_aside(file).size(), 1u);
     EXPECT_TRUE(fs::is_fifo(eng::storage::moved_aside(file).front()));
+    // So is something else where the run before is kept.
+    fs::create_directory(dir / "crash.log.1");
+    eng::platform::CrashLog{file}.append("again");
+    EXPECT_EQ(eng::read_regular_file(dir / "crash.log.1"), "written\n");
+    EXPECT_EQ(eng::storage::moved_aside(dir / "crash.log.1").size(), 1u);
 }
 
 }  // namespace
