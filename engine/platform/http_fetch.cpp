@@ -2,9 +2,11 @@
 
 #include <curl/curl.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -32,22 +34,43 @@ CurlPtr new_handle(const std::string& url, const FetchLimits& limits) {
     curl_easy_setopt(c.get(), CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(c.get(), CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(c.get(), CURLOPT_CONNECTTIMEOUT_MS, limits.connect_timeout_ms);
-    curl_easy_setopt(c.get(), CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c.get(), CURLOPT_LOW_SPEED_TIME, limits.stall_timeout_s);
+    curl_easy_setopt(c.get(), CURLOPT_LOW_SPEED_LIMIT, limits.low_speed_bytes);
+    curl_easy_setopt(c.get(), CURLOPT_LOW_SPEED_TIME, limits.low_speed_time_s);
+    curl_easy_setopt(c.get(), CURLOPT_TIMEOUT_MS, limits.max_time_ms);
     curl_easy_setopt(c.get(), CURLOPT_USERAGENT, "Burrowland");
     return c;
 }
 
+// How often a transfer looks at its cancel flag while nothing happens.
+constexpr int cancel_poll_ms = 20;
+
+// Runs a transfer to its end or until `cancel` is set. libcurl's own progress
+// calls come only about once a second while a server is silent, so the
+// transfer runs on a multi handle that wakes every few milliseconds instead.
+CURLcode perform(CURL* easy, const std::atomic<bool>& cancel) {
+    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
+    if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK) return CURLE_OUT_OF_MEMORY;
+    CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+    for (int running = 1; running && !cancel.load();) {
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK ||
+            (running && curl_multi_poll(multi.get(), nullptr, 0, cancel_poll_ms, nullptr) != CURLM_OK)) {
+            result = CURLE_RECV_ERROR;
+            break;
+        }
+    }
+    int left = 0;
+    while (const CURLMsg* m = curl_multi_info_read(multi.get(), &left))
+        if (m->msg == CURLMSG_DONE && m->easy_handle == easy) result = m->data.result;
+    curl_multi_remove_handle(multi.get(), easy);
+    return result;
+}
+
+const std::atomic<bool> never{false};
+
 struct TextSink {
     std::string body;
     std::size_t max;
-    const std::atomic<bool>* cancel;
 };
-
-int text_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    const auto* sink = static_cast<const TextSink*>(user);
-    return sink->cancel && sink->cancel->load() ? 1 : 0;
-}
 
 std::size_t write_text(char* data, std::size_t size, std::size_t n, void* user) {
     auto* sink = static_cast<TextSink*>(user);
@@ -57,26 +80,40 @@ std::size_t write_text(char* data, std::size_t size, std::size_t n, void* user) 
 }
 
 struct FileSink {
-    std::FILE* out = nullptr;
+    int fd = -1;
     std::int64_t on_disk = 0;
     std::int64_t expected = 0;
-    const std::atomic<bool>* cancel = nullptr;
     const FetchProgress* progress = nullptr;
+    bool no_space = false;
+    std::string error = {};  // why a write was refused
 };
+
+bool out_of_space(int error) { return error == ENOSPC || error == EDQUOT; }
 
 std::size_t write_file(char* data, std::size_t size, std::size_t n, void* user) {
     auto* sink = static_cast<FileSink*>(user);
-    const std::int64_t bytes = std::int64_t(size * n);
-    if (sink->on_disk + bytes > sink->expected) return 0;
-    if (std::fwrite(data, 1, std::size_t(bytes), sink->out) != std::size_t(bytes)) return 0;
-    sink->on_disk += bytes;
-    return size * n;
+    const std::size_t bytes = size * n;
+    if (sink->on_disk + std::int64_t(bytes) > sink->expected) {
+        sink->error = "the server sends more than the index says";
+        return 0;
+    }
+    for (std::size_t done = 0; done < bytes;) {
+        const ssize_t written = ::write(sink->fd, data + done, bytes - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            sink->no_space = written < 0 && out_of_space(errno);
+            sink->error = std::string("cannot write the download: ") + std::strerror(written < 0 ? errno : EIO);
+            return 0;
+        }
+        done += std::size_t(written);
+    }
+    sink->on_disk += std::int64_t(bytes);
+    return bytes;
 }
 
 int file_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     auto* sink = static_cast<FileSink*>(user);
-    if (sink->cancel->load()) return 1;
-    if (*sink->progress) (*sink->progress)(sink->on_disk);
+    (*sink->progress)(sink->on_disk);
     return 0;
 }
 
@@ -137,16 +174,10 @@ std::optional<std::string> fetch_text(const std::string& url, std::size_t max_by
     if (refused_local_file(url, error)) return std::nullopt;
     CurlPtr c = new_handle(url, limits);
     if (!c) return std::nullopt;
-    TextSink sink{{}, max_bytes, cancel};
+    TextSink sink{{}, max_bytes};
     curl_easy_setopt(c.get(), CURLOPT_WRITEFUNCTION, write_text);
     curl_easy_setopt(c.get(), CURLOPT_WRITEDATA, &sink);
-    if (cancel) {
-        curl_easy_setopt(c.get(), CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(c.get(), CURLOPT_XFERINFOFUNCTION, text_progress);
-        curl_easy_setopt(c.get(), CURLOPT_XFERINFODATA, &sink);
-    }
-    curl_easy_setopt(c.get(), CURLOPT_TIMEOUT_MS, limits.connect_timeout_ms * 2);
-    const CURLcode r = curl_easy_perform(c.get());
+    const CURLcode r = perform(c.get(), cancel ? *cancel : never);
     if (r != CURLE_OK) {
         if (error) *error = curl_easy_strerror(r);
         return std::nullopt;
@@ -156,40 +187,47 @@ std::optional<std::string> fetch_text(const std::string& url, std::size_t max_by
 
 FetchResult fetch_file(const std::string& url, const std::filesystem::path& file, std::int64_t expected_size,
                        const FetchLimits& limits, const std::atomic<bool>& cancel, const FetchProgress& progress) {
-    if (std::string error; refused_local_file(url, &error)) return {false, false, error};
+    if (std::string error; refused_local_file(url, &error)) return {.error = error};
+    std::error_code ec;
     for (int attempt = 0; attempt < 2; ++attempt) {
         std::int64_t start = size_of(file);
         if (start > expected_size) {
-            std::filesystem::remove(file);
+            std::filesystem::remove(file, ec);
             start = 0;
         }
-        if (start == expected_size) return {true, false, {}};
+        if (start == expected_size) return {.ok = true};
         CurlPtr c = new_handle(url, limits);
-        if (!c) return {false, false, "no transfer handle"};
-        std::unique_ptr<std::FILE, decltype(&std::fclose)> out(std::fopen(file.c_str(), "ab"), std::fclose);
-        if (!out) return {false, false, "cannot write " + file.string()};
-        FileSink sink{out.get(), start, expected_size, &cancel, &progress};
+        if (!c) return {.error = "no transfer handle"};
+        FileSink sink{::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644), start, expected_size,
+                      &progress};
+        if (sink.fd < 0)
+            return {.no_space = out_of_space(errno),
+                    .error = "cannot write " + file.string() + ": " + std::strerror(errno)};
         curl_easy_setopt(c.get(), CURLOPT_WRITEFUNCTION, write_file);
         curl_easy_setopt(c.get(), CURLOPT_WRITEDATA, &sink);
-        curl_easy_setopt(c.get(), CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(c.get(), CURLOPT_XFERINFOFUNCTION, file_progress);
-        curl_easy_setopt(c.get(), CURLOPT_XFERINFODATA, &sink);
+        if (progress) {
+            curl_easy_setopt(c.get(), CURLOPT_NOPROGRESS, 0L);
+            curl_easy_setopt(c.get(), CURLOPT_XFERINFOFUNCTION, file_progress);
+            curl_easy_setopt(c.get(), CURLOPT_XFERINFODATA, &sink);
+        }
         if (start > 0) curl_easy_setopt(c.get(), CURLOPT_RESUME_FROM_LARGE, curl_off_t(start));
-        const CURLcode r = curl_easy_perform(c.get());
-        const bool flushed = std::fflush(out.get()) == 0;
-        out.reset();
-        if (cancel.load()) return {false, true, "cancelled"};
+        const CURLcode r = perform(c.get(), cancel);
+        ::close(sink.fd);
+        if (cancel.load()) return {.cancelled = true, .error = "cancelled"};
+        if (sink.no_space) {
+            std::filesystem::remove(file, ec);
+            return {.no_space = true, .error = sink.error};
+        }
         if (r == CURLE_RANGE_ERROR && start > 0) {
             // The server sends the whole file instead of the rest: begin again.
-            std::filesystem::remove(file);
+            std::filesystem::remove(file, ec);
             continue;
         }
-        if (r != CURLE_OK) return {false, false, curl_easy_strerror(r)};
-        if (!flushed) return {false, false, "cannot write " + file.string()};
+        if (r != CURLE_OK) return {.error = sink.error.empty() ? curl_easy_strerror(r) : sink.error};
         if (progress) progress(sink.on_disk);
-        return {true, false, {}};
+        return {.ok = true};
     }
-    return {false, false, "the server does not resume"};
+    return {.error = "the server does not resume"};
 }
 
 }  // namespace eng::platform

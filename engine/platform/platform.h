@@ -54,8 +54,9 @@ public:
     // The next code of the listing, or "" at its end.
     virtual std::string list_next() = 0;
     // A JSON text: {"r":"ready"} when the pack is installed and current,
-    // {"r":"not_ready"} when it is installed but replaced on the server, any
-    // other "r" when it is missing.
+    // {"r":"not_ready"} when it must be downloaded (again): replaced on the
+    // server, or offered but not installed; any other "r" when it is neither
+    // installed nor offered.
     virtual std::string check(const std::string& pack) = 0;
     // A JSON text whose "r" is "start" when the download has begun; any other
     // answer means that nothing was started.

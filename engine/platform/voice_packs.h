@@ -4,14 +4,18 @@
 // and cached in the data folder, else the copy shipped with the assets),
 // checks installed packs against it, and downloads, verifies and installs a
 // pack on a worker thread, reporting "remote_assets" events to the game.
-// Listing and checking answer from memory and never wait for the network.
+// Listing and checking answer from memory and never wait for the network; a
+// download starts at once from the index in hand while the refresh runs
+// beside it, and going away cancels both.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,8 +32,8 @@ struct VoicePackOptions {
     std::filesystem::path shipped_index;  // the index that ships with the assets
     std::string base_url;                 // where the index and the archives are
     bool offline = false;                 // no network: every download fails at once
-    FetchLimits limits;
-    int progress_interval_ms = 250;  // at most this often a "download" event
+    FetchLimits limits;                   // of each transfer; max_time_ms bounds a whole download
+    int progress_interval_ms = 250;       // at most this often a "download" event
 };
 
 class VoicePacks : public RemoteAssets {
@@ -53,18 +57,29 @@ public:
 
     // Where the data folder keeps the fetched index.
     static std::filesystem::path cached_index_path(const std::filesystem::path& data_root);
+    // Free space that a download leaves on the data folder's disk, so that the
+    // settings and records can always be saved.
+    static constexpr std::int64_t space_for_records = 1 << 20;
 
 private:
     struct Job {
-        bool refresh = false;  // fetch the index; else download `entry`
         PackEntry entry;
         std::string pack;
         std::shared_ptr<std::atomic<bool>> cancelled;
+    };
+    struct Attempt {
+        enum class End { installed, cancelled, failed } end = End::failed;
+        std::string error = {};
+        bool no_space = false;
+        bool resumed_bad_hash = false;  // a part kept from before spoilt the archive
     };
 
     void run_worker();
     void refresh_index();
     void run_download(const Job& job);
+    Attempt attempt(const Job& job, const PackEntry& entry, std::chrono::steady_clock::time_point deadline);
+    // The index's entry for the language when it names another archive than `entry`.
+    std::optional<PackEntry> changed_entry(const PackEntry& entry) const;
     void post(ValueMap event);
     void post_status(const std::string& pack, const char* status, std::int64_t total = -1, std::int64_t done = -1);
     const InstalledPack& installed(const std::string& code);
@@ -79,9 +94,10 @@ private:
     std::deque<Job> jobs_;
     std::shared_ptr<std::atomic<bool>> current_cancel_;
     bool busy_ = false;
-    bool stopping_ = false;
+    bool refreshing_ = false;
+    std::atomic<bool> stopping_{false};  // set under the mutex; the refresh watches it as its cancel
     std::condition_variable wake_, idle_;
-    std::thread worker_;
+    std::thread worker_, refresher_;
 };
 
 }  // namespace eng::platform

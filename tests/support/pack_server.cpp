@@ -66,7 +66,11 @@ PackServer::PackServer() {
 }
 
 PackServer::~PackServer() {
-    stopping_ = true;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    stop_.notify_all();
     ::shutdown(listener_, SHUT_RDWR);
     acceptor_.join();
     ::close(listener_);
@@ -111,8 +115,19 @@ void PackServer::ignore_ranges(bool on) {
     ignore_ranges_ = on;
 }
 
+void PackServer::never_answer(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    silent_.push_back(path);
+}
+
+bool PackServer::pause(int ms) {
+    std::unique_lock lock(mutex_);
+    return !stop_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping_.load(); });
+}
+
 void PackServer::behave() {
     std::lock_guard lock(mutex_);
+    silent_.clear();
     failing_.clear();
     stop_after_ = chunk_ = 0;
     delay_ms_ = 0;
@@ -152,9 +167,11 @@ void PackServer::serve(int fd) {
     int status = 200;
     std::size_t stop_after = 0, chunk = 0;
     int delay_ms = 0;
+    bool silent = false;
     {
         std::lock_guard lock(mutex_);
         requests_.push_back(request);
+        for (const std::string& p : silent_) silent = silent || p.empty() || p == request.path;
         stop_after = stop_after_;
         chunk = chunk_;
         delay_ms = delay_ms_;
@@ -178,6 +195,10 @@ void PackServer::serve(int fd) {
             body = file->second;
         }
     }
+    if (silent) {
+        while (pause(1000)) {}
+        return;
+    }
     const std::string reply = "HTTP/1.1 " + std::to_string(status) + " " + status_text(status) +
                               "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" + extra +
                               "Connection: close\r\n\r\n";
@@ -186,7 +207,7 @@ void PackServer::serve(int fd) {
     const std::size_t piece = chunk ? chunk : limit;
     for (std::size_t at = 0; at < limit && !stopping_; at += piece) {
         if (!send_all(fd, body.data() + at, std::min(piece, limit - at))) return;
-        if (delay_ms) std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+        if (delay_ms && !pause(delay_ms)) return;
     }
 }
 

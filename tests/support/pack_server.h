@@ -2,8 +2,9 @@
 // A real HTTP server on loopback for the tests of voice-pack downloads. It
 // listens on a free port of 127.0.0.1, serves files from memory with byte
 // ranges, and can misbehave the way real servers and networks do: answer
-// slowly, stop halfway, answer 404 or 500, or ignore ranges.
+// slowly, stop halfway, answer 404 or 500, ignore ranges, or never answer.
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -35,6 +36,9 @@ public:
     void slow(std::size_t chunk, int delay_ms);
     // Ranges are ignored: the whole file comes with status 200.
     void ignore_ranges(bool on);
+    // Requests for `path` ("" for every path) are read and never answered:
+    // the connection stays open and silent until the server goes.
+    void never_answer(const std::string& path = {});
     // Back to plain service.
     void behave();
 
@@ -47,17 +51,21 @@ public:
 private:
     void accept_loop();
     void serve(int fd);
+    // Waits, or less when the server goes; false once it is going.
+    bool pause(int ms);
 
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stopping_{false};
     mutable std::mutex mutex_;
+    std::condition_variable stop_;
     std::map<std::string, std::string> files_;
     std::map<std::string, int> failing_;
     std::size_t stop_after_ = 0;  // 0: never
     std::size_t chunk_ = 0;       // 0: all at once
     int delay_ms_ = 0;
     bool ignore_ranges_ = false;
+    std::vector<std::string> silent_;  // paths never answered; "" for all
     std::vector<Request> requests_;
     std::vector<std::thread> connections_;
     std::thread acceptor_;

@@ -6,10 +6,14 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "engine/platform/http_fetch.h"
 #include "tests/support/pack_server.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -71,6 +75,56 @@ TEST(FetchText, ATransferItsOwnerCancelsEndsEarly) {
     const auto started = std::chrono::steady_clock::now();
     EXPECT_FALSE(fetch_text(server.url() + "/slow", 10000, {}, nullptr, &cancel));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+}
+
+// A silent server is no reason to wait: a cancel set meanwhile ends the
+// transfer at once (libcurl alone would look at it about once a second).
+TEST(FetchText, ACancelEndsATransferWithASilentServerAtOnce) {
+    PackServer server;
+    server.put("/file", std::string(4000, 'x'));
+    server.never_answer();
+    TempDir dir;
+    const std::pair<const char*, std::function<bool(const std::atomic<bool>&)>> transfers[] = {
+        {"text",
+         [&](const std::atomic<bool>& cancel) {
+             return bool(fetch_text(server.url() + "/file", 10000, {}, nullptr, &cancel));
+         }},
+        {"file",
+         [&](const std::atomic<bool>& cancel) {
+             return eng::platform::fetch_file(server.url() + "/file", dir / "part", 4000, {}, cancel, nullptr)
+                 .cancelled;
+         }},
+    };
+    for (const auto& [what, transfer] : transfers) {
+        std::atomic<bool> cancel{false};
+        std::chrono::steady_clock::time_point cancelled_at;
+        std::thread canceller([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            cancelled_at = std::chrono::steady_clock::now();
+            cancel = true;
+        });
+        const bool result = transfer(cancel);
+        const auto ended = std::chrono::steady_clock::now();
+        canceller.join();
+        EXPECT_EQ(result, std::string(what) == "file") << what;
+        EXPECT_LT(std::chrono::duration<double>(ended - cancelled_at).count(), 0.5) << what;
+    }
+}
+
+// A write that finds the disk full gives the space back at once: the part
+// that cannot be finished is removed, and the failure says so.
+TEST(FetchFile, ADiskFullRemovesThePartAtOnce) {
+    const testing_support::SmallDisk disk(256 << 10);
+    if (!disk.made()) GTEST_SKIP() << disk.why();
+    PackServer server;
+    server.put("/pack.tar", std::string(1 << 20, 'p'));
+    const std::atomic<bool> cancel{false};
+    const auto part = disk.path() / "pack.part";
+    const auto result = eng::platform::fetch_file(server.url() + "/pack.tar", part, 1 << 20, {}, cancel, nullptr);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.no_space) << result.error;
+    EXPECT_FALSE(std::filesystem::exists(part));
+    EXPECT_GT(disk.free_bytes(), 200 << 10);
 }
 
 TEST(FetchText, OtherSchemesAreRefused) {

@@ -44,7 +44,7 @@ struct Online {
         options.data_root = data;
         options.shipped_index = data / "no-shipped-index.json";
         options.base_url = server.url();
-        options.limits.stall_timeout_s = 2;
+        options.limits.low_speed_time_s = 2;
         packs = std::make_unique<eng::platform::VoicePacks>(options);
         packs->wait_idle();
         return packs.get();
