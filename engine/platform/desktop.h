@@ -43,7 +43,9 @@ public:
     // Hands the address to the system's browser or mail program (SDL's URL
     // opening, no shell in between).
     void open_url(const std::string& url) override;
+    // The desktop has no notices of its own: they are logged, and the game shows them.
     void show_notice(const std::string& text) override;
+    bool has_notices() const override { return false; }
     std::string package_name() const override { return links_.package_name; }
     // The desktop has no review screen: the request is only logged.
     void request_review() override;

@@ -28,7 +28,11 @@ public:
     // Opens an address: a web page, a store page ("market://details?id=..."
     // where the system has a store application), a mail to write.
     virtual void open_url(const std::string& url) = 0;
+    // A short notice that the system shows over the game for a moment (a toast).
     virtual void show_notice(const std::string& text) = 0;
+    // Whether the system shows those notices at all; where it has none (the
+    // desktop), the game shows them itself.
+    virtual bool has_notices() const = 0;
     // The application's package name as the stores know it.
     virtual std::string package_name() const = 0;
     // The system's own request for a store review (iOS): whether and when it

@@ -14,6 +14,7 @@ public:
     std::string lang = "en";
     bool online = true;
     bool screen_on = false;
+    bool notices_shown = true;  // the system shows notices, as a phone's does
     std::string package = "org.example.test";
     std::vector<std::string> opened_urls, notices;
     int review_requests = 0;
@@ -24,6 +25,7 @@ public:
     void keep_screen_on(bool on) override { screen_on = on; }
     void open_url(const std::string& url) override { opened_urls.push_back(url); }
     void show_notice(const std::string& text) override { notices.push_back(text); }
+    bool has_notices() const override { return notices_shown; }
     std::string package_name() const override { return package; }
     void request_review() override { ++review_requests; }
     void leave_feedback() override { ++feedbacks; }

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "game/dialogs/obj_dlg.h"
 #include "game/lang/device_language.h"
 #include "game/lang/flag_looks.h"
 #include "game/lang/grid_return.h"
 #include "game/lang/obj_btn_lang.h"
 #include "game/lang/switch_language.h"
+#include "game/lang/ui_text_table.h"
 #include "game/shell/load_sprite.h"
+#include "game/shell/notice.h"
 #include "game/shell/room_goto_ext.h"
 #include "game/shell/settings.h"
 
@@ -47,8 +50,13 @@ lang_control* the_lang_control(Game& game) { return game.rt.first<lang_control>(
 void lang_control::on_create() {
     Game& gm = game();
     eng::platform::RemoteAssets& service = *gm.services.remote_assets;
-    for (std::string code = service.list_start("./sound/"); !code.empty(); code = service.list_next())
-        lang_list.push_back(code);
+    for (std::string code = service.list_start("./sound/"); !code.empty(); code = service.list_next()) {
+        // A pack of a language the game has no texts or flag for is not offered.
+        if (is_game_language(code))
+            lang_list.push_back(code);
+        else if (gm.unknown_pack_languages.insert(code).second)
+            eng::log::line("voice pack " + code + " ignored: the game has no such language");
+    }
     event_user(build_grid_event);
 
     spr_wifi_ = loadSprite(gm, "lang/spr_no_wifi.png", "wifi");
@@ -183,7 +191,7 @@ void lang_control::download_failed() {
 void lang_control::network_notice() {
     obj_dlg* dlg = runtime().first<obj_dlg>();
     if (!dlg || !dlg->toast) return;
-    game().services.device->show_notice("Check your network connection");
+    show_notice(game(), "Check your network connection");
     dlg->toast = false;
     dlg->alarm[2] = notice_pause;
 }

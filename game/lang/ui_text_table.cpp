@@ -1,5 +1,7 @@
 #include "game/lang/ui_text_table.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -94,6 +96,10 @@ const LanguageTexts& ui_texts_of(std::string_view code) {
     for (const LanguageTexts& language : table)
         if (language.code == code) return language;
     return table[english];
+}
+
+bool is_game_language(std::string_view code) {
+    return std::any_of(table.begin(), table.end(), [&](const LanguageTexts& l) { return l.code == code; });
 }
 
 }  // namespace game

@@ -21,4 +21,7 @@ const std::array<LanguageTexts, 20>& ui_text_table();
 // included) get the English ones.
 const LanguageTexts& ui_texts_of(std::string_view code);
 
+// Whether the code is one of the game's languages (those with texts, flags and voice lines).
+bool is_game_language(std::string_view code);
+
 }  // namespace game

@@ -3,6 +3,8 @@
 // runtime, the globals, the rooms, the file area and the outside services.
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "engine/core/runtime.h"
 #include "engine/platform/platform.h"
@@ -31,7 +33,7 @@ struct RunConfig {
     eng::platform::Services services;
     eng::gfx::Renderer* renderer = nullptr;  // null: no screenshots
     eng::audio::Mixer* mixer = nullptr;      // null: a silent mixer of the game's own
-    std::string project_directory;  // the source tree of the layout editor; empty: no editor
+    std::string project_directory;           // the source tree of the layout editor; empty: no editor
     // Registers every room; the whole game's is game::register_rooms.
     RoomRegistry register_rooms = nullptr;
 };
@@ -70,6 +72,9 @@ public:
     Rooms rooms;
     // A failed write of the data folder is logged once per run.
     bool write_failure_logged = false;
+    // Languages that a voice-pack service offered and the game does not
+    // have, each logged once per run.
+    std::set<std::string, std::less<>> unknown_pack_languages;
     // Routines that a subsystem offers by name to those below it (the actions
     // of dialog buttons), added when that subsystem comes into play.
     std::map<std::string, void (*)(Game&), std::less<>> routines;

@@ -10,4 +10,8 @@ class Game;
 
 void show_message(Game& game, const std::string& text);
 
+// A short notice for the player: the system's own (a toast), or the line at
+// the bottom of the screen where the system has none.
+void show_notice(Game& game, const std::string& text);
+
 }  // namespace game

@@ -1,6 +1,9 @@
 #include "game/shell/obj_notice.h"
 
+#include <vector>
+
 #include "engine/text/text.h"
+#include "game/shell/dump_fields.h"
 
 namespace game {
 
@@ -41,6 +44,13 @@ void obj_notice::on_draw() {
         gfx.draw_sprite({it->sprite, 0, left, top, 1, 1, 0, 0xFFFFFF, 1});
         y = top - 6;
     }
+}
+
+void obj_notice::dump_fields(DumpFields& f) const {
+    Object::dump_fields(f);
+    std::vector<std::string> texts;
+    for (const Line& l : lines_) texts.push_back(l.text);
+    f.add_list("lines", texts);
 }
 
 void obj_notice::on_cleanup() {

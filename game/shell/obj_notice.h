@@ -16,6 +16,7 @@ public:
     void on_step() override;
     void on_draw() override;
     void on_cleanup() override;
+    void dump_fields(DumpFields& f) const override;
     void add(const std::string& text);
     std::size_t lines() const { return lines_.size(); }
     // The newest message on screen; empty when none is.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "game/lang/obj_btn_loc_back.h"
+#include "game/shell/obj_notice.h"
 #include "tests/game/lang/selection_fixture.h"
 
 namespace {
@@ -69,6 +71,27 @@ TEST(LanguageSelection, ADeviceLanguageWithoutAPackOffersEnglishFirst) {
         for (auto* b : s.buttons()) EXPECT_FALSE(b->blink);
         EXPECT_EQ(s.dialog(), "");
     }
+}
+
+// An index may offer languages this game has neither texts nor a flag for:
+// they are left out of the grid, never downloaded, and logged once a run.
+TEST(LanguageSelection, LanguagesTheGameDoesNotHaveAreNotOffered) {
+    const eng::log::Capture log;
+    Selection s({.device = "ja", .listing = {"ja", "de", "xx", "fr"}});
+    s.h->steps_until_room("rm_langSel");
+    s.h->steps(3);
+    EXPECT_TRUE(s.h->remote_assets.downloads.empty());
+    EXPECT_EQ(s.control()->lang_list, (std::vector<std::string>{"de", "fr", "en"}));
+    EXPECT_EQ(s.codes(), (std::vector<std::string>{"en", "de", "fr"}));
+    EXPECT_EQ(log.count("voice pack ja ignored"), 1);
+    EXPECT_EQ(log.count("voice pack xx ignored"), 1);
+
+    // Back on the grid later in the run: nothing more is logged.
+    s.choose("en");
+    s.h->steps_until_room("rm_menu");
+    s.enter_from_parental();
+    EXPECT_EQ(s.codes(), (std::vector<std::string>{"en", "de", "fr"}));
+    EXPECT_EQ(log.count("ignored"), 2);
 }
 
 TEST(LanguageSelection, TheGridPutsTheCurrentLanguageFirstThenWhatIsInstalled) {
@@ -177,6 +200,28 @@ TEST(LanguageSelection, AFailedDownloadOnTheFirstStartOffersRetryEnglishOrAnothe
     s.h->remote_assets.finish("complete");
     s.h->steps_until_room("rm_menu");
     EXPECT_EQ(s.g().current_mod, "de");
+}
+
+// Where the system shows no notices (the desktop), the game shows the network
+// notice itself, at the bottom of the screen; where it does, only the system.
+TEST(LanguageSelection, TheNetworkNoticeShowsOnScreenWhereTheSystemHasNone) {
+    for (const bool system_notices : {false, true}) {
+        Selection s({});
+        s.h->device.notices_shown = system_notices;
+        s.h->steps_until_room("rm_langSel");
+        s.h->steps(1);
+        s.h->remote_assets.finish("error");
+        s.h->steps(3);
+        ASSERT_EQ(s.dialog(), "start_lang");
+        EXPECT_EQ(s.h->device.notices, std::vector<std::string>{"Check your network connection"});
+        const auto* notice = s.h->rt().first<game::obj_notice>();
+        if (system_notices) {
+            EXPECT_TRUE(notice == nullptr || notice->lines() == 0);
+        } else {
+            ASSERT_NE(notice, nullptr);
+            EXPECT_EQ(notice->newest(), "Check your network connection");
+        }
+    }
 }
 
 TEST(LanguageSelection, AnotherLanguageClosesTheDialogOnTheGrid) {

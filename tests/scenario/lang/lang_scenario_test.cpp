@@ -49,6 +49,59 @@ TEST(LanguageScenario, AGermanPackGoneFromTheDataFolderIsFetchedAgain) {
     EXPECT_TRUE(lang_scenario::heard_german_welcome(run.trace));
 }
 
+// An index that offers languages the game does not have: the grid shows the
+// game's own with their flags, and a Japanese device downloads nothing.
+TEST(LanguageScenario, LanguagesTheGameDoesNotHaveAreNotOffered) {
+    TempDir dir;
+    auto index = lang_scenario::pack_index();
+    for (const char* code : {"ja", "xx"}) {
+        auto entry = index["packs"][0];
+        entry["code"] = code;
+        index["packs"].push_back(entry);
+    }
+    testing_support::PackServer server;
+    server.put_folder(lang_scenario::build() / "packs");
+    server.put("/index.json", index.dump());
+    // Fetched by an earlier start, so that this one's grid is built from it.
+    fs::create_directories(dir / "data" / "packs");
+    std::ofstream(dir / "data" / "packs" / "index.json") << index.dump();
+    const fs::path dump = dir / "grid.json", shot = dir / "grid.png";
+    const auto run = start(
+        dir.path(), "wait 10\nexpect room rm_langSel\ndump " + dump.string() + "\nscreenshot " + shot.string() + "\n",
+        {.extra = {"--pack-url", server.url()}, .device = "ja_JP.UTF-8"});
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    EXPECT_EQ(run.output.find("sprite load error"), std::string::npos) << run.output;
+    for (const auto& r : server.requests()) EXPECT_EQ(r.path, "/index.json");
+    const auto state = nlohmann::json::parse(std::ifstream(dump));
+    int flags = 0;
+    for (const auto& inst : state["instances"]) {
+        if (inst["object"] == "lang_control") {
+            const auto offered = inst["fields"]["lang_list"].get<std::vector<std::string>>();
+            EXPECT_EQ(offered.size(), 20u);
+            for (const std::string& code : offered) EXPECT_TRUE(code != "ja" && code != "xx") << code;
+        }
+        if (inst["object"] == "obj_btn_lang") ++flags;
+    }
+    EXPECT_EQ(flags, 20);
+}
+
+// The desktop has no notices of its own: "Retry download" offline shows the
+// network notice on the game's screen.
+TEST(LanguageScenario, RetryingOfflineShowsTheNetworkNoticeOnTheScreen) {
+    TempDir dir;
+    const fs::path dump = dir / "retried.json";
+    // "Retry download" is the dialog's left button.
+    const auto run =
+        start(dir.path(), "wait 10\nexpect room rm_langSel\ntap 277 397.5\nwait 12\ndump " + dump.string() + "\n",
+              {.extra = {"--offline"}});
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    std::vector<std::string> shown;
+    const auto state = nlohmann::json::parse(std::ifstream(dump));
+    for (const auto& inst : state["instances"])
+        if (inst["object"] == "obj_notice") shown = inst["fields"]["lines"].get<std::vector<std::string>>();
+    EXPECT_EQ(shown, std::vector<std::string>{"Check your network connection"});
+}
+
 TEST(LanguageScenario, OfflineTheGridWaitsUnderTheDialogAndEnglishStarts) {
     TempDir dir;
     const fs::path shot = dir / "grid.png";
