@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/skeleton/curve.h"
 #include "engine/skeleton/loader_parts.h"
 
 namespace eng::skel {
@@ -157,6 +158,8 @@ void read_curve_timeline(Json keys, const PropertyFormat& format, int target, co
                                                                (boolean(key, "stretch", false) ? 4 : 0)));
         }
     });
+    timeline.bezier =
+        sample_beziers(timeline.times, timeline.curves, timeline.bezier, timeline.width, timeline.values.data());
     out.curves.push_back(std::move(timeline));
 }
 
@@ -261,6 +264,7 @@ void read_deform(Json keys, int slot, int attachment, SkeletonData& data, const 
         size_t i = first + static_cast<size_t>(offset);
         for (const Json value : *vertices) timeline.values[i++] = number_value(value, what);
     });
+    timeline.bezier = sample_beziers(timeline.times, timeline.curves, timeline.bezier, 1, nullptr);
     out.deforms.push_back(std::move(timeline));
     data.has_deform_keys = true;
 }

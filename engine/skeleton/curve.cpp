@@ -1,58 +1,64 @@
 #include "engine/skeleton/curve.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace eng::skel {
 namespace {
 
-float cubic(float p0, float p1, float p2, float p3, float u) {
-    const float w = 1 - u;
+double cubic(double p0, double p1, double p2, double p3, double u) {
+    const double w = 1 - u;
     return w * w * w * p0 + 3 * w * w * u * p1 + 3 * w * u * u * p2 + u * u * u * p3;
 }
 
-float cubic_slope(float p0, float p1, float p2, float p3, float u) {
-    const float w = 1 - u;
-    return 3 * w * w * (p1 - p0) + 6 * w * u * (p2 - p1) + 3 * u * u * (p3 - p2);
+// The value at x on the line from (x0, y0) to (x1, y1).
+float along(float x, float x0, float y0, float x1, float y1) {
+    return x1 > x0 ? y0 + (x - x0) / (x1 - x0) * (y1 - y0) : y1;
 }
 
 }  // namespace
 
-float bezier_value(float time, float t0, float v0, float cx1, float cy1, float cx2, float cy2, float t1, float v1) {
-    if (t1 <= t0) return v1;
-    // The editor keeps cx1, cx2 within [t0, t1], so the time polynomial rises and
-    // one parameter matches: Newton steps kept inside a shrinking bracket.
-    float lo = 0, hi = 1;
-    float u = std::clamp((time - t0) / (t1 - t0), 0.0f, 1.0f);
-    const float tolerance = (t1 - t0) * 1e-6f;
-    for (int i = 0; i < 32; ++i) {
-        const float error = cubic(t0, cx1, cx2, t1, u) - time;
-        if (std::fabs(error) <= tolerance) break;
-        if (error > 0)
-            hi = u;
-        else
-            lo = u;
-        const float slope = cubic_slope(t0, cx1, cx2, t1, u);
-        float next = slope > 0 ? u - error / slope : lo - 1;
-        if (next <= lo || next >= hi) next = (lo + hi) / 2;
-        u = next;
+void sample_bezier(float t0, float v0, float cx1, float cy1, float cx2, float cy2, float t1, float v1, float* out) {
+    for (int i = 0; i < bezier_points; ++i) {
+        const double u = (i + 1) / 10.0;
+        out[i] = static_cast<float>(cubic(t0, cx1, cx2, t1, u));
+        out[bezier_points + i] = static_cast<float>(cubic(v0, cy1, cy2, v1, u));
     }
-    return cubic(v0, cy1, cy2, v1, u);
 }
 
-int key_at(const std::vector<float>& times, float time) {
-    const auto it = std::upper_bound(times.begin(), times.end(), time);
-    return static_cast<int>(it - times.begin()) - 1;
+float sampled_value(const float* samples, float time, float t0, float v0, float t1, float v1) {
+    const float* values = samples + bezier_points;
+    if (samples[0] >= time) return along(time, t0, v0, samples[0], values[0]);
+    for (int i = 1; i < bezier_points; ++i) {
+        if (samples[i] >= time) return along(time, samples[i - 1], values[i - 1], samples[i], values[i]);
+    }
+    return along(time, samples[bezier_points - 1], values[bezier_points - 1], t1, v1);
+}
+
+std::vector<float> sample_beziers(const std::vector<float>& times, const std::vector<CurveKind>& curves,
+                                  const std::vector<float>& controls, int width, const float* values) {
+    const size_t w = static_cast<size_t>(width);
+    std::vector<float> out(curves.size() * w * bezier_floats, 0.0f);
+    for (size_t k = 0; k < curves.size(); ++k) {
+        if (curves[k] != CurveKind::bezier) continue;
+        for (size_t i = 0; i < w; ++i) {
+            const float* c = &controls[(k * w + i) * 4];
+            const float v0 = values ? values[k * w + i] : 0, v1 = values ? values[(k + 1) * w + i] : 1;
+            sample_bezier(times[k], v0, c[0], c[1], c[2], c[3], times[k + 1], v1, &out[(k * w + i) * bezier_floats]);
+        }
+    }
+    return out;
 }
 
 bool sample(const CurveTimeline& tl, float time, float* out) {
-    const int key = key_at(tl.times, time);
+    const size_t w = static_cast<size_t>(tl.width), last = tl.times.size() - 1;
+    // At or after the last key (always, for the many timelines of one key) no search is needed.
+    const bool after_last = time >= tl.times[last];
+    const int key = after_last ? static_cast<int>(last) : key_at(tl.times, time);
     if (key < 0) return false;
-    const size_t w = static_cast<size_t>(tl.width);
     const size_t k = static_cast<size_t>(key);
     const float* from = &tl.values[k * w];
-    if (k + 1 >= tl.times.size() || tl.curves[k] == CurveKind::stepped) {
-        std::copy(from, from + w, out);
+    if (after_last || tl.curves[k] == CurveKind::stepped) {
+        for (size_t i = 0; i < w; ++i) out[i] = from[i];
         return true;
     }
     const float* to = from + w;
@@ -62,10 +68,8 @@ bool sample(const CurveTimeline& tl, float time, float* out) {
         for (size_t i = 0; i < w; ++i) out[i] = from[i] + (to[i] - from[i]) * f;
         return true;
     }
-    for (size_t i = 0; i < w; ++i) {
-        const float* c = &tl.bezier[(k * w + i) * 4];
-        out[i] = bezier_value(time, t0, from[i], c[0], c[1], c[2], c[3], t1, to[i]);
-    }
+    for (size_t i = 0; i < w; ++i)
+        out[i] = sampled_value(&tl.bezier[(k * w + i) * bezier_floats], time, t0, from[i], t1, to[i]);
     return true;
 }
 

@@ -1,18 +1,38 @@
 #pragma once
-// Sampling keyframed values between keys: linear, stepped, or a cubic bezier whose
-// control points are given in absolute time and value.
+// Sampling keyframed values between keys: linear, stepped, or a cubic bezier.
+// A bezier's control points are given in absolute time and value; the loader
+// samples each one once at nine points between its keys, and values between
+// those points are linear, as the animation editor shows the curve.
+#include <algorithm>
+#include <vector>
+
 #include "engine/skeleton/skeleton_data.h"
 
 namespace eng::skel {
 
-// The value at `time` of the bezier from (t0, v0) to (t1, v1) with control points
-// (cx1, cy1) and (cx2, cy2): solves the curve's time polynomial for its parameter.
-float bezier_value(float time, float t0, float v0, float cx1, float cy1, float cx2, float cy2, float t1, float v1);
+inline constexpr int bezier_points = 9;
+inline constexpr int bezier_floats = bezier_points * 2;  // the points' times, then their values
+
+// The bezier from (t0, v0) to (t1, v1) with control points (cx1, cy1) and (cx2,
+// cy2) at the parameters 0.1, 0.2 ... 0.9: their times, then their values, into `out`.
+void sample_bezier(float t0, float v0, float cx1, float cy1, float cx2, float cy2, float t1, float v1, float* out);
+
+// The value at `time` (t0 <= time <= t1) of a sampled bezier between its keys.
+float sampled_value(const float* samples, float time, float t0, float v0, float t1, float v1);
+
+// The samples of every segment and value of a timeline (bezier_floats each,
+// zeros for the segments that are not curves) from their control points as
+// read (cx1, cy1, cx2, cy2 each). `values` holds `width` values a key; null
+// stands for curves running from 0 to 1 (deform keys).
+std::vector<float> sample_beziers(const std::vector<float>& times, const std::vector<CurveKind>& curves,
+                                  const std::vector<float>& controls, int width, const float* values);
 
 // Writes the timeline's width values at `time`; false (nothing written) before the first key.
 bool sample(const CurveTimeline& timeline, float time, float* out);
 
 // The index of the last key at or before time, or -1 before the first key.
-int key_at(const std::vector<float>& times, float time);
+inline int key_at(const std::vector<float>& times, float time) {
+    return static_cast<int>(std::upper_bound(times.begin(), times.end(), time) - times.begin()) - 1;
+}
 
 }  // namespace eng::skel

@@ -185,9 +185,11 @@ struct CurveTimeline {
     int target = 0;  // bone, slot or constraint index
     int width = 1;   // values per key
     std::vector<float> times;
-    std::vector<float> values;        // width values per key
-    std::vector<CurveKind> curves;    // per segment (key i to i + 1)
-    std::vector<float> bezier;        // per segment and value: cx1, cy1, cx2, cy2 (absolute time, value)
+    std::vector<float> values;      // width values per key
+    std::vector<CurveKind> curves;  // per segment (key i to i + 1)
+    // Per segment and value: a bezier's nine sampled points, time and value each
+    // (see curve.h; zeros for the other segments).
+    std::vector<float> bezier;
     std::vector<std::uint8_t> flags;  // IK per key: 1 bend positive, 2 compress, 4 stretch
 };
 
@@ -206,7 +208,7 @@ struct DeformTimeline {
     std::vector<float> times;
     std::vector<float> values;
     std::vector<CurveKind> curves;
-    std::vector<float> bezier;  // per segment: cx1, cy1, cx2, cy2 (absolute time, 0..1)
+    std::vector<float> bezier;  // per segment: a bezier's nine sampled points (time, 0..1)
 };
 
 struct SequenceKey {

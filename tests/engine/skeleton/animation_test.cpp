@@ -29,13 +29,22 @@ struct Posed {
     Color color(const char* slot) const { return *skeleton.slot_color(slot); }
 };
 
-TEST(Curves, BezierSolvesForTimeFirst) {
-    // At parameter 0.5 this curve is at time 0.6875 and value 0.5.
-    EXPECT_NEAR(bezier_value(0.6875f, 0, 0, 0.5f, 0, 1, 1, 1, 1), 0.5f, 1e-5f);
-    // Time controls on the thirds make time linear in the parameter: value = 0.125 at the middle.
-    EXPECT_NEAR(bezier_value(0.5f, 0, 0, 1 / 3.0f, 0, 2 / 3.0f, 0, 1, 1), 0.125f, 1e-5f);
-    EXPECT_NEAR(bezier_value(0, 0, 3, 0.2f, 9, 0.7f, -4, 1, 5), 3, 1e-5f);
-    EXPECT_NEAR(bezier_value(1, 0, 3, 0.2f, 9, 0.7f, -4, 1, 5), 5, 1e-5f);
+TEST(Curves, ABezierIsSampledAndStraightBetweenItsSamples) {
+    // Time controls on the thirds make time linear in the parameter, and these
+    // value controls make the value its cube: samples at 0.1, 0.2 ... 0.9.
+    float samples[bezier_floats];
+    sample_bezier(0, 0, 1 / 3.0f, 0, 2 / 3.0f, 0, 1, 1, samples);
+    const auto at = [&](float time) { return sampled_value(samples, time, 0, 0, 1, 1); };
+    EXPECT_NEAR(samples[4], 0.5f, 1e-6f);  // the fifth point's time, then its value
+    EXPECT_NEAR(samples[bezier_points + 4], 0.125f, 1e-6f);
+    EXPECT_NEAR(at(0.5f), 0.125f, 1e-6f);
+    // Between two samples the value lies on their chord, not on the curve.
+    EXPECT_NEAR(at(0.55f), (0.125f + 0.216f) / 2, 1e-5f);
+    // The ends are the keys' values, joined to the first and last samples.
+    EXPECT_NEAR(at(0), 0, 1e-6f);
+    EXPECT_NEAR(at(0.05f), 0.0005f, 1e-6f);
+    EXPECT_NEAR(at(0.95f), (0.729f + 1) / 2, 1e-5f);
+    EXPECT_NEAR(at(1), 1, 1e-6f);
 }
 
 TEST(Curves, LinearSteppedAndBezierTimelines) {
