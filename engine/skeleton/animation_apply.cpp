@@ -150,9 +150,12 @@ void apply_animation(const Animation& animation, float time, Skeleton& skeleton)
     for (const AttachmentTimeline& tl : animation.attachments) {
         const int key = key_at(tl.times, time);
         if (key < 0) continue;
-        const std::string& name = tl.names[static_cast<size_t>(key)];
+        const size_t k = static_cast<size_t>(key);
         SlotPose& slot = skeleton.slot(tl.slot);
-        const int attachment = name.empty() ? -1 : skeleton.find_attachment(tl.slot, name);
+        const std::string& name = tl.names[k];
+        const int attachment = skeleton.default_skin_only() ? tl.attachments[k]
+                               : name.empty()               ? -1
+                                                            : skeleton.find_attachment(tl.slot, name);
         if (attachment != slot.attachment) slot.sequence_index = -1;
         slot.attachment = attachment;
     }

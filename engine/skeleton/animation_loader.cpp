@@ -185,13 +185,16 @@ void read_bones(JsonObject animation, const SkeletonData& data, const Where& roo
     }
 }
 
-void read_attachment_timeline(Json keys, int slot, const Where& what, Animation& out) {
+void read_attachment_timeline(Json keys, int slot, const SkeletonData& data, const Where& what, Animation& out) {
     const auto list = key_list(keys, what);
     if (!list) return;
     AttachmentTimeline timeline;
     timeline.slot = slot;
-    read_keys(*list, 0, timeline.times, nullptr, nullptr, what,
-              [&](JsonObject key) { timeline.names.emplace_back(text(key, "name", "")); });
+    read_keys(*list, 0, timeline.times, nullptr, nullptr, what, [&](JsonObject key) {
+        const std::string_view name = text(key, "name", "");
+        timeline.names.emplace_back(name);
+        timeline.attachments.push_back(name.empty() ? -1 : data.find_attachment(slot, name));
+    });
     out.attachments.push_back(std::move(timeline));
 }
 
@@ -204,7 +207,7 @@ void read_slots(JsonObject animation, SkeletonData& data, const Where& root, Ani
         for (const auto field : as_object(slot_field.value, where)) {
             const Where what = where / field.key;
             if (field.key == "attachment") {
-                read_attachment_timeline(field.value, slot, what, out);
+                read_attachment_timeline(field.value, slot, data, what, out);
             } else if (const PropertyFormat* format = find_format(slot_formats, field.key)) {
                 read_curve_timeline(field.value, *format, slot, what, out);
                 if (format->property == Property::rgba2 || format->property == Property::rgb2) data.has_dark = true;

@@ -110,6 +110,8 @@ public:
     std::vector<std::string_view> skin_names() const;
     // The slot's attachment of that name in the skin, then the default skin; -1 when none.
     int find_attachment(int slot, std::string_view name) const;
+    // Whether attachments come from the default skin alone (no skin is shown).
+    bool default_skin_only() const { return skins_.empty(); }
 
     // --- constraints -----------------------------------------------------
     // A constraint's current values (after animation) by name, IK first, then

@@ -197,6 +197,7 @@ struct AttachmentTimeline {
     int slot = 0;
     std::vector<float> times;
     std::vector<std::string> names;  // empty: no attachment
+    std::vector<int> attachments;    // per key: the one of that name in the default skin, -1 for none
 };
 
 // Vertex offsets of one attachment: each key holds the attachment's whole
