@@ -8,10 +8,18 @@
 
 namespace asset_check {
 
-std::string asset_path(const std::string& rel) {
+namespace {
+
+std::string build_path(const std::string& rel) {
     const char* build = std::getenv("BURROW_BINARY_DIR");
-    return std::string(build ? build : ".") + "/assets/" + rel;
+    return std::string(build ? build : ".") + "/" + rel;
 }
+
+}  // namespace
+
+std::string asset_path(const std::string& rel) { return build_path("assets/" + rel); }
+
+std::string packs_path(const std::string& rel) { return build_path("packs/" + rel); }
 
 eng::skel::FileAccess asset_files() {
     return {

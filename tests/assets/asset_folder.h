@@ -10,6 +10,8 @@ namespace asset_check {
 
 // "$BURROW_BINARY_DIR/assets/" + rel.
 std::string asset_path(const std::string& rel);
+// "$BURROW_BINARY_DIR/packs/" + rel: the voice packs the build wrote, as a server offers them.
+std::string packs_path(const std::string& rel);
 
 // Reads and tests files of the asset folder by relative path.
 eng::skel::FileAccess asset_files();

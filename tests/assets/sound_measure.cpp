@@ -26,12 +26,6 @@ std::optional<DecodedSound> decode_sound(const std::string& path, std::string& e
     return sound;
 }
 
-float peak(const std::vector<float>& samples) {
-    float loudest = 0;
-    for (float s : samples) loudest = std::max(loudest, std::fabs(s));
-    return loudest;
-}
-
 std::size_t longest_full_scale_run(const std::vector<float>& samples) {
     constexpr float kFullScale = 0.99f;
     std::size_t longest = 0, run = 0;

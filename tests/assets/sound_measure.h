@@ -1,6 +1,6 @@
 #pragma once
-// Measures of a decoded sound that a listener would notice: silence, clipping,
-// and a click where a loop starts over.
+// Measures of a decoded sound that a listener would notice: clipping and a
+// click where a loop starts over.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -16,8 +16,6 @@ struct DecodedSound {
     double seconds() const { return rate ? double(samples.size()) / rate : 0.0; }
 };
 std::optional<DecodedSound> decode_sound(const std::string& path, std::string& error);
-
-float peak(const std::vector<float>& samples);
 
 // The longest run of consecutive samples at full scale (magnitude 0.99 or more):
 // a clipped sound holds there flat, a clean one only touches it, if ever.

@@ -1,6 +1,6 @@
 // Every sound the game plays from a fixed file decodes with the engine's Ogg
-// decoder, lasts as long as the game needs, is clearly audible without
-// clipping, and a loop starts over without a click.
+// decoder, lasts as long as the game needs, does not clip, and a loop starts
+// over without a click. (How loud each is: loudness_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +13,6 @@
 namespace asset_check {
 namespace {
 
-constexpr float kAudiblePeak = 0.25f;   // about -12 dBFS: well above a whisper
 constexpr std::size_t kClippedRun = 8;  // samples held at full scale: longer than a loud tone stays near its crest
 constexpr double kClickRatio = 3.0;     // the corner at the join over the ordinary corners beside it
 
@@ -26,12 +25,11 @@ DecodedSound decoded(const std::string& rel) {
 
 class FixedPathSounds : public ::testing::TestWithParam<Sound> {};
 
-TEST_P(FixedPathSounds, DecodeLongEnoughAudibleAndUnclipped) {
+TEST_P(FixedPathSounds, DecodeLongEnoughAndUnclipped) {
     const Sound& need = GetParam();
     const DecodedSound sound = decoded(need.path);
     ASSERT_GT(sound.rate, 0);
     EXPECT_GE(sound.seconds(), need.min_seconds);
-    EXPECT_GT(peak(sound.samples), kAudiblePeak);
     EXPECT_LT(longest_full_scale_run(sound.samples), kClippedRun);
     if (need.playback == Playback::loop) {
         EXPECT_LT(join_click(sound.samples), kClickRatio);
@@ -61,11 +59,6 @@ TEST(SoundMeasures, AToneHeldAtFullScaleClipsAndOneJustBelowDoesNot) {
     EXPECT_LT(longest_full_scale_run(tone(4410, 0.95f)), kClippedRun);
     EXPECT_LT(longest_full_scale_run(tone(4410, 1.0f)),
               kClippedRun);  // a crest that touches full scale is not clipping
-}
-
-TEST(SoundMeasures, PeakIsTheLoudestMagnitude) {
-    EXPECT_FLOAT_EQ(peak(tone(100, 0.2f)), 0.2f);
-    EXPECT_FLOAT_EQ(peak({0.1f, -0.7f, 0.3f}), 0.7f);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         eng::log::line("assetgen: " + std::to_string(files.size()) + " files in " + std::to_string(seconds) + " s");
     } catch (const std::exception& e) {
-        eng::log::line(std::string("assetgen: ") + e.what());
+        eng::log::error(std::string("assetgen: ") + e.what());
         return 1;
     }
     return 0;

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
         eng::log::line("voicepacks: " + std::to_string(files.size() - 1) + " packs of " + std::to_string(lines.size()) +
                        " lines in " + std::to_string(seconds) + " s");
     } catch (const std::exception& e) {
-        eng::log::line(std::string("voicepacks: ") + e.what());
+        eng::log::error(std::string("voicepacks: ") + e.what());
         return 1;
     }
     return 0;

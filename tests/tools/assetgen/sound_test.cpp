@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tests/tools/assetgen/ogg_reader.h"
+#include "tools/assetgen/loudness/loudness.h"
+#include "tools/assetgen/sound/level.h"
 #include "tools/assetgen/sound/ogg_vorbis.h"
 #include "tools/assetgen/sound/speech.h"
 #include "tools/assetgen/sound/synth.h"
@@ -21,9 +22,8 @@ float peak(const std::vector<float>& samples) {
 
 TEST(OggVorbis, DecodesBackToTheSameLengthAndRate) {
     const Pcm tone = marimba(440, 0.5);
-    const assetgen_test::Decoded decoded = assetgen_test::decode_ogg(encode_ogg(tone, 1234));
+    const Pcm decoded = decode_ogg(encode_ogg(tone, 1234));
     EXPECT_EQ(decoded.rate, kRate);
-    EXPECT_EQ(decoded.channels, 1);
     EXPECT_EQ(decoded.samples.size(), tone.samples.size());
     EXPECT_NEAR(peak(decoded.samples), peak(tone.samples), 0.1);
 }
@@ -84,11 +84,10 @@ TEST(Tune, RefusesAMelodyWithoutChords) {
     EXPECT_THROW(looping_tune(recipe), std::logic_error);
 }
 
-TEST(Speech, SpeaksTrimmedAndPeakNormalised) {
+TEST(Speech, SpeaksTrimmed) {
     const Pcm line = speak("Hello, little hamster!");
     ASSERT_GT(line.seconds(), 0.5);
     EXPECT_LT(line.seconds(), 4.0);
-    EXPECT_NEAR(peak(line.samples), 0.89f, 0.01f);
     // Trimmed: sound is reached within the first and last 60 ms.
     const std::size_t edge = std::size_t(line.rate * 0.06);
     auto loud = [](float s) { return std::fabs(s) > 0.01f; };
@@ -97,5 +96,53 @@ TEST(Speech, SpeaksTrimmedAndPeakNormalised) {
 }
 
 TEST(Speech, SameTextGivesSameSamples) { EXPECT_EQ(speak("Yummy!").samples, speak("Yummy!").samples); }
+
+// Levelling, as a player decodes the file: at the kind's loudness, the true
+// peak under the ceiling, whether the sound came in quiet, loud or spiky.
+struct Levelled {
+    const char* name;
+    Pcm (*make)();
+    Kind kind;
+};
+
+class Levelling : public ::testing::TestWithParam<Levelled> {};
+
+TEST_P(Levelling, BringsTheFileToItsKindsLoudnessUnderTheCeiling) {
+    const Pcm decoded = decode_ogg(levelled_ogg(GetParam().make(), GetParam().kind, 5));
+    const assetgen::loudness::Loudness l = assetgen::loudness::measure(decoded.samples, decoded.rate);
+    EXPECT_NEAR(l.lufs, target_lufs(GetParam().kind), 0.6);
+    EXPECT_LE(l.true_peak_dbtp, assetgen::loudness::kCeilingDbtp);
+}
+
+Pcm quiet_tone() {
+    Pcm pcm = marimba(440, 1.5);
+    for (float& s : pcm.samples) s *= 0.01f;
+    return pcm;
+}
+
+// A soft hum with a few sharp knocks in it: scaled up to the loudness, the
+// knocks would clip; the limiter holds them down instead.
+Pcm hum_with_knocks() {
+    Pcm pcm = hiss(2.0, 400, 7);
+    for (float& s : pcm.samples) s *= 0.05f;
+    for (double at : {0.3, 0.9, 1.5}) mix_in(pcm, thump(), at, 1.0);
+    return pcm;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sounds, Levelling,
+    ::testing::Values(Levelled{"quiet_tone", quiet_tone, Kind::effect},
+                      Levelled{"knocks", hum_with_knocks, Kind::effect},
+                      Levelled{"tap", [] { return click(); }, Kind::effect},
+                      Levelled{"speech", [] { return speak("Hello, little hamster! Shall we play?"); }, Kind::voice},
+                      Levelled{"tune", [] { return marimba(262, 1.8); }, Kind::loop}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Levelling, RefusesASilentSound) { EXPECT_THROW(levelled_ogg(silence(1.0), Kind::effect, 5), std::runtime_error); }
+
+TEST(Levelling, KindsStandInTheirOrder) {
+    EXPECT_GT(target_lufs(Kind::voice), target_lufs(Kind::effect));
+    EXPECT_GT(target_lufs(Kind::effect), target_lufs(Kind::loop));
+}
 
 }  // namespace

@@ -1,17 +1,21 @@
 #include "tools/assetgen/art/sound_jobs.h"
 
-#include "tools/assetgen/sound/ogg_vorbis.h"
+#include "tools/assetgen/sound/ogg_vorbis.h"  // serial_for
 
 namespace assetgen::art {
 
 using namespace assetgen::sound;
 
-Job ogg_job(std::string path, std::function<Pcm()> make) {
-    return {path, [path, make] { return OutFiles{{path, encode_ogg(make(), serial_for(path))}}; }};
+Job ogg_job(std::string path, std::function<Pcm()> make, Kind kind) {
+    return {path, [path, make, kind] { return OutFiles{{path, levelled_ogg(make(), kind, serial_for(path))}}; }};
 }
 
-Pcm finished(Pcm pcm, double peak) {
-    normalise(pcm, peak);
+Job loop_job(std::string path, TuneRecipe recipe) {
+    return ogg_job(
+        std::move(path), [recipe] { return looping_tune(recipe); }, Kind::loop);
+}
+
+Pcm finished(Pcm pcm) {
     fade_edges(pcm, 0.004);
     return pcm;
 }

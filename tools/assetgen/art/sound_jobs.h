@@ -7,14 +7,19 @@
 #include <string>
 
 #include "tools/assetgen/job_runner.h"
+#include "tools/assetgen/sound/level.h"
 #include "tools/assetgen/sound/synth.h"
+#include "tools/assetgen/sound/tune.h"
 
 namespace assetgen::art {
 
-Job ogg_job(std::string path, std::function<sound::Pcm()> make);
+// The sound that `make` gives, levelled to the loudness of its kind.
+Job ogg_job(std::string path, std::function<sound::Pcm()> make, sound::Kind kind = sound::Kind::effect);
+// A looping tune, levelled to the loops' loudness.
+Job loop_job(std::string path, sound::TuneRecipe recipe);
 
-// Normalised to `peak`, with soft edges.
-sound::Pcm finished(sound::Pcm pcm, double peak = 0.85);
+// With soft edges.
+sound::Pcm finished(sound::Pcm pcm);
 
 enum class Material { hinge, slide, lid, cardboard, leaves };
 

@@ -22,7 +22,6 @@ Pcm saw_and_hammer() {
         mix_in(pcm, thump(1.3), knock, 0.9);
         mix_in(pcm, click(2.0), knock, 0.35);
     }
-    normalise(pcm, 0.9);
     fade_edges(pcm, 0.005);
     return pcm;
 }
@@ -33,7 +32,6 @@ Pcm logo_jingle() {
     const double notes[] = {523.25, 659.25, 783.99, 1046.5};
     for (int i = 0; i < 4; ++i) mix_in(pcm, marimba(notes[i], 1.0), 0.3 + i * 0.11, 0.5);
     for (int i = 0; i < 3; ++i) mix_in(pcm, marimba(2093.0 * (1 + i * 0.25), 0.4, 0.3), 0.85 + i * 0.08, 0.15);
-    normalise(pcm, 0.85);
     fade_edges(pcm, 0.01);
     return pcm;
 }
@@ -71,9 +69,9 @@ TuneRecipe playtime_tune() {
 }  // namespace
 
 void add_sound_jobs(std::vector<Job>& jobs) {
-    jobs.push_back(ogg_job("menu/snd_menu_bg.ogg", [] { return looping_tune(house_tune()); }));
-    jobs.push_back(ogg_job(builtin_path("menu_snd", 1, ".ogg"), [] { return looping_tune(music_box_tune()); }));
-    jobs.push_back(ogg_job(builtin_path("actions_snd", 1, ".ogg"), [] { return looping_tune(playtime_tune()); }));
+    jobs.push_back(loop_job("menu/snd_menu_bg.ogg", house_tune()));
+    jobs.push_back(loop_job(builtin_path("menu_snd", 1, ".ogg"), music_box_tune()));
+    jobs.push_back(loop_job(builtin_path("actions_snd", 1, ".ogg"), playtime_tune()));
     jobs.push_back(ogg_job(builtin_path("snd_logo", 1, ".ogg"), logo_jingle));
     jobs.push_back(ogg_job("menu/snd_click.ogg", [] { return click(); }));
     jobs.push_back(ogg_job("misc/sound/pylka_i_molotok2.ogg", saw_and_hammer));

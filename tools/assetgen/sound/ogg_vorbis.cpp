@@ -1,8 +1,10 @@
 #include "tools/assetgen/sound/ogg_vorbis.h"
 
 #include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace assetgen::sound {
@@ -90,6 +92,35 @@ std::string encode_ogg(const Pcm& pcm, std::uint32_t serial, float quality) {
     }
     encoder.finish();
     return std::move(encoder.bytes);
+}
+
+Pcm decode_ogg(const std::string& bytes) {
+    struct Source {
+        const std::string* bytes;
+        std::size_t at;
+    } source{&bytes, 0};
+    ov_callbacks callbacks{};
+    callbacks.read_func = [](void* out, size_t size, size_t count, void* data) -> size_t {
+        auto* s = static_cast<Source*>(data);
+        const size_t n = std::min(size * count, s->bytes->size() - s->at);
+        std::memcpy(out, s->bytes->data() + s->at, n);
+        s->at += n;
+        return size ? n / size : 0;
+    };
+    OggVorbis_File file;
+    if (ov_open_callbacks(&source, &file, nullptr, 0, callbacks) != 0) throw std::runtime_error("no Ogg Vorbis stream");
+    Pcm pcm;
+    pcm.rate = static_cast<int>(ov_info(&file, -1)->rate);
+    const int channels = ov_info(&file, -1)->channels;
+    for (long n = 0; channels == 1;) {
+        float** decoded = nullptr;
+        int section = 0;
+        if ((n = ov_read_float(&file, &decoded, 4096, &section)) <= 0) break;
+        pcm.samples.insert(pcm.samples.end(), decoded[0], decoded[0] + n);
+    }
+    ov_clear(&file);
+    if (channels != 1) throw std::runtime_error("not a mono stream");
+    return pcm;
 }
 
 std::uint32_t serial_for(const std::string& path) {

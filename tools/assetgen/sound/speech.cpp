@@ -17,7 +17,6 @@ namespace {
 
 // The friendly variant adds breathiness and a softer timbre to the chosen language.
 constexpr const char* kVariant = "+f3";
-constexpr double kPeak = 0.89;
 constexpr double kSilence = 0.01;
 
 // Runs the espeak-ng program (no shell: the text is one argument) and returns
@@ -87,7 +86,6 @@ Pcm speak(const std::string& text, const VoiceSettings& settings) {
                     std::to_string(settings.words_per_minute), "-p", std::to_string(settings.pitch), "--", text}));
     trim(pcm, kSilence);
     if (pcm.samples.empty()) throw std::runtime_error("espeak-ng spoke nothing for: " + text);
-    normalise(pcm, kPeak);
     fade_edges(pcm, 0.005);
     return pcm;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Voice lines spoken by espeak-ng: a friendly, higher, unhurried voice,
-// trimmed of leading and trailing silence and peak-normalised.
+// trimmed of leading and trailing silence, with soft edges (sound/level.h
+// brings them to the voice's loudness).
 #include <string>
 
 #include "tools/assetgen/sound/synth.h"

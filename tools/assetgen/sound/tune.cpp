@@ -77,7 +77,6 @@ Pcm looping_tune(const TuneRecipe& recipe) {
                         start + eighth * beat / 2, recipe.melody_gain);
         }
     }
-    normalise(loop, 0.7);
     return loop;
 }
 

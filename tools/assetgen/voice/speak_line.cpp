@@ -1,5 +1,6 @@
 #include "tools/assetgen/voice/speak_line.h"
 
+#include "tools/assetgen/sound/level.h"
 #include "tools/assetgen/sound/ogg_vorbis.h"
 #include "tools/assetgen/sound/speech.h"
 
@@ -12,7 +13,8 @@ std::string pack_file(const VoiceLine& line) { return line.pack_name + ".ogg"; }
 std::string spoken_ogg(const VoiceLine& line, const std::string& code, const std::string& serial_path) {
     sound::VoiceSettings settings;
     settings.voice = espeak_voice(code);
-    return sound::encode_ogg(sound::speak(line.words.at(code), settings), sound::serial_for(serial_path));
+    return sound::levelled_ogg(sound::speak(line.words.at(code), settings), sound::Kind::voice,
+                               sound::serial_for(serial_path));
 }
 
 }  // namespace assetgen::voice

@@ -9,7 +9,8 @@ namespace assetgen::voice {
 
 // Bumped whenever speaking or encoding changes, so that the voice packs'
 // cache (keyed by it) makes every line again.
-inline constexpr const char* kSpeechRecipe = "espeak-ng +f3 135 wpm pitch 72, trim, peak 0.89, vorbis q0.4; 1";
+inline constexpr const char* kSpeechRecipe =
+    "espeak-ng +f3 135 wpm pitch 72, trim, vorbis q0.4 levelled to -16 LUFS under -1 dBTP; 2";
 
 // The path of a line in the asset folder ("sound/x.ogg") or in a pack ("x.ogg").
 std::string asset_path(const VoiceLine& line);

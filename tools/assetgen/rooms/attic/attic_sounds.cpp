@@ -61,7 +61,7 @@ Pcm fan() {
     Pcm pcm = buzz(3.6, 90, 5);
     mix_in(pcm, swish(3.2, 400, 1800, 9), 0.3, 0.6);
     mix_in(pcm, click(1.2), 0.0, 0.8);
-    return finished(pcm, 0.7);
+    return finished(pcm);
 }
 
 Pcm gramophone() {
@@ -88,7 +88,7 @@ Pcm blender() {
     Pcm out = silence(3.2);
     mix_in(out, pcm, 0.4, 1.0);
     for (double at : {0.8, 1.4, 2.0}) mix_in(out, pop(0.7), at, 0.4);  // splash, splosh
-    return finished(out, 0.7);
+    return finished(out);
 }
 
 Pcm inkwell() {
@@ -217,7 +217,7 @@ Material material_of(attic::Kind kind) {
 
 void add_attic_sound_jobs(std::vector<Job>& jobs) {
     const std::string folder(attic::kSoundFolder);
-    jobs.push_back(ogg_job(folder + game::attic::background_loop + ".ogg", [] { return looping_tune(attic_tune()); }));
+    jobs.push_back(loop_job(folder + game::attic::background_loop + ".ogg", attic_tune()));
     std::set<std::string> made;
     std::uint32_t seed = 300;
     for (const game::attic::Piece& p : game::attic::pieces) {

@@ -145,7 +145,7 @@ const TuneRecipe kGarageTune{
 
 void add_garage_sound_jobs(std::vector<Job>& jobs) {
     const std::string folder(garage::kSoundFolder);
-    jobs.push_back(ogg_job(folder + game::garage::background_loop + ".ogg", [] { return looping_tune(kGarageTune); }));
+    jobs.push_back(loop_job(folder + game::garage::background_loop + ".ogg", kGarageTune));
     for (int item = 0; item < garage::kItemCount; ++item)
         jobs.push_back(
             ogg_job(folder + game::garage::items[std::size_t(item)].effect + ".ogg", [item] { return effect(item); }));

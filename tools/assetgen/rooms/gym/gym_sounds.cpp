@@ -178,7 +178,7 @@ Pcm exercise_sound(int item) {
         mix_in(pcm, b.sound(i), at, 0.8);
         if (b.squeak_at > -0.99) mix_in(pcm, hup(1.0 + 0.04 * (i % 3)), std::max(0.0, at + b.squeak_at), 0.35);
     }
-    return finished(pcm, 0.8);
+    return finished(pcm);
 }
 
 Pcm idle_sound(int n) {
@@ -196,7 +196,7 @@ Pcm idle_sound(int n) {
             for (int i = 0; i < 4; ++i) mix_in(pcm, thump(2.2), i * 0.1, 0.5);
             mix_in(pcm, hup(1.1), 0.05, 0.4);
     }
-    return finished(pcm, 0.6);
+    return finished(pcm);
 }
 
 // A bouncy warm-up tune.
@@ -214,7 +214,7 @@ TuneRecipe gym_tune() {
 
 void add_gym_sound_jobs(std::vector<Job>& jobs) {
     const std::string folder(gym::kSoundFolder);
-    jobs.push_back(ogg_job(folder + "snd_ham_gym_bg.ogg", [] { return looping_tune(gym_tune()); }));
+    jobs.push_back(loop_job(folder + "snd_ham_gym_bg.ogg", gym_tune()));
     std::set<std::string> opening;
     for (const game::gym::FurnitureSlot& s : game::gym::rectangle_bbox)
         if (s.kind == game::gym::SlotKind::ordinary) opening.insert(s.snd_base);
@@ -227,7 +227,7 @@ void add_gym_sound_jobs(std::vector<Job>& jobs) {
     jobs.push_back(ogg_job(effect + "rope.ogg", [] { return finished(rope_swing()); }));
     jobs.push_back(ogg_job(effect + "basketball_hoop.ogg", [] { return finished(hoop_rattle()); }));
     jobs.push_back(ogg_job(effect + "cup.ogg", [] { return finished(cup_ding()); }));
-    jobs.push_back(ogg_job(effect + "subject_emergence.ogg", [] { return finished(sparkle(), 0.7); }));
+    jobs.push_back(ogg_job(effect + "subject_emergence.ogg", [] { return finished(sparkle()); }));
     jobs.push_back(ogg_job(effect + "kick_scooter.ogg", [] { return finished(scooter_ride()); }));
     jobs.push_back(ogg_job(effect + "skateboard.ogg", [] { return finished(skate_roll()); }));
     jobs.push_back(ogg_job(effect + "barbell.ogg", [] { return finished(clank(0.8)); }));

@@ -56,7 +56,7 @@ TuneRecipe kitchen_tune() {
 
 void add_kitchen_sound_jobs(std::vector<Job>& jobs) {
     const std::string folder(kitchen::kSoundFolder);
-    jobs.push_back(ogg_job(folder + "hamster_bg.ogg", [] { return looping_tune(kitchen_tune()); }));
+    jobs.push_back(loop_job(folder + "hamster_bg.ogg", kitchen_tune()));
     std::set<std::string> bases;
     for (const kitchen::Slot& slot : kitchen::kSlots) bases.insert(slot.snd_base);
     std::uint32_t seed = 100;
@@ -72,15 +72,15 @@ void add_kitchen_sound_jobs(std::vector<Job>& jobs) {
         Pcm pcm = silence(0.4);
         mix_in(pcm, squeak(1100, 1300, 0.09), 0.02, 0.6);
         mix_in(pcm, squeak(1150, 1400, 0.09), 0.16, 0.6);
-        return finished(pcm, 0.6);
+        return finished(pcm);
     }));
     jobs.push_back(ogg_job(ham + "idle_1.ogg", [] {
         Pcm pcm = silence(0.5);
         mix_in(pcm, squeak(800, 1500, 0.22), 0.0, 0.8);
         mix_in(pcm, marimba(1319, 0.3), 0.2, 0.4);
-        return finished(pcm, 0.7);
+        return finished(pcm);
     }));
-    jobs.push_back(ogg_job(ham + "idle_2.ogg", [] { return finished(squeak(600, 1250, 0.3), 0.7); }));
+    jobs.push_back(ogg_job(ham + "idle_2.ogg", [] { return finished(squeak(600, 1250, 0.3)); }));
     for (int food = 0; food < kitchen::kFoodCount; ++food)
         jobs.push_back(ogg_job(ham + std::to_string(food) + ".ogg", [food] { return eating_sound(food); }));
 }
