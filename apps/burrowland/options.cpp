@@ -2,8 +2,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <regex>
@@ -30,6 +35,25 @@ T whole_number(const std::string& flag, const std::string& text, T min, T max) {
                                              std::to_string(max) + ", not " + text);
     return value;
 }
+
+// A file the game writes for someone to read (a trace): a regular file, or a
+// new one in a folder that exists. A FIFO would hold the game until a reader
+// came, a folder or a device would take the lines silently.
+std::string output_file_error(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode)) return path + " is not a regular file (a folder, a FIFO or a device)";
+        return ::access(path.c_str(), W_OK) == 0 ? "" : path + " cannot be written";
+    }
+    if (errno != ENOENT) return path + ": " + std::strerror(errno);
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+        return "the folder of " + path + " does not exist";
+    return ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0 ? "" : path + " cannot be made";
+}
+
+const CLI::Validator output_file(output_file_error, "FILE");
 
 // The layout editor writes into the tables of a source tree of the game, and nowhere else.
 bool is_source_tree(const std::string& dir) {
@@ -107,7 +131,8 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
     cli.add_option("--script", out.script,
                    "Play the commands of a script file, then quit (unless --frames asks for more steps)")
         ->check(CLI::ExistingFile);
-    cli.add_option("--audio-trace", out.audio_trace, "Write a JSON line for every sound played, stopped or faded");
+    cli.add_option("--audio-trace", out.audio_trace, "Write a JSON line for every sound played, stopped or faded")
+        ->check(output_file);
     cli.add_option("--log-level", log_level,
                    "The lowest level of log lines printed: debug, info, warning or error (default info)")
         ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
@@ -128,7 +153,8 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
     cli.add_option("--clock", clock,
                    "The date and time the game's clock stands at: \"YYYY-MM-DD HH:MM:SS\" (default: the system's)");
     cli.add_option("--platform-trace", out.platform_trace,
-                   "Write a JSON line for every call the game makes on the outside services");
+                   "Write a JSON line for every call the game makes on the outside services")
+        ->check(output_file);
     cli.add_option("--layout-editor", out.layout_editor,
                    "Developers: turn on the dialog layout editor (Tab, drag, Home), writing into the source tree DIR");
     try {

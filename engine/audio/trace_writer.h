@@ -1,7 +1,7 @@
 #pragma once
 // The audio trace: one JSON object per line for every play, stop, end, gain
 // change, pause and resume, so that tests and people can see what was heard.
-#include <fstream>
+#include <cstdio>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -10,15 +10,22 @@ namespace eng::audio {
 
 class TraceWriter {
 public:
+    TraceWriter() = default;
+    ~TraceWriter();
+    TraceWriter(const TraceWriter&) = delete;
+    TraceWriter& operator=(const TraceWriter&) = delete;
+
     // Starts writing to path (replacing the file); an empty path stops the trace.
-    // False, with a debug line, when the file cannot be created.
+    // False, with a debug line, when it cannot be created or is no regular file.
     bool open(const std::string& path);
-    bool enabled() const { return out_.is_open(); }
+    bool enabled() const { return out_ != nullptr; }
     // Writes one event as one line and flushes it, so that a crash loses nothing.
     void write(const nlohmann::ordered_json& event);
 
 private:
-    std::ofstream out_;
+    void close();
+
+    std::FILE* out_ = nullptr;
 };
 
 }  // namespace eng::audio

@@ -9,10 +9,12 @@
 
 namespace eng {
 
-int open_regular_file(const std::filesystem::path& path, Links links) {
-    // O_NONBLOCK keeps open() from waiting for a FIFO's writer or a device.
-    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (links == Links::refuse ? O_NOFOLLOW : 0);
-    const int fd = ::open(path.c_str(), flags);
+namespace {
+
+// O_NONBLOCK keeps open() from waiting for a FIFO's other end or a device;
+// what is opened is checked through its descriptor.
+int open_regular(const std::filesystem::path& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
     if (fd < 0) return -1;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -22,6 +24,25 @@ int open_regular_file(const std::filesystem::path& path, Links links) {
         return -1;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+}  // namespace
+
+int open_regular_file(const std::filesystem::path& path, Links links) {
+    return open_regular(path, O_RDONLY | (links == Links::refuse ? O_NOFOLLOW : 0));
+}
+
+int create_regular_file(const std::filesystem::path& path) {
+    // A FIFO without a reader fails with ENXIO before it can be checked: it is refused all the same.
+    const int fd = open_regular(path, O_WRONLY | O_CREAT);
+    if (fd < 0 && errno == ENXIO) errno = EINVAL;
+    if (fd >= 0 && ::ftruncate(fd, 0) != 0) {
+        const int cause = errno;
+        ::close(fd);
+        errno = cause;
+        return -1;
+    }
     return fd;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -52,6 +53,36 @@ TEST(Cli, BadCommandLinesExitWithTwo) {
         EXPECT_EQ(r.exit_code, 2) << args << ": " << r.output;
         EXPECT_FALSE(r.output.empty()) << args;
     }
+}
+
+// A trace named on the command line is a regular file or a new one: a FIFO
+// would hold the game in open() for ever, a folder or a device would take the
+// lines silently.
+TEST(Cli, TracesGoOnlyToRegularFiles) {
+    TempDir dir;
+    fs::create_directories(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    for (const char* flag : {"--audio-trace", "--platform-trace"}) {
+        for (const fs::path& target : {dir / "fifo", dir / "folder", fs::path("/dev/full"), dir / "missing/t.jsonl"}) {
+            SCOPED_TRACE(std::string(flag) + " " + target.string());
+            const scenario::Started game = scenario::start_game(
+                dir / "out.txt",
+                {"--headless", "--frames", "5", "--data-dir", (dir / "data").string(), flag, target.string()});
+            int status = 0;
+            for (int i = 0; i < 1000 && ::waitpid(game.pid, &status, WNOHANG) == 0; ++i) ::usleep(10000);
+            if (::waitpid(game.pid, &status, WNOHANG) == 0) {
+                scenario::kill_game(game);
+                ADD_FAILURE() << "still running after 10 s";
+                continue;
+            }
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
+            const std::string output = eng::read_regular_file(game.log).value_or("");
+            EXPECT_NE(output.find(std::string(flag) + ": "), std::string::npos) << output;
+            EXPECT_NE(output.find(target.string()), std::string::npos) << output;
+        }
+    }
+    EXPECT_TRUE(fs::is_fifo(dir / "fifo"));
+    EXPECT_TRUE(fs::is_empty(dir / "folder"));
 }
 
 TEST(Cli, AnEmptyDataFolderIsRefused) {

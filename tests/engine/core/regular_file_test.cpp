@@ -2,6 +2,7 @@
 // once, without blocking (a FIFO with no writer would hang a plain open).
 #include "engine/core/regular_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -37,16 +38,25 @@ TEST(RegularFile, ReadsAWholeRegularFile) {
     EXPECT_EQ(eng::read_regular_file(dir / "empty.txt"), "");
 }
 
-TEST(RegularFile, RefusesEverythingElseWithoutBlocking) {
+// A folder, a FIFO and a socket where files are looked for.
+struct NotFiles {
+    NotFiles() {
+        fs::create_directories(dir / "folder");
+        EXPECT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+        make_socket(dir / "socket");
+    }
     TempDir dir;
-    fs::create_directories(dir / "folder");
-    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
-    make_socket(dir / "socket");
-    struct Case {
-        const char* what;
-        fs::path path;
-        int error;
-    };
+};
+
+struct Case {
+    const char* what;
+    fs::path path;
+    int error;  // 0: opened
+};
+
+TEST(RegularFile, RefusesEverythingElseWithoutBlocking) {
+    const NotFiles here;
+    const TempDir& dir = here.dir;
     const Case cases[] = {
         {"missing", dir / "missing", ENOENT},
         {"a folder", dir / "folder", EISDIR},
@@ -61,6 +71,42 @@ TEST(RegularFile, RefusesEverythingElseWithoutBlocking) {
         EXPECT_EQ(eng::open_regular_file(c.path), -1);
         EXPECT_EQ(errno, c.error);
     }
+}
+
+TEST(RegularFile, WritesOnlyARegularFileAndNeverWaits) {
+    const NotFiles here;
+    const TempDir& dir = here.dir;
+    std::ofstream(dir / "old.txt") << "the run before";
+    const Case cases[] = {
+        {"new", dir / "new.txt", 0},
+        {"there before: emptied", dir / "old.txt", 0},
+        {"a folder", dir / "folder", EISDIR},
+        {"a FIFO without a reader", dir / "fifo", EINVAL},
+        {"a device", "/dev/full", EINVAL},
+        {"a socket", dir / "socket", EINVAL},
+        {"in a missing folder", dir / "missing/new.txt", ENOENT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        errno = 0;
+        const int fd = eng::create_regular_file(c.path);
+        if (c.error != 0) {
+            EXPECT_EQ(fd, -1);
+            EXPECT_EQ(errno, c.error);
+            continue;
+        }
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(::write(fd, "x", 1), 1);
+        ::close(fd);
+        EXPECT_EQ(eng::read_regular_file(c.path), "x");
+    }
+    // A FIFO with a reader is refused too, and nothing is written into it.
+    const int reader = ::open((dir / "fifo").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    errno = 0;
+    EXPECT_EQ(eng::create_regular_file(dir / "fifo"), -1);
+    EXPECT_EQ(errno, EINVAL);
+    ::close(reader);
 }
 
 TEST(RegularFile, FollowsALinkUnlessTold) {
