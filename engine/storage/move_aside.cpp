@@ -1,6 +1,7 @@
 #include "engine/storage/move_aside.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 
 namespace eng::storage {
 namespace {
@@ -30,9 +32,34 @@ bool taken(const std::filesystem::path& p) {
     return ::lstat(p.c_str(), &info) == 0;
 }
 
+// Whether two regular files (links not followed) hold the same bytes.
+bool same_content(const std::filesystem::path& a, const std::filesystem::path& b) {
+    const int fa = open_regular_file(a, Links::refuse), fb = open_regular_file(b, Links::refuse);
+    struct stat sa {
+    }, sb{};
+    bool same = fa >= 0 && fb >= 0 && ::fstat(fa, &sa) == 0 && ::fstat(fb, &sb) == 0 && sa.st_size == sb.st_size;
+    char ba[16384], bb[sizeof ba];
+    for (off_t left = same ? sa.st_size : 0; left > 0;) {
+        const auto n = static_cast<std::size_t>(std::min<off_t>(left, sizeof ba));
+        same = ::read(fa, ba, n) == static_cast<ssize_t>(n) && ::read(fb, bb, n) == static_cast<ssize_t>(n) &&
+               std::memcmp(ba, bb, n) == 0;
+        if (!same) break;
+        left -= static_cast<off_t>(n);
+    }
+    if (fa >= 0) ::close(fa);
+    if (fb >= 0) ::close(fb);
+    return same;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> move_aside(const std::filesystem::path& path) {
+    // A file that breaks the same way on every start is kept once, not once a start.
+    for (const auto& kept : moved_aside(path)) {
+        if (!same_content(path, kept)) continue;
+        if (::unlink(path.c_str()) != 0) break;
+        return kept;
+    }
     const std::string base = path.string() + marker + date_now();
     std::filesystem::path target = base;
     for (int n = 2; taken(target) && n < 1000; ++n) target = base + "-" + std::to_string(n);

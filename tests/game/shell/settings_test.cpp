@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "engine/core/regular_file.h"
 #include "engine/storage/move_aside.h"
 #include "engine/storage/secure_store.h"
 #include "game/shell/settings.h"
@@ -151,6 +152,26 @@ TEST(Settings, AnUnusableFileStartsAfreshOnceAndIsKept) {
             EXPECT_EQ(h.g().run_count, expected_run);
         }
         EXPECT_EQ(eng::storage::moved_aside(path).size(), 1u);
+    }
+}
+
+// A setting.json that some tool puts back broken before every start: thirty
+// starts keep one copy of it, and a copy that differs is kept beside it.
+TEST(Settings, AFileBrokenTheSameWayOnEveryStartIsKeptOnce) {
+    TempDir data;
+    const fs::path path = data.path() / "setting.json";
+    const auto start_with = [&](const std::string& broken) {
+        std::ofstream(path, std::ios::trunc) << broken;
+        Harness h({}, &data.path());
+        h.boot();
+    };
+    for (int start = 0; start < 30; ++start) start_with("broken by a backup tool");
+    EXPECT_EQ(eng::storage::moved_aside(path).size(), 1u);
+    start_with("broken another way");
+    ASSERT_EQ(eng::storage::moved_aside(path).size(), 2u);
+    for (const fs::path& kept : eng::storage::moved_aside(path)) {
+        const std::string text = eng::read_regular_file(kept).value_or("");
+        EXPECT_TRUE(text == "broken by a backup tool" || text == "broken another way") << text;
     }
 }
 
