@@ -2,9 +2,9 @@
 
 #include "game/dialogs/dialog_actions.h"
 #include "game/dialogs/obj_dlg.h"
-#include "game/shell/store_links.h"
 #include "game/shell/game.h"
 #include "game/shell/settings.h"
+#include "game/shell/store_links.h"
 
 namespace game {
 
@@ -15,14 +15,14 @@ void scr_rate(Game& game) {
     save_map(game, files::setting, game.g.setting);
 }
 
-void rate_prompt_at_start(Game& game, bool first_start) {
+bool rate_prompt_at_start(Game& game, bool first_start) {
     const Globals& g = game.g;
-    if (g.run_count % 3 != 0 || !first_start || g.room_pre != game.rooms.rm_start) return;
+    if (g.run_count % 3 != 0 || !first_start || g.room_pre != game.rooms.rm_start) return false;
     if (game.services.os == eng::platform::Os::ios) {
         game.services.device->request_review();
-    } else if (g.setting.number("rate") == 0) {
-        open_dialog(game, "rate_us");
+        return false;
     }
+    return g.setting.number("rate") == 0;
 }
 
 }  // namespace game

@@ -10,8 +10,9 @@ class Game;
 void scr_rate(Game& game);
 
 // At the first arrival at the house screen in a run, straight from the start
-// room, on every third start: the "rate_us" dialog while the link has never
-// been followed, or on iOS the system's own review request.
-void rate_prompt_at_start(Game& game, bool first_start);
+// room, on every third start: on iOS asks for the system's own review; on
+// every other system, true when the "rate_us" dialog is due (the link never
+// followed), which the caller opens once the house screen is free.
+bool rate_prompt_at_start(Game& game, bool first_start);
 
 }  // namespace game

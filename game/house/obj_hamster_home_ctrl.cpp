@@ -5,11 +5,11 @@
 #include "engine/gfx/renderer.h"
 #include "engine/input/touch_input.h"
 #include "game/dialogs/obj_dlg.h"
-#include "game/grownups/obj_captcha.h"
 #include "game/house/house_openings.h"
 #include "game/house/obj_gym_prompt.h"
 #include "game/house/obj_hamster_coming_soon.h"
 #include "game/house/obj_hamster_room_btn.h"
+#include "game/input/modal_frame.h"
 #include "game/input/obj_btn.h"
 #include "game/shell/bounding_box.h"
 #include "game/shell/builtin_sprites.h"
@@ -45,10 +45,11 @@ void obj_hamster_home_ctrl::on_alarm(int n) {
     if (n == 0) show_hint();
 }
 
-// While a grown-up answers the parental gate the hand stays away.
+// While a dialog or the parental gate is open the hand stays away: the rooms
+// it would point at take no touch then.
 void obj_hamster_home_ctrl::show_hint() {
     alarm[0] = hint_steps;
-    if (runtime().count<obj_captcha>() > 0) return;
+    if (modal_open(runtime())) return;
     std::vector<obj_hamster_room_btn*> all, unvisited;
     runtime().each<obj_hamster_room_btn>([&](obj_hamster_room_btn& b) {
         all.push_back(&b);

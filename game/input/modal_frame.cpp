@@ -1,9 +1,12 @@
 #include "game/input/modal_frame.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/runtime.h"
-#include "game/shell/bounding_box.h"
 #include "game/input/obj_btn_close.h"
 #include "game/input/obj_screen_locker.h"
+#include "game/shell/bounding_box.h"
 
 namespace game {
 namespace {
@@ -34,6 +37,14 @@ ModalParts open_modal_frame(eng::Instance& panel, double scale, double depth, in
     close.ev = close_event;
     parts.close = close.id();
     return parts;
+}
+
+bool modal_open(const eng::Runtime& rt) { return rt.count<obj_screen_locker>() > 0; }
+
+double front_locker_depth(const eng::Runtime& rt) {
+    double front = std::numeric_limits<double>::infinity();
+    rt.each<obj_screen_locker>([&](const obj_screen_locker& l) { front = std::min(front, l.depth); });
+    return front;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/input/touch_input.h"
 #include "game/input/back_key.h"
+#include "game/input/modal_frame.h"
 #include "game/input/mtObj.h"
 #include "game/shell/touch_area.h"
 
@@ -49,8 +50,9 @@ void obj_mtPool::dispatch() {
     double best_depth = std::numeric_limits<double>::infinity();
     eng::InstanceId candidate = eng::noone;
     int candidate_device = -1;
+    const double locker = front_locker_depth(runtime());
     runtime().each<mtObj>([&](mtObj& o) {
-        if (pass == pass_ && o.mt_enable) visit(o, pass, best_depth, candidate, candidate_device);
+        if (pass == pass_ && o.mt_enable) visit(o, pass, locker, best_depth, candidate, candidate_device);
     });
     if (pass != pass_) return;
 
@@ -90,11 +92,15 @@ void obj_mtPool::deliver_back_key() {
 
 bool obj_mtPool::interrupted(const mtObj& o, int pass) const { return !o.alive() || pass != pass_; }
 
-void obj_mtPool::visit(mtObj& o, int pass, double& best_depth, eng::InstanceId& candidate, int& candidate_device) {
+void obj_mtPool::visit(mtObj& o, int pass, double locker_depth, double& best_depth, eng::InstanceId& candidate,
+                       int& candidate_device) {
     if (o.mt_global) {
+        // A dialog's locker catches every touch on the screen: what lies
+        // behind it hears of no new touch (a touch it follows still ends).
+        const bool behind_locker = o.depth > locker_depth;
         for (int k = 0; k < eng::input::device_count; ++k) {
             const Device& d = devices[static_cast<std::size_t>(k)];
-            if (d.pressed) {
+            if (d.pressed && !behind_locker) {
                 o.mt_globalDevId = k;
                 o.mt_mouse_x = d.x;
                 o.mt_mouse_y = d.y;

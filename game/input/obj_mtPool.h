@@ -6,7 +6,8 @@
 //   equal depth the one created first), over all devices together, which
 //   then tracks that touch until it is lifted;
 // - global listeners (mt_global) get global pressed and global released for
-//   every touch anywhere, before the press of the frame is given;
+//   every touch anywhere, before the press of the frame is given; behind a
+//   screen locker (an open dialog) they get no global pressed;
 // - released comes only when the tracked touch is lifted inside; lifting
 //   anywhere gives the tracker global released;
 // - the back key goes to the front-most holder with track_back_key set,
@@ -45,7 +46,8 @@ public:
 private:
     void dispatch();
     void deliver_back_key();
-    void visit(mtObj& o, int pass, double& best_depth, eng::InstanceId& candidate, int& candidate_device);
+    void visit(mtObj& o, int pass, double locker_depth, double& best_depth, eng::InstanceId& candidate,
+               int& candidate_device);
     // The instance went away or another pass took over.
     bool interrupted(const mtObj& o, int pass) const;
 

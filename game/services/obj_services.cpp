@@ -5,7 +5,6 @@
 #include "game/dialogs/scr_rate.h"
 #include "game/lang/draw_text_outline.h"
 #include "game/lang/spr_text.h"
-#include "game/services/obj_update_offer.h"
 #include "game/services/update_prompts.h"
 
 namespace game {
@@ -28,11 +27,13 @@ void obj_services::on_room_start() {
     house_music_rule(gm);
     if (g().room_pre == gm.rooms.rm_langSel) rebuild_spr_text(gm, lang);
     if (runtime().room() == gm.rooms.rm_menu) {
-        rate_prompt_at_start(gm, first_start);
+        if (rate_prompt_at_start(gm, first_start)) waiting.add_rate_prompt();
         first_start = false;
         alarm[update_check_alarm] = update_check_delay;
     }
 }
+
+void obj_services::on_step() { waiting.open_next(game()); }
 
 void obj_services::on_room_end() {
     release_outline_texts(game(), lang);
@@ -41,7 +42,8 @@ void obj_services::on_room_end() {
 }
 
 void obj_services::on_alarm(int n) {
-    if (n == update_check_alarm) update_check(game());
+    // A child who has left the house screen meanwhile is asked at the next visit.
+    if (n == update_check_alarm && runtime().room() == game().rooms.rm_menu) update_check(game());
 }
 
 void obj_services::on_async(const eng::ValueMap& event) {
@@ -50,15 +52,15 @@ void obj_services::on_async(const eng::ValueMap& event) {
         if (event.number("fetch") != 0) g().remote_init = true;
     } else if (id == "Update") {
         on_update_report(game(), event);
-    } else if (id == "update_offer" && runtime().room() != game().rooms.rm_age_input) {
-        // The age gate stays alone on the screen; the offer comes again at a later check.
-        open_update_offer(game(), event.text("version"));
+    } else if (id == "update_offer") {
+        waiting.add_update_offer(game(), event.text("version"));
     }
 }
 
 void obj_services::dump_fields(DumpFields& f) const {
     obj_lang_owner::dump_fields(f);
     f.add("first_start", first_start);
+    waiting.dump(f);
 }
 
 }  // namespace game

@@ -4,7 +4,10 @@
 // sprites; it asks for a rating at the first house screen of every third
 // start; it starts the remote configuration and the update service, listens
 // to them, and checks for an update offer at every entry to the house screen.
+// The rating prompt and the update offers wait for a free house screen and
+// come one at a time.
 #include "game/lang/lang_state.h"
+#include "game/services/waiting_dialogs.h"
 #include "game/shell/game.h"
 
 namespace game {
@@ -18,6 +21,7 @@ public:
     void on_create() override;
     void on_room_start() override;
     void on_room_end() override;
+    void on_step() override;
     void on_alarm(int n) override;
     void on_async(const eng::ValueMap& event) override;
     void dump_fields(DumpFields& f) const override;
@@ -26,6 +30,7 @@ public:
     // rebuilt after the language selection.
     // Until the first house screen of the run has started.
     bool first_start = true;
+    WaitingDialogs waiting;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/input/back_key.h"
 #include "game/input/obj_bg.h"
 #include "game/input/obj_mtPool.h"
+#include "game/input/obj_screen_locker.h"
 #include "game/shell/load_sprite.h"
 #include "tests/game/input/input_fixture.h"
 
@@ -105,6 +106,27 @@ TEST_F(TouchDispatch, GlobalListenersHearEveryTouchBeforeThePress) {
     h.steps(1);
     EXPECT_THAT(log,
                 ElementsAre("g:global_pressed", "a:pressed", "g:global_released", "a:released", "a:global_released"));
+}
+
+// An open dialog's locker catches every touch: a listener behind it hears of
+// no new one, and a touch it followed from before still ends.
+TEST_F(TouchDispatch, BehindAScreenLockerGlobalListenersHearNoNewTouch) {
+    probe& behind = add("behind", 900, 500, 0);
+    behind.mt_global = true;
+    probe& in_front = add("front", 900, 100, -200);
+    in_front.mt_global = true;
+    h.down(600, 300, 0);  // a finger already down before the dialog came
+    h.steps(1);
+    log.clear();
+    auto& locker = h.rt().create<game::obj_screen_locker>(0, 0);
+    locker.depth = -100;
+    h.down(200, 200, 1);
+    h.steps(1);
+    h.up(0);
+    h.up(1);
+    h.steps(1);
+    EXPECT_THAT(log, ElementsAre("front:global_pressed", "behind:global_released", "behind:global_released",
+                                 "front:global_released", "front:global_released"));
 }
 
 TEST_F(TouchDispatch, ATrackingListenerHearsItsReleaseTwice) {

@@ -5,12 +5,16 @@
 
 #include "engine/storage/secure_store.h"
 #include "engine/text/text.h"
+#include "game/dialogs/obj_dlg.h"
 #include "game/grownups/obj_age_input_window.h"
+#include "game/house/obj_hamster_coming_soon.h"
 #include "game/input/obj_btn_close.h"
+#include "game/input/obj_screen_locker.h"
 #include "game/services/obj_services.h"
 #include "game/services/obj_update_offer.h"
 #include "game/shell/room_goto_ext.h"
 #include "game/shell/settings.h"
+#include "tests/game/grownups/grownups_fixture.h"
 #include "tests/game/support/harness.h"
 #include "tests/support/temp_dir.h"
 
@@ -46,6 +50,16 @@ TEST(UpdatePrompts, AFreshInstallationRequestsTheFlexibleOfferTenFramesAfterTheH
     EXPECT_TRUE(h.update.requests.empty());
     h.steps(1);
     EXPECT_EQ(h.update.requests, std::vector<int>{0});
+}
+
+TEST(UpdatePrompts, AChildWhoLeftTheHouseScreenBeforeTheCheckIsAskedAtTheNextVisit) {
+    Harness h;
+    reach_house(h);
+    house_testing::walk_into(h, "rm_hamster_kitchen");
+    h.steps(game::obj_services::update_check_delay + 30);
+    EXPECT_TRUE(h.update.requests.empty());
+    reenter_house(h);
+    EXPECT_EQ(h.update.requests, std::vector<int>{eng::platform::Update::flexible});
 }
 
 TEST(UpdatePrompts, AfterACloseNoneForTwoDaysAfterTwoClosesNoneUntilLastVer) {
@@ -185,6 +199,54 @@ TEST(UpdateOffer, TheArrowPointsFromTheRunningVersionToTheOfferedOneInEveryLangu
         EXPECT_EQ(line.width, english.width) << lang;
         EXPECT_TRUE(line.rgba == english.rgba) << lang;
     }
+}
+
+// An answer that comes while the child plays in a room waits for the house
+// screen, and there the offer is modal: nothing behind it takes a touch.
+TEST(UpdateOffer, ALateAnswerWaitsForTheHouseScreenWhereNothingBehindTheOfferTakesATouch) {
+    Harness h{grownups_testing::drawn()};
+    grownups_testing::enter_house(h);
+    house_testing::walk_into(h, "rm_hamster_kitchen");
+    h.steps(30);
+    h.update.offer("2.0.0");
+    h.steps(60);
+    EXPECT_EQ(h.rt().count<game::obj_update_offer>(), 0);
+
+    game::room_goto_ext(h.game(), h.game().rooms.rm_menu, 0, true);
+    h.steps_until_room("rm_menu");
+    h.steps(2);
+    ASSERT_EQ(h.rt().count<game::obj_update_offer>(), 1);
+    // The signboard of the coming room answers any touch on it, through the dimmed screen too.
+    auto* sign = h.rt().first<game::obj_hamster_coming_soon>();
+    ASSERT_NE(sign, nullptr);
+    h.tap(sign->x, sign->y - 50);
+    h.steps(2);
+    EXPECT_EQ(sign->skeleton_animation_get(), "idle");
+    EXPECT_EQ(h.room(), "rm_menu");
+    EXPECT_EQ(h.rt().count<game::obj_update_offer>(), 0);  // a tap beside it declines
+    EXPECT_EQ(h.update.answers, std::vector<bool>{false});
+}
+
+// Dialogs that come by themselves come one at a time.
+TEST(UpdateOffer, OnARatingStartItWaitsUntilTheRatingPromptHasClosed) {
+    TempDir data;
+    for (int run = 1; run <= 2; ++run) {
+        Harness h{HarnessOptions{}, &data.path()};
+        h.boot();
+        h.steps_until_room("rm_menu");
+    }
+    Harness h{grownups_testing::drawn(), &data.path()};
+    grownups_testing::enter_house(h);
+    ASSERT_EQ(h.rt().count<game::obj_dlg>(), 1);
+    h.update.offer("2.0.0");
+    h.steps(60);
+    EXPECT_EQ(h.rt().count<game::obj_update_offer>(), 0);
+    EXPECT_EQ(h.rt().count<game::obj_screen_locker>(), 1);
+    h.back();  // closes the rating prompt
+    h.steps(2);
+    EXPECT_EQ(h.rt().count<game::obj_dlg>(), 0);
+    EXPECT_EQ(h.rt().count<game::obj_update_offer>(), 1);
+    EXPECT_EQ(h.rt().count<game::obj_screen_locker>(), 1);
 }
 
 }  // namespace
