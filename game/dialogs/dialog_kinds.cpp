@@ -8,7 +8,7 @@ const std::vector<DialogKind>& kinds() {
         {"no_inet", {{3, true, 7, "scr_ok"}}, {2, 8}, DialogPicture{1, "UI/dlg/spr_dlg5_6.png", "no_inet"}, false},
         {"exit", {{2, true, 12, "scr_yes_exit"}}, {1, 14}, std::nullopt, false},
         {"rate_us",
-         {{0, false, 6, "scr_rate"}, {1, true, 10, "leave_feedback"}},
+         {{0, false, 6, "scr_rate", true}, {1, true, 10, "leave_feedback", true}},
          {0, 11},
          DialogPicture{0, "UI/dlg/spr_pic_dlg7_7.png", "spr_dlg_pic"},
          false},

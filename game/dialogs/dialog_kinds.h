@@ -12,6 +12,7 @@ struct DialogButton {
     bool long_plate = false;  // the long button sprite; otherwise the dialog button's own
     int label = 0;            // entry of spr_text
     std::string_view use;     // the action routine, by name
+    bool past_gate = false;   // it leads out of the game: only past the parental gate
 };
 
 struct DialogText {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/dialogs/dialog_actions.h"
+#include "game/input/parental_gate_request.h"
 #include "game/shell/builtin_sprites.h"
 
 namespace game {
@@ -81,7 +82,17 @@ void obj_dlg_btn::on_draw() {
 }
 
 void obj_dlg_btn::on_user_event(int n) {
-    if (n == button_action) run_dialog_action(game(), use);
+    if (n == button_action && past_gate) {
+        ask_parental_gate(game(), id());
+    } else if (n == button_action || (n == parental_gate_passed && past_gate)) {
+        run_dialog_action(game(), use);
+    }
+}
+
+void obj_dlg_btn::dump_fields(DumpFields& f) const {
+    obj_btn::dump_fields(f);
+    f.add("use", use);
+    f.add("past_gate", past_gate);
 }
 
 void obj_dlg_centred::on_create() { mt_enable = false; }

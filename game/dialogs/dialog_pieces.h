@@ -21,12 +21,14 @@ public:
     double md_x = 0, md_y = 0;  // the grab offset
 };
 
-// A dialog button: the press of obj_btn, then the action `use`; the label is
+// A dialog button: the press of obj_btn, then the action `use` (for a button
+// that leads out of the game, once the parental gate is passed); the label is
 // drawn unscaled over the dipping plate.
 class obj_dlg_btn : public obj_btn, public DialogPiece {
     ENG_OBJECT(obj_dlg_btn, obj_btn)
 public:
-    std::string use;  // the action routine, by name
+    std::string use;         // the action routine, by name
+    bool past_gate = false;  // the action waits for the parental gate's right answer
 
     LayoutKind layout() const override { return LayoutKind::buttons; }
     void on_create() override;
@@ -35,6 +37,7 @@ public:
     void on_step() override;
     void on_draw() override;
     void on_user_event(int n) override;
+    void dump_fields(DumpFields& f) const override;
 };
 
 // A text or a picture: centred pieces that snap to the room's middle.

@@ -7,9 +7,9 @@
 #include "game/dialogs/dialog_pieces.h"
 #include "game/input/modal_frame.h"
 #include "game/input/obj_screen_locker.h"
-#include "game/shell/text_sprites.h"
 #include "game/shell/builtin_sprites.h"
 #include "game/shell/load_sprite.h"
+#include "game/shell/text_sprites.h"
 
 namespace game {
 namespace {
@@ -69,6 +69,7 @@ void obj_dlg::build_content() {
         if (b.long_plate) btn.sprite_index = loadSprite(gm, "UI/dlg/btn_l_size.png", "spr_btn_long");
         btn.spr = spr_text(gm, b.label);
         btn.use = std::string(b.use);
+        btn.past_gate = b.past_gate;
     }
     const LayoutPos text_pos = get_text_pos(gm, kind->text.slot);
     auto& text = rt.create<obj_dlg_text>(text_pos.x, text_pos.y, depth - 2);

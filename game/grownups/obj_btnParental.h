@@ -4,13 +4,14 @@
 // runs its user event 14, which leads to the grown-ups' room. Its user event
 // 13 closes an open gate.
 #include "game/input/obj_btn.h"
+#include "game/input/parental_gate_request.h"
 
 namespace game {
 
 class obj_btnParental : public obj_btn {
     ENG_OBJECT(obj_btnParental, obj_btn)
 public:
-    static constexpr int gate_passed = 14;
+    static constexpr int gate_passed = parental_gate_passed;
     static constexpr int close_gate = 13;
 
     void on_create() override;

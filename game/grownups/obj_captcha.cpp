@@ -105,6 +105,10 @@ obj_captcha& open_parental_gate(Game& game, eng::InstanceId requester, int ev) {
     return gate;
 }
 
+void offer_parental_gate(Game& game) {
+    game.parental_gate = [](Game& g, eng::InstanceId requester, int ev) { open_parental_gate(g, requester, ev); };
+}
+
 void close_parental_gates(Game& game) {
     eng::Runtime& rt = game.rt;
     std::vector<eng::InstanceId> doomed;

@@ -45,6 +45,9 @@ private:
 // Opens a gate for the requester, whose user event `ev` runs after a right answer.
 obj_captcha& open_parental_gate(Game& game, eng::InstanceId requester, int ev);
 
+// Offers the gate to the screens below the grown-ups' area (ask_parental_gate).
+void offer_parental_gate(Game& game);
+
 // Removes every gate with its answer buttons, locker and close button.
 void close_parental_gates(Game& game);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/input/modal_frame.h"
 #include "game/shell/bounding_box.h"
 #include "game/shell/builtin_sprites.h"
 
@@ -36,6 +37,9 @@ void obj_screen_locker::on_pressed() {
 }
 
 void obj_screen_locker::on_draw() {
+    // One dark layer however many panels stand (the parental gate in front of
+    // a dialog): only the front-most locker shades, over the panels behind it too.
+    if (depth > front_locker_depth(runtime())) return;
     if (const auto box = bounding_box(*this))
         runtime().graphics().fill_rect(box->left, box->top, box->right, box->bottom, 0, shade);
 }

@@ -2,6 +2,7 @@
 // The modal backdrop behind dialogs: it covers the whole visible area in
 // front of everything that exists, darkens it and catches every touch there;
 // a press runs user event `ev` of `obj` (a tap outside a dialog closes it).
+// Of several lockers only the front-most darkens.
 #include "game/input/mtObj.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include "burrowland/build_settings.h"
 #include "engine/text/text.h"
 #include "game/input/modal_frame.h"
+#include "game/input/parental_gate_request.h"
 #include "game/lang/text_sprite.h"
 #include "game/shell/builtin_sprites.h"
 #include "game/shell/load_sprite.h"
@@ -73,8 +74,12 @@ void obj_update_accept::on_create() {
 }
 
 void obj_update_accept::on_user_event(int n) {
-    if (n != button_action) return;
-    if (eng::Instance* o = runtime().find(offer)) o->event_user(obj_update_offer::accept_event);
+    // Taking the offer opens the browser: a grown-up's thing.
+    if (n == button_action) {
+        ask_parental_gate(game(), id());
+    } else if (n == parental_gate_passed) {
+        if (eng::Instance* o = runtime().find(offer)) o->event_user(obj_update_offer::accept_event);
+    }
 }
 
 void open_update_offer(Game& game, const std::string& version) {

@@ -38,7 +38,7 @@ private:
     int versions_ = eng::no_sprite;
 };
 
-// The button that takes the offer.
+// The button that takes the offer, past the parental gate.
 class obj_update_accept : public obj_btn {
     ENG_OBJECT(obj_update_accept, obj_btn)
 public:

@@ -78,6 +78,10 @@ public:
     // Routines that a subsystem offers by name to those below it (the actions
     // of dialog buttons), added when that subsystem comes into play.
     std::map<std::string, void (*)(Game&), std::less<>> routines;
+    // The parental gate, offered by the grown-ups' area to the screens below
+    // it: opens a gate whose right answer runs user event `ev` of the
+    // requester. Null until the grown-ups' area comes into play.
+    void (*parental_gate)(Game&, eng::InstanceId requester, int ev) = nullptr;
 };
 
 // Finds files of the game's file area on disk, for the sprite loaders.

@@ -9,6 +9,7 @@
 #include "game/audio/snd.h"
 #include "game/dialogs/obj_layout_editor.h"
 #include "game/grownups/obj_age_input_controller.h"
+#include "game/grownups/obj_captcha.h"
 #include "game/input/obj_bg.h"
 #include "game/input/obj_mtPool.h"
 #include "game/services/obj_event_manager.h"
@@ -51,6 +52,7 @@ void obj_start::on_create() {
     get_setting(gm);
 
     runtime().create<obj_age_input_controller>(0, 0, 0);
+    offer_parental_gate(gm);
 
     const auto os = gm.services.os;
     assets_init = os != eng::platform::Os::android;

@@ -29,10 +29,10 @@ inline HarnessOptions drawn(eng::platform::Os os = eng::platform::Os::desktop) {
 }
 
 // Boots into the house screen, with the cross-fade over, with the generated
-// dialog art and the built-in buttons.
+// dialog art, the built-in buttons and the parental gate's answer plates.
 inline void enter_house(Harness& h) {
     const fs::path art = fs::path(std::getenv("BURROW_BINARY_DIR")) / "assets";
-    for (const char* folder : {"UI", "builtin"})
+    for (const char* folder : {"UI", "builtin", "menu"})
         fs::copy(art / folder, h.assets() / folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     copy_layouts(h.assets() / "UI/layouts");
     h.boot();

@@ -6,6 +6,8 @@
 #include "engine/storage/secure_store.h"
 #include "game/dialogs/dialog_actions.h"
 #include "game/dialogs/scr_rate.h"
+#include "game/grownups/obj_capBtn.h"
+#include "game/grownups/obj_captcha.h"
 #include "game/shell/room_goto_ext.h"
 #include "game/shell/settings.h"
 #include "tests/game/dialogs/dialog_fixture.h"
@@ -88,14 +90,50 @@ TEST(RatingPrompt, AThirdStartThroughTheLanguageSelectionDoesNotAsk) {
     EXPECT_FALSE(rating_dialog_open(h));
 }
 
-TEST(RatingDialog, RateUsClosesTheDialogOpensTheStoreAndRemembersIt) {
+// The parental gate in front of the dialog, and where its right and a wrong answer stand.
+struct Gate {
+    game::obj_captcha* panel = nullptr;
+    const game::obj_capBtn* right = nullptr;
+    const game::obj_capBtn* wrong = nullptr;
+};
+Gate gate(Harness& h) {
+    Gate g{first<game::obj_captcha>(h)};
+    h.rt().each<game::obj_capBtn>(
+        [&](const game::obj_capBtn& b) { (g.panel && b.num == g.panel->num3 ? g.right : g.wrong) = &b; });
+    return g;
+}
+
+// The dialog's buttons lead out of the game, to the store and to the mail
+// program: a child reaches the dialog, so each asks for the parental gate.
+TEST(RatingDialog, RateUsOpensTheStoreOnlyPastTheParentalGate) {
     Harness h{drawn()};
     enter_house(h);
     game::open_dialog(h.game(), "rate_us");
     h.steps(2);
     h.tap(kRateX, kButtonsY);
     h.steps(10);
+    Gate g = gate(h);
+    ASSERT_NE(g.panel, nullptr);
+    EXPECT_LT(g.panel->depth, first<game::obj_dlg>(h)->depth);
+    EXPECT_TRUE(h.device.opened_urls.empty());
+
+    // A wrong answer: the gate goes, the dialog stays, nothing is opened.
+    h.tap(g.wrong->x, g.wrong->y);
+    h.steps(10);
+    EXPECT_EQ(count<game::obj_captcha>(h), 0);
+    EXPECT_TRUE(rating_dialog_open(h));
+    EXPECT_TRUE(h.device.opened_urls.empty());
+    EXPECT_EQ(h.g().setting.number("rate"), 0);
+
+    // The right answer: the store, the dialog closed, the link remembered.
+    h.tap(kRateX, kButtonsY);
+    h.steps(10);
+    g = gate(h);
+    ASSERT_NE(g.right, nullptr);
+    h.tap(g.right->x, g.right->y);
+    h.steps(10);
     EXPECT_EQ(dialog_instances(h), 0);
+    EXPECT_EQ(count<game::obj_captcha>(h), 0);
     // Every system but iOS links to the package in its store.
     EXPECT_EQ(h.device.opened_urls, std::vector<std::string>{"market://details?id=org.example.test"});
     EXPECT_EQ(h.g().setting.number("rate"), 1);
@@ -109,14 +147,20 @@ TEST(RatingDialog, TheStoreLinkOnIosIsTheGamesAppStorePage) {
     EXPECT_EQ(h.device.opened_urls, std::vector<std::string>{std::string(burrowland::build::app_store_url)});
 }
 
-TEST(RatingDialog, LeaveFeedbackGoesThroughThePlatformAndTheDialogStays) {
+TEST(RatingDialog, LeaveFeedbackGoesThroughTheGateAndThePlatformAndTheDialogStays) {
     Harness h{drawn()};
     enter_house(h);
     game::open_dialog(h.game(), "rate_us");
     h.steps(2);
     h.tap(kFeedbackX, kButtonsY);
     h.steps(10);
+    EXPECT_EQ(h.device.feedbacks, 0);
+    const Gate g = gate(h);
+    ASSERT_NE(g.right, nullptr);
+    h.tap(g.right->x, g.right->y);
+    h.steps(10);
     EXPECT_EQ(h.device.feedbacks, 1);
+    EXPECT_EQ(count<game::obj_captcha>(h), 0);
     EXPECT_TRUE(rating_dialog_open(h));
     EXPECT_EQ(h.g().setting.number("rate"), 0);
 }

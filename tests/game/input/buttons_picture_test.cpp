@@ -1,5 +1,6 @@
 // The shell's buttons as a player sees them, with the generated art: a row of
-// buttons, then a modal backdrop with a close button in front of it.
+// buttons, then a modal backdrop with a close button in front of it, then a
+// second backdrop.
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -49,12 +50,19 @@ TEST(ButtonsPicture, ButtonsAndTheModalBackdrop) {
     const eng::Image locked = h.game().renderer->read_window_pixels();
     eng::gfx::write_png(locked, (fs::path(std::getenv("BURROW_BINARY_DIR")) / "input_locked.png").string());
 
-    // Each button is drawn where it stands; the backdrop darkens them to 40 %.
+    // A second panel's backdrop in front of the first (the parental gate over a dialog).
+    h.rt().create<game::obj_screen_locker>(0, 0, 0);
+    h.steps(1);
+    const eng::Image locked_twice = h.game().renderer->read_window_pixels();
+
+    // Each button is drawn where it stands; the backdrop darkens them to 40 %,
+    // and two backdrops darken no more than one.
     for (const auto& [x, y] : {std::pair{48, 535}, std::pair{400, 300}, std::pair{600, 300}}) {
         SCOPED_TRACE(x);
         const int lit = brightness(pixel(buttons, x, y));
         EXPECT_GT(lit, 0);
         EXPECT_NEAR(brightness(pixel(locked, x, y)), lit * 0.4, 6);
+        EXPECT_NEAR(brightness(pixel(locked_twice, x, y)), lit * 0.4, 6);
     }
     EXPECT_GT(brightness(pixel(locked, 800, 150)), 0);
 }

@@ -7,6 +7,8 @@
 #include "engine/text/text.h"
 #include "game/dialogs/obj_dlg.h"
 #include "game/grownups/obj_age_input_window.h"
+#include "game/grownups/obj_capBtn.h"
+#include "game/grownups/obj_captcha.h"
 #include "game/house/obj_hamster_coming_soon.h"
 #include "game/input/obj_btn_close.h"
 #include "game/input/obj_screen_locker.h"
@@ -247,6 +249,34 @@ TEST(UpdateOffer, OnARatingStartItWaitsUntilTheRatingPromptHasClosed) {
     EXPECT_EQ(h.rt().count<game::obj_dlg>(), 0);
     EXPECT_EQ(h.rt().count<game::obj_update_offer>(), 1);
     EXPECT_EQ(h.rt().count<game::obj_screen_locker>(), 1);
+}
+
+// Taking the offer opens the browser: only past the parental gate.
+TEST(UpdateOffer, TakingItAsksForTheParentalGate) {
+    Harness h{grownups_testing::drawn()};
+    grownups_testing::enter_house(h);
+    h.update.offer("2.0.0");
+    h.steps(2);
+    const auto* take = h.rt().first<game::obj_update_accept>();
+    ASSERT_NE(take, nullptr);
+    const double take_x = take->x, take_y = take->y;
+    const auto answer = [&](bool right) {
+        grownups_testing::press_button(h, take_x, take_y);
+        const auto* gate = h.rt().first<game::obj_captcha>();
+        ASSERT_NE(gate, nullptr);
+        const game::obj_capBtn* chosen = nullptr;
+        h.rt().each<game::obj_capBtn>([&](const game::obj_capBtn& b) {
+            if ((b.num == gate->num3) == right) chosen = &b;
+        });
+        ASSERT_NE(chosen, nullptr);
+        grownups_testing::press_button(h, chosen->x, chosen->y);
+    };
+    answer(false);
+    EXPECT_TRUE(h.update.answers.empty());
+    EXPECT_EQ(h.rt().count<game::obj_update_offer>(), 1);
+    answer(true);
+    EXPECT_EQ(h.update.answers, std::vector<bool>{true});
+    EXPECT_EQ(h.rt().count<game::obj_update_offer>(), 0);
 }
 
 }  // namespace

@@ -59,12 +59,15 @@ struct Answers {
     std::string right, wrong;  // "tap X Y" lines
 };
 
-// The gate of a run is the same in every run with the same seed and the same
-// script up to its opening: a first run looks at it.
-inline Answers gate_answers(const fs::path& dir, std::vector<std::string> extra = {}) {
+// The gate of a run is the same in every run with the same seed, the same
+// data folder and the same script up to its opening: a first run looks at it,
+// on a copy of `data` when one is given.
+inline Answers gate_answers(const fs::path& dir, std::vector<std::string> extra = {},
+                            const std::string& opening = kOpenGate, const fs::path& data = {}) {
     const fs::path probe = dir / "probe";
     fs::create_directories(probe);
-    play(probe, kOpenGate + dump_to(probe / "gate.json"), std::move(extra));
+    if (!data.empty()) fs::copy(data, probe / "data", fs::copy_options::recursive);
+    play(probe, opening + dump_to(probe / "gate.json"), std::move(extra));
     const auto dump = read_json(probe / "gate.json");
     const auto gates = instances(dump, "obj_captcha");
     Answers a;

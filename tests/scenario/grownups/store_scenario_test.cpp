@@ -34,6 +34,12 @@ struct Starts {
         return p;
     }
     nlohmann::json house() const { return read_json(home / ("run" + std::to_string(count)) / "house.json"); }
+    // The parental gate that the script opens after the house screen is up, on the next start.
+    Answers gate(const std::string& script) const {
+        const fs::path probe = home / ("probe" + std::to_string(count + 1));
+        fs::remove_all(probe);
+        return gate_answers(probe, {}, "wait 30\n" + script, home / "data");
+    }
     bool rating_asked() const { return !instances(house(), "obj_dlg").empty(); }
 };
 
@@ -44,8 +50,16 @@ TEST(RatingScenario, TheThirdSixthAndNinthStartsAskAndNoneAfterTheLinkWasFollowe
         ASSERT_EQ(s.start().run.exit_code, 0);
         EXPECT_EQ(s.rating_asked(), run % 3 == 0) << "start " << run;
     }
-    const Played ninth = s.start(std::string(kRateUs) + "wait 12\n");
+    // "Rate us" asks for the parental gate: a wrong answer opens nothing, the right one the store.
+    const std::string to_gate = std::string(kRateUs) + "wait 12\n";
+    const std::string wrong_then_again =
+        to_gate + s.gate(to_gate).wrong + "wait 12\n" + dump_to(dir.path() / "wrong.json") + to_gate;
+    const Answers second = s.gate(wrong_then_again);
+    ASSERT_FALSE(second.right.empty());
+    const Played ninth = s.start(wrong_then_again + dump_to(dir.path() / "gate.json") + second.right + "wait 12\n");
     ASSERT_TRUE(s.rating_asked());
+    EXPECT_EQ(instances(read_json(dir.path() / "gate.json"), "obj_captcha").size(), 1u);
+    EXPECT_EQ(instances(read_json(dir.path() / "wrong.json"), "obj_dlg").size(), 1u) << "the dialog stays";
     const auto opened = calls(ninth, "open_url");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0]["url"], "market://details?id=" + std::string(build::package_name));
@@ -55,12 +69,15 @@ TEST(RatingScenario, TheThirdSixthAndNinthStartsAskAndNoneAfterTheLinkWasFollowe
     }
 }
 
-TEST(RatingScenario, LeaveFeedbackOpensTheFeedbackAddressAndTheDialogStays) {
+TEST(RatingScenario, LeaveFeedbackOpensTheFeedbackAddressPastTheGateAndTheDialogStays) {
     TempDir dir;
     Starts s{dir.path()};
     s.start();
     s.start();
-    const Played third = s.start(std::string(kLeaveFeedback) + "wait 12\n" + dump_to(dir.path() / "after.json"));
+    const std::string to_gate = std::string(kLeaveFeedback) + "wait 12\n";
+    const Answers answers = s.gate(to_gate);
+    ASSERT_FALSE(answers.right.empty());
+    const Played third = s.start(to_gate + answers.right + "wait 12\n" + dump_to(dir.path() / "after.json"));
     ASSERT_TRUE(s.rating_asked());
     const auto feedback = calls(third, "leave_feedback");
     ASSERT_EQ(feedback.size(), 1u);
