@@ -135,8 +135,9 @@ void obj_start::leave() {
         sprite_index = eng::no_sprite;
         free_builtin_sprite(gm, logo_sprite);
     }
-    // A replaced pack is fetched again only when it can be: offline, the
-    // installed one keeps speaking instead of the grid opening at every start.
+    // A pack that must be fetched again (replaced on the server, or gone) is
+    // fetched only when it can be: offline, the game speaks what it has
+    // instead of opening the grid at every start.
     if (gl.current_mod != "XX" && gl.current_mod != "en" && gm.services.device->network_available() &&
         pack_not_ready(gm.services.remote_assets->check("sound/" + gl.current_mod))) {
         gl.update_lang = true;
