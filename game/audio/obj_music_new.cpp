@@ -6,6 +6,7 @@
 #include "engine/storage/file_area.h"
 #include "engine/text/text.h"
 #include "game/audio/sound_folders.h"
+#include "game/shell/dump_fields.h"
 #include "game/shell/script_utils.h"
 
 namespace game {
@@ -40,6 +41,17 @@ void obj_music_new::on_room_end() {
     voices_held_ = false;
 }
 
+void obj_music_new::on_step() {
+    if (waiting_voice_.empty()) return;
+    if (!voice_playing()) {
+        const std::string name = std::move(waiting_voice_);
+        waiting_voice_.clear();
+        play_file_snd(name, true);
+    } else if (--voice_wait_ < 0) {
+        waiting_voice_.clear();
+    }
+}
+
 SoundHandle obj_music_new::load_file_snd(const std::string& name, bool voice, bool music, bool ignore_switches) {
     auto& table = voice ? streams_voices : streams_sounds;
     if (!ignore_switches && (music ? g().music : g().sound) == 0) return eng::audio::kNoSound;
@@ -57,12 +69,28 @@ SoundHandle obj_music_new::load_file_snd(const std::string& name, bool voice, bo
 
 SoundHandle obj_music_new::play_file_snd(const std::string& name, bool voice, bool loop, bool overlap, bool music,
                                          bool ignore_switches) {
-    if (voice && voices_held_) return eng::audio::kNoSound;
+    if (voice && (voices_held_ || voice_playing())) return eng::audio::kNoSound;
     const SoundHandle stream = load_file_snd(name, voice, music, ignore_switches);
     if (stream == eng::audio::kNoSound) return eng::audio::kNoSound;
     eng::audio::Mixer& mixer = game().mixer;
     if (!overlap && mixer.is_stream_playing(stream)) return eng::audio::kNoSound;
     return mixer.play(stream, play_priority, loop);
+}
+
+void obj_music_new::play_voice_after(const std::string& name, int wait) {
+    waiting_voice_.clear();
+    if (voice_playing()) {
+        waiting_voice_ = name;
+        voice_wait_ = wait;
+    } else {
+        play_file_snd(name, true);
+    }
+}
+
+bool obj_music_new::voice_playing() const {
+    const eng::audio::Mixer& mixer = game().mixer;
+    return std::any_of(streams_voices.begin(), streams_voices.end(),
+                       [&](const auto& entry) { return mixer.is_stream_playing(entry.second); });
 }
 
 bool obj_music_new::spared(const std::string& name) const {
@@ -74,6 +102,7 @@ bool obj_music_new::spared(const std::string& name) const {
 }
 
 void obj_music_new::_stop(const std::vector<std::string>& names, bool force) {
+    if (std::find(names.begin(), names.end(), waiting_voice_) != names.end()) waiting_voice_.clear();
     for (auto* table : {&streams_voices, &streams_sounds}) {
         for (const std::string& name : names) {
             const auto it = table->find(name);
@@ -84,7 +113,10 @@ void obj_music_new::_stop(const std::vector<std::string>& names, bool force) {
     }
 }
 
-void obj_music_new::_stop_voice() { _stop(names_of(streams_voices)); }
+void obj_music_new::_stop_voice() {
+    waiting_voice_.clear();
+    _stop(names_of(streams_voices));
+}
 
 void obj_music_new::_stop_sound() { _stop(names_of(streams_sounds)); }
 
@@ -133,6 +165,11 @@ void obj_music_new::on_draw() {
         gfx.draw_sprite(draw);
         y += debug_row;
     }
+}
+
+void obj_music_new::dump_fields(DumpFields& f) const {
+    Object::dump_fields(f);
+    f.add("waiting_voice", waiting_voice_);
 }
 
 obj_music_new& sound_manager(Game& game) {

@@ -26,12 +26,26 @@ class obj_music_new : public Object {
 public:
     void on_create() override;
     void on_room_end() override;
+    // Says the waiting voice line once the one before has ended.
+    void on_step() override;
     void on_draw() override;
+    void dump_fields(DumpFields& f) const override;
 
     // Starts the name at priority 10. Without `overlap`, nothing new starts
-    // while one of its instances plays. The new instance, or kNoSound.
+    // while one of its instances plays. A voice line never starts while
+    // another one plays: the hamster says one thing at a time, and a new
+    // reaction silences the line before with _stop_voice first. The new
+    // instance, or kNoSound.
     SoundHandle play_file_snd(const std::string& name, bool voice = false, bool loop = false, bool overlap = false,
                               bool music = false, bool ignore_switches = false);
+    // A voice line said as soon as no other plays: at once, or when the one
+    // playing ends within `wait` steps. Left out when the wait runs out, when
+    // the voice lines are stopped (a new reaction) or when the room ends; a
+    // later call takes the place of a line still waiting.
+    static constexpr int voice_wait = 2 * eng::Runtime::game_speed;
+    void play_voice_after(const std::string& name, int wait = voice_wait);
+    // Some voice line plays.
+    bool voice_playing() const;
     // The name's stream, opened from the first sound folder that holds it; kNoSound
     // when the switch is off or no file can be opened (the next call searches again).
     SoundHandle load_file_snd(const std::string& name, bool voice, bool music, bool ignore_switches);
@@ -55,6 +69,8 @@ public:
 private:
     bool spared(const std::string& name) const;
     bool voices_held_ = false;
+    std::string waiting_voice_;  // empty: none
+    int voice_wait_ = 0;         // steps it still waits
     // The overlay's label sprites by name, made once.
     std::map<std::string, int> debug_labels_;
 };

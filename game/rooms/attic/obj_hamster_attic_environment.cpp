@@ -178,13 +178,10 @@ void obj_hamster_attic_environment::on_animation_end() {
         piece.set(Furniture::close_idle);
         show_item_slots(true);
     } else if (piece.shows(Furniture::open)) {
+        // Not over another line: then the moment has passed.
         obj_hamster_attic_hamster* h = hamster();
-        obj_music_new& sounds = sound_manager(game());
-        const bool speaking = sounds._is_playing(attic::inspiration_at_opening) ||
-                              sounds._is_playing(attic::welcome_line) ||
-                              sounds._is_playing(attic::inspiration_after_actions);
-        if (anim_idx != attic::no_item && h && h->is_idle() && !speaking)
-            sounds.play_file_snd(attic::inspiration_at_opening, true);
+        if (anim_idx != attic::no_item && h && h->is_idle())
+            sound_manager(game()).play_file_snd(attic::inspiration_at_opening, true);
         piece.set(Furniture::open_idle);
     }
 }

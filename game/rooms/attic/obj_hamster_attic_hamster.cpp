@@ -96,7 +96,8 @@ void obj_hamster_attic_hamster::action_finished() {
     auto* prompt = runtime().first<prompt_controller>();
     if (prompt && static_cast<std::size_t>(anim_idx) < prompt->item_status.size())
         prompt->item_status[static_cast<std::size_t>(anim_idx)] = item_found;
-    if (actions.count(g().is_zooming)) sound_manager(game()).play_file_snd(attic::inspiration_after_actions, true);
+    // After the line of the item, if it still goes on.
+    if (actions.count(g().is_zooming)) sound_manager(game()).play_voice_after(attic::inspiration_after_actions);
     skeleton_animation_set("idle_0", 0, false);
     anim_idx = -1;
 }

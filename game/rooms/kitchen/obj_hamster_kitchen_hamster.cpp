@@ -39,8 +39,9 @@ void obj_hamster_kitchen_hamster::taste_verdict() {
         --delay_sound_taste;
         return;
     }
+    // After the food's name, if the hamster is still saying it.
     if (idx_food_sound != -1)
-        sound_manager(game()).play_file_snd(switch_food_tasty(idx_food_sound, runtime().random()), true);
+        sound_manager(game()).play_voice_after(switch_food_tasty(idx_food_sound, runtime().random()));
     is_need_delay = false;
     delay_sound_taste = verdict_delay;
 }
@@ -93,7 +94,7 @@ void obj_hamster_kitchen_hamster::meal_finished() {
         int n = prev_inspiration_idx;
         while (n == prev_inspiration_idx) n = runtime().random().irandom_range(1, inspiration_snd_count);
         prev_inspiration_idx = n;
-        sounds.play_file_snd(inspiration_line(), true);
+        sounds.play_voice_after(inspiration_line());
     }
     skeleton_animation_set("ham_idle_0", 0, true);
     // Once the back button was taken the room stays untouchable and the camera

@@ -130,10 +130,12 @@ protected:
         until_rest(n);
         ASSERT_EQ(anim(n), "open_idle") << n;
     }
-    // Skips to the last frames of the hamster's action and lets it end.
+    // Skips to the last frames of the hamster's action and lets it end. The
+    // item's line, which fits inside its action, is over by then.
     void finish_action() {
         game::obj_hamster_attic_hamster& ham = hamster();
         if (!ham.is_idle()) ham.skeleton_animation_set_frame(0, ham.skeleton_animation_get_frames() - 2);
+        game::sound_manager(h.game())._stop_voice();
         until_hamster_idle();
     }
     void until_hamster_idle() {

@@ -225,3 +225,67 @@ TEST(SoundManager, DebugOverlayMovesInFront) {
 }
 
 }  // namespace
+
+// The hamster says one thing at a time: a voice line never starts over
+// another; one that waits is said when the other ends, or left out.
+TEST(SoundManager, AVoiceLineNeverStartsOverAnother) {
+    AudioGame a;
+    a.add("sound/line_a.ogg", 1.0);
+    a.add("sound/line_b.ogg", 0.5);
+    a.add("misc/sound/fx.ogg", 0.5);
+    obj_music_new& m = a.boot();
+    ASSERT_NE(m.play_file_snd("line_a", true), kNoSound);
+    EXPECT_TRUE(m.voice_playing());
+    EXPECT_EQ(m.play_file_snd("line_b", true), kNoSound);
+    EXPECT_NE(m.play_file_snd("fx"), kNoSound);  // effects go on as ever
+    m._stop_voice();                             // a new reaction silences the line before
+    EXPECT_FALSE(m.voice_playing());
+    EXPECT_NE(m.play_file_snd("line_b", true), kNoSound);
+}
+
+struct WaitCase {
+    const char* label;
+    int wait;           // steps the line may wait
+    bool new_reaction;  // the voice lines are stopped meanwhile
+    bool said;
+};
+
+class VoiceWaits : public ::testing::TestWithParam<WaitCase> {};
+
+TEST_P(VoiceWaits, ALineThatWaitsIsSaidWhenTheOtherEndsOrLeftOut) {
+    const WaitCase c = GetParam();
+    AudioGame a;
+    a.add("sound/line_a.ogg", 1.0);  // 30 steps
+    a.add("sound/line_b.ogg", 0.5);
+    obj_music_new& m = a.boot();
+    ASSERT_NE(m.play_file_snd("line_a", true), kNoSound);
+    a.h.steps(10);
+    m.play_voice_after("line_b", c.wait);
+    EXPECT_FALSE(m._is_playing("line_b"));
+    if (c.new_reaction) {
+        a.h.steps(5);
+        m._stop_voice();
+    }
+    bool overlapped = false, said = false;
+    for (int i = 0; i < 60; ++i) {
+        a.h.steps(1);
+        overlapped |= m._is_playing("line_a") && m._is_playing("line_b");
+        said |= m._is_playing("line_b");
+    }
+    EXPECT_FALSE(overlapped);
+    EXPECT_EQ(said, c.said);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VoiceWaits,
+                         ::testing::Values(WaitCase{"within_the_wait", 30, false, true},
+                                           WaitCase{"past_the_wait", 10, false, false},
+                                           WaitCase{"a_new_reaction", 60, true, false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(SoundManager, AVoiceLineAfterNoneIsSaidAtOnce) {
+    AudioGame a;
+    a.add("sound/line_b.ogg", 0.5);
+    obj_music_new& m = a.boot();
+    m.play_voice_after("line_b");
+    EXPECT_TRUE(m._is_playing("line_b"));
+}
