@@ -10,12 +10,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/gfx/png.h"
+#include "game/rooms/attic/attic_layout.h"
 #include "tests/scenario/support/scenario.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+namespace attic = game::attic;
 using testing_support::TempDir;
 
 // Into the attic: the house screen's attic picture, then the zoom.
@@ -90,13 +92,72 @@ TEST(AtticScenario, TheClockAndTheMousetrapOnItsThirdPress) {
     TempDir dir;
     const std::string trap = std::string("tap ") + kMousetrap + "\nwait 3\n";
     const Played p = play(
-        std::string("tap ") + kClock + "\nwait 130\n" + trap + trap + dump(dir.path(), "two.json") + trap + "wait 10\n",
+        std::string("tap ") + kClock + "\nwait 175\n" + trap + trap + dump(dir.path(), "two.json") + trap + "wait 10\n",
         dir.path());
     EXPECT_EQ(count(p.heard, "item_3"), 1);
     EXPECT_EQ(count(p.heard, "snd_attic_cuckoo_clock"), 1);
     EXPECT_EQ(animation_in(dir.path() / "two.json", 0).rfind("idle_", 0), 0u);
     EXPECT_EQ(count(p.heard, "snd_attic_mousetrap"), 1);
     EXPECT_EQ(count(p.heard, "item_10"), 1);
+}
+
+// A voice line is a file of the top "sound/" folder of the assets or of a
+// voice pack's "sound/<code>/", never of a room's or the effects' folders.
+bool is_voice_line(const fs::path& file) {
+    const fs::path folder = file.parent_path();
+    if (file.string().find("/burrow_land/") != std::string::npos) return false;
+    return folder.filename() == "sound" || folder.parent_path().filename() == "sound";
+}
+
+struct Said {
+    std::string line;
+    std::int64_t from, to;  // steps: started, and ended or stopped
+};
+
+// Every voice line of a trace with the steps it was heard in.
+std::vector<Said> voice_lines_said(const fs::path& trace) {
+    std::vector<Said> said;
+    std::map<int, std::size_t> playing;  // by the play's id
+    for (const nlohmann::json& ev : scenario::json_lines(trace)) {
+        const std::string what = ev.value("ev", "");
+        if (what == "play" && is_voice_line(ev.value("file", ""))) {
+            playing[ev["id"]] = said.size();
+            said.push_back({ev["name"], ev["t"], -1});
+        } else if ((what == "end" || what == "stop") && playing.count(ev["id"])) {
+            said[playing[ev["id"]]].to = ev["t"];
+        }
+    }
+    return said;
+}
+
+// The hamster says one thing at a time, through three old machines and the
+// lines that come with them: the inkwell's at frame 190 of a long action, then
+// the alarm clock's and the inspiration after it, then the camera's.
+TEST(AtticScenario, NoTwoVoiceLinesAreHeardAtOnce) {
+    TempDir dir;
+    // A tap on a box's lift rectangle lifts it and puts it back; the next one opens the box.
+    auto take = [](const char* at, const char* on_the_way) {
+        return std::string("tap ") + at + "\nwait 3\ntap " + at + "\nwait 20\ndown 0 " + at + "\nwait 2\nmove 0 " +
+               on_the_way + "\nwait 2\nmove 0 512 330\nwait 2\nup 0\n";
+    };
+    const std::string inkwell =
+        "tap 809 285\nwait 20\ndown 0 809 285\nwait 2\nmove 0 600 350\nwait 2\n"
+        "move 0 512 330\nwait 2\nup 0\nwait 460\n";
+    const auto run = scenario::play(
+        dir.path(),
+        enter_attic + inkwell + take("685 42", "600 200") + "wait 260\n" + take("126 440", "300 380") + "wait 250\n",
+        {"--window", "1024x575", "--seed", "5"});
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    const std::vector<Said> said = voice_lines_said(run.trace);
+    std::vector<std::string> lines;
+    for (const Said& s : said) lines.push_back(s.line);
+    for (const char* line : {"item_6", "item_16", attic::inspiration_after_actions, "item_2"})
+        EXPECT_EQ(count(lines, line), 1) << line;
+    for (std::size_t i = 0; i < said.size(); ++i) {
+        EXPECT_GE(said[i].to, 0) << said[i].line << " never ended";
+        for (std::size_t j = i + 1; j < said.size(); ++j)
+            EXPECT_LE(said[i].to, said[j].from) << said[j].line << " started over " << said[i].line;
+    }
 }
 
 // The share of pixels in [x0, x1) x [y0, y1) whose colour differs by more than a few levels.

@@ -207,6 +207,38 @@ std::string Skeleton::json_text(const std::string& images_folder) const {
     return root.dump(1, '\t') + "\n";
 }
 
+namespace {
+
+// Calls `visit` with the time of every key of the animation (const or not).
+template <class AnimationT, class Visit>
+void each_key_time(AnimationT& a, Visit visit) {
+    for (auto& [bone, t] : a.bones)
+        for (auto* keys : {&t.rotate, &t.translate, &t.scale})
+            for (auto& k : *keys) visit(k.time);
+    for (auto& [slot, t] : a.slots) {
+        for (auto& k : t.attachment) visit(k.time);
+        for (auto& k : t.rgba) visit(k.time);
+    }
+}
+
+}  // namespace
+
+double duration(const Animation& a) {
+    double last = 0;
+    each_key_time(a, [&](double time) { last = std::max(last, time); });
+    return last;
+}
+
+void stretch_to(Animation& a, double seconds) {
+    const double now = duration(a);
+    if (seconds < now - 1e-9)
+        throw std::logic_error("an animation of " + std::to_string(now) + " s cannot last " + std::to_string(seconds) +
+                               " s");
+    if (now <= 0) return;
+    const double factor = seconds / now;
+    each_key_time(a, [&](double& time) { time *= factor; });
+}
+
 void Skeleton::settle(const std::vector<std::string>& group) {
     std::map<std::string, BoneTimelines> bone_rest;
     std::map<std::string, SlotTimelines> slot_rest;

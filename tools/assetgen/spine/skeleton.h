@@ -72,6 +72,12 @@ struct Outline {
     std::vector<double> points;
 };
 
+// How long an animation lasts: the time of its last key.
+double duration(const Animation& a);
+// Plays the whole animation slower, every key later in proportion, so that
+// it lasts `seconds`; throws when that is shorter than it lasts now.
+void stretch_to(Animation& a, double seconds);
+
 class Skeleton {
 public:
     void add_bone(Bone bone);

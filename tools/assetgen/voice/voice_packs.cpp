@@ -9,6 +9,8 @@
 #include "engine/platform/pack_index.h"
 #include "engine/platform/sha256.h"
 #include "tools/assetgen/job_runner.h"
+#include "tools/assetgen/sound/ogg_vorbis.h"
+#include "tools/assetgen/voice/line_windows.h"
 #include "tools/assetgen/voice/speak_line.h"
 
 namespace assetgen::voice {
@@ -40,10 +42,14 @@ OutFiles build_voice_packs(const std::vector<VoiceLine>& lines, const fs::path& 
             const std::string key = cache_key(line, code, serial_path);
             used.insert(key);
             jobs.push_back({code + "/" + file, [=] {
-                                if (fs::exists(cache / key))
-                                    return OutFiles{{code + "/" + file, read_all(cache / key)}};
-                                OutFiles out{{code + "/" + file, spoken_ogg(line, code, serial_path)}};
-                                write_files(cache, {{key, out[0].bytes}});
+                                OutFiles out;
+                                if (fs::exists(cache / key)) {
+                                    out = {{code + "/" + file, read_all(cache / key)}};
+                                } else {
+                                    out = {{code + "/" + file, spoken_ogg(line, code, serial_path)}};
+                                    write_files(cache, {{key, out[0].bytes}});
+                                }
+                                check_line_fits(line, code, sound::decode_ogg(out[0].bytes).seconds());
                                 return out;
                             }});
         }

@@ -62,6 +62,15 @@ constexpr RoomRect painted_rect(const game::attic::ItemRect& r) {
             art::kRoomCentreY + r.bottom};
 }
 
+// How long the hamster's action with each item lasts, in seconds: until the
+// item's line is over in every language, the line being said from the
+// action's start (the inkwell's from its frame 190 on). The voice generators
+// check it for every line they speak. Each action's motion is played slower
+// to fill its time.
+inline constexpr std::array<double, kItemCount> kActionSeconds{
+    5.8, 7.5, 5.4, 6.9, 6.5, 7.6, 14.4, 8.2, 5.8, 5.9, 6.3, 7.6, 9.0, 7.2, 5.6, 8.2, 7.7,
+};
+
 // The piece that holds an item, or 0.
 constexpr int piece_of_item(int item) {
     for (int n = 1; n <= kPieceCount; ++n)

@@ -787,7 +787,11 @@ spine::Skeleton explorer_hamster() {
     spine::Skeleton s = art::hamster_skeleton(explorer_outfit(), kStance);
     add_effect_bones(s);
     idles(s);
-    for (int item = 0; item < kItemCount; ++item) kActions[item](s.animation("action_" + std::to_string(item)));
+    for (int item = 0; item < kItemCount; ++item) {
+        Animation& a = s.animation("action_" + std::to_string(item));
+        kActions[item](a);
+        spine::stretch_to(a, kActionSeconds[std::size_t(item)]);
+    }
     wrong(s.animation("wrong"));
     add_effect_slots(s);
     s.settle(s.animation_names());

@@ -5,12 +5,13 @@
 // "idle_2"), acts out each of the seventeen old machines ("action_0" to
 // "action_16": the gramophone plays, the fan blows, the Tesla coil crackles,
 // the lamp glows...) and shakes its head at a box ("wrong").
+#include "tools/assetgen/rooms/attic/attic_art.h"
 #include "tools/assetgen/spine/skeleton.h"
 
 namespace assetgen::attic {
 
-// The inkwell's action lasts longer than the frame at which its line is said.
-inline constexpr double kInkwellSeconds = 7.2;
+// The inkwell's action: a long letter, then the letter shown while its line is said.
+inline constexpr double kInkwellSeconds = kActionSeconds[game::attic::inkwell_item];
 
 spine::Skeleton explorer_hamster();  // burrow_land.json
 

@@ -78,9 +78,11 @@ constexpr std::pair<double, double> hint_point(int item) {
 inline constexpr double kHamsterFeetY = 470;
 
 // How long each action lasts, in seconds: past its voice frame by enough for
-// the line to be said before the hamster goes back to idling.
+// the line to be said, in every language, before the hamster goes back to
+// idling (the voice generators check it for every line they speak); the
+// hamster cheers until then.
 inline constexpr std::array<double, kItemCount> kActionSeconds{
-    11.3, 7.5, 12.2, 5.6, 10.6, 5.2, 6.2, 9.0, 4.6, 5.6, 6.1, 8.3, 7.5, 10.9, 5.6, 5.5,
+    15.1, 9.9, 15.2, 8.3, 12.2, 6.2, 7.6, 10.1, 7.8, 8.8, 8.8, 12.8, 11.1, 13.0, 8.4, 9.3,
 };
 
 }  // namespace assetgen::garage

@@ -74,4 +74,12 @@ inline constexpr std::array<ItemLook, kItemCount> kItemLooks{{
     {48, 48},   // 15 ball
 }};
 
+// How long each exercise lasts, in seconds. The item's line, said from the
+// tap on, is over before it in every language (the voice generators check it
+// for every line they speak); the exercise lasts past the camera's
+// one-second approach.
+inline constexpr std::array<double, kItemCount> kActionSeconds{
+    3.6, 3.7, 3.8, 3.7, 3.7, 3.6, 3.8, 3.7, 3.6, 3.6, 3.8, 3.8, 3.6, 3.7, 3.8, 3.6,
+};
+
 }  // namespace assetgen::gym

@@ -434,7 +434,11 @@ spine::Skeleton sport_hamster() {
     void (*exercises[])(Animation&) = {dumbbells,     fitball,    scooter,       skateboard, crossfit_box, barbell,
                                        mat,           hoop,       skipping_rope, expander,   ab_roller,    foam_roller,
                                        jumping_shoes, kettlebell, ribbon,        ball};
-    for (int item = 0; item < gym::kItemCount; ++item) exercises[item](s.animation("action_" + std::to_string(item)));
+    for (int item = 0; item < gym::kItemCount; ++item) {
+        Animation& a = s.animation("action_" + std::to_string(item));
+        exercises[item](a);
+        spine::stretch_to(a, gym::kActionSeconds[std::size_t(item)]);
+    }
     wrong(s.animation("wrong"));
     s.settle(s.animation_names());
     return s;

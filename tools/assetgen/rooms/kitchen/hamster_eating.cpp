@@ -17,7 +17,6 @@ namespace {
 
 using spine::Ease;
 
-constexpr double kEatSeconds = 3.0;
 constexpr std::uint32_t kWhite = 0xffffffff, kQueasy = 0xc8f0b4ff;
 
 // The hamster sits low on the floor, below the ovens of the counter behind
@@ -99,6 +98,7 @@ void idle_animations(spine::Skeleton& s) {
 void eating_animation(spine::Skeleton& s, int food) {
     spine::Animation& a = s.animation("ham_" + std::to_string(food));
     const kitchen::Taste taste = kitchen::kFoods.at(std::size_t(food)).taste;
+    const double meal = kitchen::meal_seconds(taste);
     const int bites = 3 + food % 3;
     const double chew_end = 1.7, bite = chew_end / bites;
     a.slots["food"].attachment = {{0, "food_" + std::to_string(food)}, {chew_end, std::nullopt}};
@@ -127,11 +127,8 @@ void eating_animation(spine::Skeleton& s, int food) {
     a.bones["paw_l"].translate.push_back({chew_end + 0.3, 0, 0});
     a.bones["paw_r"].translate.push_back({chew_end + 0.3, 0, 0});
     for (const char* cheek : {"cheek_l", "cheek_r"})
-        a.bones[cheek].scale = {{0, 1, 1},
-                                {chew_end * 0.8, 1.4, 1.3},
-                                {chew_end + 0.3, 1.45, 1.35},
-                                {kEatSeconds - 0.3, 1, 1},
-                                {kEatSeconds, 1, 1}};
+        a.bones[cheek].scale = {
+            {0, 1, 1}, {chew_end * 0.8, 1.4, 1.3}, {chew_end + 0.3, 1.45, 1.35}, {meal - 0.3, 1, 1}, {meal, 1, 1}};
 
     // The verdict, shown as the hamster says it.
     const double v = chew_end + 0.15;
@@ -139,25 +136,25 @@ void eating_animation(spine::Skeleton& s, int food) {
         eyes(a, v, "happy");
         a.slots["mouth"].attachment.push_back({v, "smile"});
         a.bones["body"].translate = {{0, 0, 0},       {v, 0, 0},         {v + 0.25, 0, 30},
-                                     {v + 0.5, 0, 0}, {v + 0.75, 0, 14}, {kEatSeconds, 0, 0}};
+                                     {v + 0.5, 0, 0}, {v + 0.75, 0, 14}, {meal, 0, 0}};
         a.bones["head"].rotate.push_back({v + 0.4, 6});
-        a.bones["head"].rotate.push_back({kEatSeconds, 0});
+        a.bones["head"].rotate.push_back({meal, 0});
     } else {
         eyes(a, v, "squint");
         a.slots["mouth"].attachment.push_back({v, "yuck"});
         // A shiver from head to toe.
         for (int i = 0; i < 6; ++i)
             a.bones["head"].rotate.push_back({v + 0.1 + i * 0.12, i % 2 ? 5.0 : -5.0, 0, Ease::linear});
-        a.bones["head"].rotate.push_back({kEatSeconds, 0});
+        a.bones["head"].rotate.push_back({meal, 0});
         // Spoiled: the whole face turns queasy green, the fur round the eyes, the cheeks and the ears too.
         if (taste == kitchen::Taste::spoiled)
             for (const char* part : {"head", "lid_l", "lid_r", "cheek_l", "cheek_r", "ear_l", "ear_r"})
                 a.slots[part].rgba = {
-                    {0, kWhite}, {v, kWhite}, {v + 0.3, kQueasy}, {kEatSeconds - 0.2, kQueasy}, {kEatSeconds, kWhite}};
+                    {0, kWhite}, {v, kWhite}, {v + 0.3, kQueasy}, {meal - 0.2, kQueasy}, {meal, kWhite}};
     }
-    eyes(a, kEatSeconds - 0.05, nullptr);
-    a.slots["mouth"].attachment.push_back({kEatSeconds - 0.05, "smile"});
-    a.bones["head"].translate.push_back({kEatSeconds, 0, 0});
+    eyes(a, meal - 0.05, nullptr);
+    a.slots["mouth"].attachment.push_back({meal - 0.05, "smile"});
+    a.bones["head"].translate.push_back({meal, 0, 0});
 }
 
 }  // namespace

@@ -128,4 +128,20 @@ inline constexpr std::array<double, kFoodCount> kFoodDrop = [] {
     return drop;
 }();
 
+// The hamster's verdict on a food comes this long into the meal (one second
+// and two steps: the countdown is tested below 0 before it is decreased).
+inline constexpr double kVerdictAt = (30 + 2) / 30.0;
+
+// How long a meal lasts, in seconds, by the food's taste: until its verdict,
+// the longest one in every language, is over (the voice generators check it
+// for every line they speak). The face that tells the taste stays till then.
+constexpr double meal_seconds(Taste taste) {
+    switch (taste) {
+        case Taste::tasty: return 5.5;
+        case Taste::not_tasty: return 5.2;
+        case Taste::spoiled: return 5.4;
+    }
+    return 5.5;
+}
+
 }  // namespace assetgen::kitchen
