@@ -155,8 +155,8 @@ public:
 
 private:
     struct UpdateStep {
-        // Compute a bone; apply a constraint; start a bone from its local pose.
-        enum Kind : std::uint8_t { bone, constraint, local_pose } kind;
+        // Compute a bone from its applied pose; apply a constraint.
+        enum Kind : std::uint8_t { bone, constraint } kind;
         int index;
     };
     // The skins combined into `skin_` and the order of updates that follows.

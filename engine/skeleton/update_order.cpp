@@ -69,12 +69,9 @@ void Skeleton::build_update_order() {
                 }
             }
         }
-        // An IK constraint sets its child bone itself, from the child's local pose
-        // when nothing computed the child before; the others read their bones first.
-        const size_t read_first = c.kind == ConstraintKind::ik ? 1 : c.bones.size();
-        for (size_t k = 0; k < read_first; ++k) sort_bone(c.bones[k]);
-        if (c.kind == ConstraintKind::ik && c.bones.size() == 2 && !sorted[static_cast<size_t>(c.bones[1])])
-            update_order_.push_back({UpdateStep::local_pose, c.bones[1]});
+        // Every constraint reads its bones' world transforms first: one that
+        // changes nothing (an IK at mix 0) leaves them as they are.
+        for (const int bone : c.bones) sort_bone(bone);
         update_order_.push_back({UpdateStep::constraint, static_cast<int>(i)});
         for (const int bone : c.bones) reset_children(bone);
         for (const int bone : c.bones) sorted[static_cast<size_t>(bone)] = 1;
@@ -84,9 +81,7 @@ void Skeleton::build_update_order() {
 
 void Skeleton::update_bone(int index) {
     BonePose& bone = bones_[static_cast<size_t>(index)];
-    // Only constraints read the applied pose.
-    if (!data_->constraints.empty()) bone.applied = bone.local;
-    world_from_local(data_->bones[static_cast<size_t>(index)], bone.local, parent_of(index), bone);
+    world_from_local(data_->bones[static_cast<size_t>(index)], bone.applied, parent_of(index), bone);
 }
 
 void Skeleton::update_applied(int index) {
@@ -95,13 +90,13 @@ void Skeleton::update_applied(int index) {
 }
 
 void Skeleton::update_world_transform() {
+    // A bone computed again after a constraint on an ancestor keeps what an
+    // earlier constraint did to it: it starts from its applied pose, which is
+    // its animated one until a constraint changes it.
+    for (BonePose& bone : bones_) bone.applied = bone.local;
     for (const UpdateStep& step : update_order_) {
         if (step.kind == UpdateStep::bone) {
             update_bone(step.index);
-            continue;
-        }
-        if (step.kind == UpdateStep::local_pose) {
-            bones_[static_cast<size_t>(step.index)].applied = bones_[static_cast<size_t>(step.index)].local;
             continue;
         }
         const ConstraintData& c = data_->constraints[static_cast<size_t>(step.index)];

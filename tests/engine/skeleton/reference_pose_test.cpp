@@ -24,6 +24,8 @@ struct PoseFixture {
     const char* rule;
 };
 constexpr PoseFixture kFixtures[] = {
+    {"ik-mix-zero-child", "two-bone IK at mix 0 leaves the child to its own local pose"},
+    {"constraint-order-ancestor", "a later constraint on an ancestor keeps an earlier one's result"},
     {"bezier-curves", "bezier curves of every timeline kind as the editor samples them"},
 };
 
