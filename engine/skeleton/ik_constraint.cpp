@@ -22,18 +22,19 @@ struct Reach {
     float distance(float phi) const { return std::hypot(tip_x(phi), tip_y(phi)); }
 };
 
-// The child's angle for which the tip lies `distance` from the parent, on the
-// side of the bend direction; the nearest one when out of reach.
-float solve_bend(const Reach& r, float distance, int bend) {
+// The child's angle for which the tip lies at the squared distance `dd` from
+// the parent, on the side of the bend direction; the nearest one when out of reach.
+float solve_bend(const Reach& r, float dd, int bend) {
     const bool uniform = std::fabs(r.k.a - r.k.d) < 1e-5f && std::fabs(r.k.b) < 1e-5f && std::fabs(r.k.c) < 1e-5f;
     const float to_child = std::hypot(r.cx, r.cy), child_angle = degrees_of(r.cy, r.cx);
     if (uniform && std::fabs(r.k.a) > 1e-6f) {
-        // Law of cosines in the parent's space.
+        // Law of cosines, the sides scaled with the parent.
         if (to_child * r.length == 0) return child_angle;
-        const float d = distance / std::fabs(r.k.a);
-        const float cos = (d * d - to_child * to_child - r.length * r.length) / (2 * to_child * r.length);
+        const float l1 = to_child * std::fabs(r.k.a), l2 = r.length * std::fabs(r.k.a);
+        const float cos = (dd - l1 * l1 - l2 * l2) / (2 * l1 * l2);
         return child_angle + static_cast<float>(bend) * std::acos(std::clamp(cos, -1.0f, 1.0f)) / radians_per_degree;
     }
+    const float distance = std::sqrt(dd);
     // A stretched or sheared parent: the tip runs on an ellipse; search it from
     // its farthest point towards its nearest along the bend direction.
     float far = 0, near = 0;
@@ -60,12 +61,19 @@ float solve_bend(const Reach& r, float distance, int bend) {
     return far + static_cast<float>(bend) * (lo + hi) / 2;
 }
 
-// The distance the bones aim for: inside `softness` of full reach they slow
-// down, reaching it only when the target is `softness` beyond.
-float soften(float distance, float reach, float softness) {
-    if (softness <= 0 || distance <= reach - softness) return distance;
-    const float p = std::min(1.0f, (distance - (reach - softness)) / (2 * softness));
-    return reach - softness + softness * (1 - (1 - p) * (1 - p));
+// The squared distance to the target (tx, ty) that the bones aim for: inside
+// `softness` of full reach the target is drawn in towards them, so that they
+// slow down, reaching full reach only when it is `softness` beyond.
+float softened(float& tx, float& ty, float reach, float softness) {
+    const float dd = tx * tx + ty * ty;
+    if (softness <= 0) return dd;
+    const float distance = std::sqrt(dd), beyond = distance - reach + softness;
+    if (beyond <= 0) return dd;
+    const float p = std::min(1.0f, beyond / (softness * 2)) - 1;
+    const float pull = (beyond - softness * (1 - p * p)) / distance;
+    tx -= pull * tx;
+    ty -= pull * ty;
+    return tx * tx + ty * ty;
 }
 
 }  // namespace
@@ -100,22 +108,28 @@ void Skeleton::apply_ik(const ConstraintData& c, const ConstraintValues& v) {
     BonePose& child = bones_[static_cast<size_t>(second)];
     const BoneData& child_data = data_->bones[static_cast<size_t>(second)];
     BoneLocal& cl = child.applied;
+    // A parent scaled unevenly, or one that may stretch, bends the child about
+    // the parent's axis: the child's own offset across it counts as none.
+    const bool even = std::fabs(std::fabs(l.scale_x) - std::fabs(l.scale_y)) <= 1e-4f;
+    if (!even || v.stretch) cl.y = 0;
     Reach reach{local_axes(l, 0), cl.x, cl.y, child_data.length * cl.scale_x};
     const float full = std::fabs(reach.k.a) > 0 || std::fabs(reach.k.c) > 0
                            ? std::hypot(reach.k.a, reach.k.c) * (std::hypot(cl.x, cl.y) + std::fabs(reach.length))
                            : 0;
-    // Softness is measured in the world; the solution in the frame of the parent's rotation.
-    const float world_distance = std::hypot(dx, dy);
-    const float frame_per_world = world_distance > 0 ? to_target / world_distance : 1;
-    float distance = soften(to_target, full, v.softness * frame_per_world);
-    if (v.stretch && full > 1e-4f && to_target > full) {
-        const float s = (to_target / full - 1) * mix + 1;
+    // Softness is measured where the parent turns, scaled with the two bones.
+    const float softness = v.softness * std::fabs(l.scale_x) * (std::fabs(cl.scale_x) + 1) / 2;
+    float tx = frame.x, ty = frame.y;
+    const float dd = softened(tx, ty, full, softness);
+    // Only an even parent stretches, and only towards a target the softened
+    // reach falls short of; the child then goes straight on from it.
+    const bool stretched = v.stretch && even && full > 1e-4f && dd > full * full;
+    if (stretched) {
+        const float s = (std::sqrt(dd) / full - 1) * mix + 1;
         l.scale_x *= s;
         if (c.uniform) l.scale_y *= s;
         reach.k = local_axes(l, 0);
-        distance = to_target;
     }
-    const float phi = solve_bend(reach, distance, v.bend_direction < 0 ? -1 : 1);
+    const float phi = stretched ? degrees_of(cl.y, cl.x) : solve_bend(reach, dd, v.bend_direction < 0 ? -1 : 1);
     const float parent_rotation =
         degrees_of(frame.y, frame.x) - degrees_of(reach.tip_y(phi), reach.tip_x(phi)) + frame.rotation_offset;
     l.rotation += wrap_degrees(parent_rotation - l.rotation) * mix;

@@ -25,6 +25,8 @@ struct PoseFixture {
 };
 constexpr PoseFixture kFixtures[] = {
     {"ik-mix-zero-child", "two-bone IK at mix 0 leaves the child to its own local pose"},
+    {"ik-two-bone-stretch", "no stretch with softness or a non-uniformly scaled parent; the child's y counts as 0"},
+    {"ik-softness-scaled", "IK softness scales with the bones' ancestors"},
     {"constraint-order-ancestor", "a later constraint on an ancestor keeps an earlier one's result"},
     {"bezier-curves", "bezier curves of every timeline kind as the editor samples them"},
 };
