@@ -138,7 +138,10 @@ void Skeleton::draw_list(DrawList& out) const {
             }
             for (const int index : *triangles) batch->indices.push_back(first + index);
         }
-        if (clipper_.active() && slot == clip_end) clipper_.end();
+        // A slot that shows a clipping attachment ends no clipping: one whose end
+        // is its own slot clips to the end of the draw order.
+        const bool clipping_slot = a && a->kind == AttachmentKind::clipping;
+        if (clipper_.active() && slot == clip_end && !clipping_slot) clipper_.end();
     }
     clipper_.end();
 }

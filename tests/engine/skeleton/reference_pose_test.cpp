@@ -29,6 +29,7 @@ constexpr PoseFixture kFixtures[] = {
     {"ik-softness-scaled", "IK softness scales with the bones' ancestors"},
     {"constraint-order-ancestor", "a later constraint on an ancestor keeps an earlier one's result"},
     {"bezier-curves", "bezier curves of every timeline kind as the editor samples them"},
+    {"clipping-end-own-slot", "a clipping that ends at its own slot clips to the end of the draw order"},
 };
 
 struct BoneExpected {
