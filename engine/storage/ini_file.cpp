@@ -1,9 +1,14 @@
 #include "engine/storage/ini_file.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
 
+#include "engine/core/log.h"
+#include "engine/core/printable.h"
+#include "engine/core/regular_file.h"
+#include "engine/storage/move_aside.h"
 #include "engine/storage/text_file.h"
 
 namespace eng::storage {
@@ -31,6 +36,14 @@ std::string_view strip_comment(std::string_view line) {
     return line;
 }
 
+// UTF-8 with no control characters but tabs and line ends.
+bool is_text(std::string_view text) {
+    std::string plain(text);
+    std::replace_if(
+        plain.begin(), plain.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
+    return printable(plain) == plain;
+}
+
 std::optional<double> to_number(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     double value = 0;
@@ -48,26 +61,42 @@ std::string from_number(double value) {
 }  // namespace
 
 IniFile IniFile::load(const FileArea& area, std::string_view rel) {
-    const auto text = read_text(area, rel);
-    return text ? parse(*text) : IniFile{};
+    const auto path = area.find(rel);
+    if (!path) return {};
+    // Not read at all when it is larger than such a file ever is.
+    const auto text = read_regular_file(*path, max_ini_bytes);
+    bool damaged = !text;
+    IniFile ini = text ? parse(*text, &damaged) : IniFile{};
+    if (!damaged) return ini;
+    std::optional<std::filesystem::path> kept;
+    if (*path == area.writable(rel)) kept = move_aside(*path);
+    log::line(std::string(rel) + " is damaged or not a settings file" +
+              (kept ? ", kept as " + kept->filename().string() : std::string()));
+    return {};
 }
 
-IniFile IniFile::parse(std::string_view text) {
+IniFile IniFile::parse(std::string_view text, bool* damaged) {
     IniFile ini;
     std::string section;
+    bool unknown = !is_text(text);
     while (!text.empty()) {
         const auto end = text.find('\n');
         const std::string_view line = trim(strip_comment(text.substr(0, end)));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.empty()) continue;  // blank, or a comment
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
             section = trim(line.substr(1, line.size() - 2));
             continue;
         }
         const auto equals = line.find('=');
-        if (equals == std::string_view::npos || equals == 0) continue;
-        const std::string_view key = trim(line.substr(0, equals));
-        if (!key.empty()) ini.set_string(section, key, unquote(trim(line.substr(equals + 1))));
+        const std::string_view key = equals == std::string_view::npos ? "" : trim(line.substr(0, equals));
+        if (key.empty()) {
+            unknown = true;
+            continue;
+        }
+        ini.set_string(section, key, unquote(trim(line.substr(equals + 1))));
     }
+    if (damaged) *damaged = unknown;
     return ini;
 }
 

@@ -3,9 +3,12 @@
 //   [consent]
 //   init=1
 // Reading is tolerant: comments after ; or #, spaces around names and values,
-// CRLF line ends and values in double quotes are accepted, and a line that is
-// none of these is skipped. Saving writes the sections and keys in the order
-// they were first seen or set, values as they stand; comments are not kept.
+// CRLF line ends and values in double quotes are accepted. Parsing skips a
+// line that is none of these; loading takes such a file for damaged (cut off,
+// or not of this format at all), as it does one that is not text or is larger
+// than such a file ever is, and keeps it aside. Saving writes the sections and
+// keys in the order they were first seen or set, values as they stand;
+// comments are not kept.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,11 +18,18 @@
 
 namespace eng::storage {
 
+// Larger than any settings file of the game: not read at all, and kept aside.
+inline constexpr std::size_t max_ini_bytes = 64 * 1024;
+
 class IniFile {
 public:
-    // Empty when the file is missing or unreadable.
+    // Empty when the file is missing, unreadable or damaged; a damaged one in
+    // the writable root is moved aside (move_aside.h), so that saving does not
+    // write over it.
     static IniFile load(const FileArea& area, std::string_view rel);
-    static IniFile parse(std::string_view text);
+    // `damaged` (when given) tells whether a line was none of the known forms,
+    // or the text has bytes that are no text.
+    static IniFile parse(std::string_view text, bool* damaged = nullptr);
 
     // The fallback when the key is absent or, for get_real, not a number.
     double get_real(std::string_view section, std::string_view key, double fallback) const;

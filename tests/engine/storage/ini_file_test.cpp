@@ -88,6 +88,43 @@ TEST(IniFile, SetValuesAreWrittenAndReadBack) {
     EXPECT_EQ(back.get_string("texts", "name", ""), "Hamster");
 }
 
+// A file cut off, of another format or far too large is kept aside, never
+// written over, and reads as empty; a whole one is read as it stands.
+TEST(IniFile, ADamagedFileIsKeptAsideAndReadsAsEmpty) {
+    log::set_quiet(true);
+    struct Case {
+        const char* what;
+        std::string text;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"whole", "; written by hand\n[consent]\n  init = 1\n\n", false},
+        {"cut off in its section", "[cons", true},
+        {"cut off in a key", "[consent]\nin", true},
+        {"a key without a name", "[consent]\n=1\n", true},
+        {"not text", std::string("[consent]\ninit=1\n\0\x01\x02", 20), true},
+        {"not UTF-8", "[consent]\ninit=\xff\xfe\n", true},
+        {"far too large", "[consent]\ninit=1\n" + std::string(max_ini_bytes, ' '), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder temp;
+        const FileArea area(temp / "data", temp / "assets");
+        const auto path = temp / "data/consent_info";
+        ASSERT_TRUE(write_file_atomic(path, c.text));
+        IniFile ini = IniFile::load(area, "consent_info");
+        EXPECT_EQ(ini.get_real("consent", "init", 0), c.damaged ? 0 : 1);
+        ini.set_real("consent", "init", 1);
+        ASSERT_TRUE(ini.save(area, "consent_info"));
+        const auto kept = moved_aside(path);
+        ASSERT_EQ(kept.size(), c.damaged ? 1u : 0u);
+        if (c.damaged) {
+            EXPECT_EQ(read_regular_file(kept.front()), c.text) << "kept as it was";
+        }
+        EXPECT_EQ(IniFile::load(area, "consent_info").get_real("consent", "init", 0), 1);
+    }
+}
+
 TEST(IniFile, RefusedPathNeitherLoadsNorSaves) {
     log::set_quiet(true);
     TempFolder temp;
