@@ -43,10 +43,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An asset folder holds the built-in sprites and sounds that every run starts with.
+// An asset folder holds the built-in sprites and sounds that every run starts
+// with, among them the placeholders that stand in for any broken asset:
+// without them a start shows nothing but error notices.
+constexpr const char* asset_folder_signs[] = {"builtin/spr_gear.png", "builtin/skeleton_fake.json"};
+
 bool is_asset_folder(const std::string& dir) {
     std::error_code ec;
-    return fs::is_directory(fs::path(dir) / "builtin", ec);
+    for (const char* sign : asset_folder_signs)
+        if (!fs::is_regular_file(fs::path(dir) / sign, ec)) return false;
+    return true;
 }
 
 // The window system the game can open a window on: a start without one says
@@ -96,7 +102,8 @@ int run(const Options& o, const char* argv0) {
     }
 
     if (!is_asset_folder(assets)) {
-        std::fprintf(stderr, "--assets: %s is not an asset folder (it has no builtin/ folder)\n", assets.c_str());
+        std::fprintf(stderr, "--assets: %s is not an asset folder (it has no %s and %s)\n", assets.c_str(),
+                     asset_folder_signs[0], asset_folder_signs[1]);
         return 2;
     }
 
@@ -236,6 +243,8 @@ int run(const Options& o, const char* argv0) {
         if (away) {
             if (!o.headless && !runner) window.wait_for_events();
             next_frame = clock::now();
+            // A script's frames away count as steps, so that --frames bounds them too.
+            if (state == game::ScriptRunner::State::background) ++steps;
             continue;
         }
         game.step();

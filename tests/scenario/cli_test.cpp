@@ -55,6 +55,17 @@ TEST(Cli, BadCommandLinesExitWithTwo) {
     }
 }
 
+// The game's exit code, or -1 (and the game ended) when it is still running after 10 s.
+int exit_code_within_10s(const scenario::Started& game) {
+    int status = 0;
+    for (int i = 0; i < 1000; ++i) {
+        if (::waitpid(game.pid, &status, WNOHANG) == game.pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        ::usleep(10000);
+    }
+    scenario::kill_game(game);
+    return -1;
+}
+
 // A trace named on the command line is a regular file or a new one: a FIFO
 // would hold the game in open() for ever, a folder or a device would take the
 // lines silently.
@@ -68,14 +79,7 @@ TEST(Cli, TracesGoOnlyToRegularFiles) {
             const scenario::Started game = scenario::start_game(
                 dir / "out.txt",
                 {"--headless", "--frames", "5", "--data-dir", (dir / "data").string(), flag, target.string()});
-            int status = 0;
-            for (int i = 0; i < 1000 && ::waitpid(game.pid, &status, WNOHANG) == 0; ++i) ::usleep(10000);
-            if (::waitpid(game.pid, &status, WNOHANG) == 0) {
-                scenario::kill_game(game);
-                ADD_FAILURE() << "still running after 10 s";
-                continue;
-            }
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
+            EXPECT_EQ(exit_code_within_10s(game), 2);
             const std::string output = eng::read_regular_file(game.log).value_or("");
             EXPECT_NE(output.find(std::string(flag) + ": "), std::string::npos) << output;
             EXPECT_NE(output.find(target.string()), std::string::npos) << output;
@@ -83,6 +87,27 @@ TEST(Cli, TracesGoOnlyToRegularFiles) {
     }
     EXPECT_TRUE(fs::is_fifo(dir / "fifo"));
     EXPECT_TRUE(fs::is_empty(dir / "folder"));
+}
+
+TEST(Cli, AnAssetFolderWithoutItsBuiltInPlaceholdersIsRefused) {
+    TempDir dir;
+    fs::create_directories(dir / "assets/builtin");
+    const std::string args =
+        "--headless --frames 5 --data-dir " + (dir / "data").string() + " --assets " + (dir / "assets").string();
+    for (const char* file : {"", "builtin/spr_gear.png"}) {
+        if (*file) std::ofstream(dir / "assets" / file) << "a picture";
+        const scenario::Run r = burrowland(dir, args);
+        EXPECT_EQ(r.exit_code, 2) << file << r.output;
+        EXPECT_NE(r.output.find("is not an asset folder"), std::string::npos) << r.output;
+    }
+}
+
+TEST(Cli, FramesInTheBackgroundCountTowardsTheFrames) {
+    TempDir dir;
+    const std::string script = write_script(dir, "wait 2\nbackground 1000000000\nwait 2\n");
+    const scenario::Started game = scenario::start_game(
+        dir / "out.txt", {"--headless", "--frames", "60", "--data-dir", (dir / "data").string(), "--script", script});
+    EXPECT_EQ(exit_code_within_10s(game), 0);
 }
 
 TEST(Cli, AnEmptyDataFolderIsRefused) {
