@@ -29,11 +29,14 @@
 #include "engine/platform/desktop_remote_config.h"
 #include "engine/platform/desktop_update.h"
 #include "engine/platform/http_fetch.h"
+#include "engine/platform/locale.h"
 #include "engine/platform/voice_packs.h"
 #include "engine/storage/data_folder_lock.h"
 #include "engine/storage/file_area.h"
 #include "game/house/render_cover.h"
 #include "game/input/room_touch.h"
+#include "game/lang/device_language.h"
+#include "game/lang/ui_text_table.h"
 #include "game/shell/game.h"
 #include "game/shell/script_runner.h"
 #include "game/start/rooms.h"
@@ -157,8 +160,13 @@ int run(const Options& o, const char* argv0) {
     std::optional<eng::platform::CallTrace> trace;
     if (!o.platform_trace.empty()) trace.emplace(o.platform_trace);
     eng::platform::CallTrace* traced = trace ? &*trace : nullptr;
+    // The environment may ask for several languages: the first the game has, as gettext would take it.
     const std::string lang =
-        eng::platform::language_of_locale(o.device_lang.empty() ? eng::platform::environment_locale() : o.device_lang);
+        o.device_lang.empty()
+            ? eng::platform::preferred_language(
+                  eng::platform::environment_languages(),
+                  [](std::string_view code) { return game::is_game_language(game::game_code_of(code)); })
+            : eng::platform::language_of_locale(o.device_lang);
     eng::platform::DesktopDevice device(lang, !o.offline,
                                         {std::string(build::package_name), std::string(build::web_store_url),
                                          std::string(build::feedback_url), !o.headless},

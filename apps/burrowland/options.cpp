@@ -16,7 +16,7 @@
 #include "apps/burrowland/paths.h"
 #include "burrowland/build_settings.h"
 #include "engine/core/log.h"
-#include "engine/platform/desktop.h"
+#include "engine/platform/locale.h"
 #include "game/dialogs/dialog_layouts.h"
 
 namespace app {
@@ -123,7 +123,8 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
     cli.add_option("--os", os, "The system to behave as: desktop, android or ios (default desktop)")
         ->check(CLI::IsMember({"desktop", "android", "ios"}));
     cli.add_option("--device-lang", out.device_lang,
-                   "The device's language: a code or a locale (de, EN, pt-BR, de_DE.UTF-8; default: the locale's)");
+                   "The device's language: a code or a locale (de, EN, pt-BR, de_DE.UTF-8; default: as gettext takes "
+                   "it from LANGUAGE, LC_ALL, LC_MESSAGES and LANG)");
     cli.add_option(
         "--pack-url", out.pack_url,
         "Where the voice packs are: an http, https or file URL (default " + default_packs_dir(argv[0]) + ")");

@@ -2,32 +2,10 @@
 
 #include <SDL.h>
 
-#include <cctype>
-#include <cstdlib>
 
 #include "engine/core/log.h"
 
 namespace eng::platform {
-
-std::optional<std::string> parse_locale_language(std::string_view locale) {
-    if (locale == "C" || locale.starts_with("C.") || locale.starts_with("POSIX")) return "en";
-    const auto letter = [&](std::size_t i) { return i < locale.size() && std::isalpha((unsigned char)locale[i]); };
-    if (!letter(0) || !letter(1) || letter(2)) return std::nullopt;
-    if (locale.size() > 2 && std::string_view("_-.@").find(locale[2]) == std::string_view::npos) return std::nullopt;
-    std::string code;
-    for (char c : locale.substr(0, 2)) code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return code;
-}
-
-std::string language_of_locale(std::string_view locale) { return parse_locale_language(locale).value_or("en"); }
-
-std::string environment_locale() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* v = std::getenv(name);
-        if (v && *v) return v;
-    }
-    return {};
-}
 
 void DesktopDevice::keep_screen_on(bool on) {
     if (on)

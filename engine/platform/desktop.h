@@ -10,16 +10,6 @@
 
 namespace eng::platform {
 
-// The language of a locale name as a device reports it: the two letters
-// before any region, script or encoding, in lower case ("EN" -> "en",
-// "de_DE.UTF-8" -> "de", "pt-BR" -> "pt", "C" and "POSIX" -> "en"); nothing
-// for a name that starts with no two-letter language.
-std::optional<std::string> parse_locale_language(std::string_view locale);
-// The same, with "en" for an empty or malformed name.
-std::string language_of_locale(std::string_view locale);
-// The locale of the environment (LC_ALL, LC_MESSAGES, LANG, in that order).
-std::string environment_locale();
-
 // The address the desktop hands to the browser for an address the game opens:
 // http, https and mailto as they are, a store link "market://details?id=P" as
 // the store's web page of P; "" for anything else, which is not opened.

@@ -3,6 +3,7 @@
 // language code where the two differ (older systems name Hebrew "iw" and
 // Indonesian "in").
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -10,5 +11,7 @@ class Game;
 
 std::string device_language(const Game& game);
 std::string device_lang_code(const Game& game);
+// The game's code for a language as a system names it.
+std::string game_code_of(std::string_view system);
 
 }  // namespace game
