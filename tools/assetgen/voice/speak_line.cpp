@@ -11,10 +11,10 @@ std::string asset_path(const VoiceLine& line) { return "sound/" + line.name + ".
 std::string pack_file(const VoiceLine& line) { return line.pack_name + ".ogg"; }
 
 std::string spoken_ogg(const VoiceLine& line, const std::string& code, const std::string& serial_path) {
+    const Speech said = speech(line, code);
     sound::VoiceSettings settings;
-    settings.voice = espeak_voice(code);
-    return sound::levelled_ogg(sound::speak(line.words.at(code), settings), sound::Kind::voice,
-                               sound::serial_for(serial_path));
+    settings.voice = said.voice;
+    return sound::levelled_ogg(sound::speak(said.text, settings), sound::Kind::voice, sound::serial_for(serial_path));
 }
 
 }  // namespace assetgen::voice

@@ -5,22 +5,36 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/platform/pack_index.h"
 
 namespace assetgen::voice {
 namespace {
 
-// The languages and the espeak-ng voices that speak them.
+// The languages and the espeak-ng voices that speak them: their written
+// words, and their spoken forms (Chinese ones are pinyin with tone numbers).
 struct Language {
     const char* code;
     const char* voice;
+    const char* spoken_voice;
 };
 constexpr Language kLanguages[] = {
-    {"en", "en"}, {"ru", "ru"}, {"ar", "ar"}, {"de", "de"}, {"es", "es"}, {"fa", "fa"},  {"fr", "fr-fr"},
-    {"he", "he"}, {"id", "id"}, {"it", "it"}, {"ko", "ko"}, {"nl", "nl"}, {"pl", "pl"},  {"pt", "pt-br"},
-    {"ro", "ro"}, {"th", "th"}, {"tr", "tr"}, {"uk", "uk"}, {"vi", "vi"}, {"zh", "cmn"},
+    {"en", "en", "en"}, {"ru", "ru", "ru"},       {"ar", "ar", "ar"},       {"de", "de", "de"},
+    {"es", "es", "es"}, {"fa", "fa", "fa"},       {"fr", "fr-fr", "fr-fr"}, {"he", "he", "he"},
+    {"id", "id", "id"}, {"it", "it", "it"},       {"ko", "ko", "ko"},       {"nl", "nl", "nl"},
+    {"pl", "pl", "pl"}, {"pt", "pt-br", "pt-br"}, {"ro", "ro", "ro"},       {"th", "th", "th"},
+    {"tr", "tr", "tr"}, {"uk", "uk", "uk"},       {"vi", "vi", "vi"},       {"zh", "cmn", "cmn-latn-pinyin"},
 };
+
+// The row of a spoken form: the code, this, then what espeak-ng is given.
+constexpr std::string_view kSpokenSuffix = ".spoken";
+
+const Language& language(const std::string& code) {
+    for (const Language& l : kLanguages)
+        if (code == l.code) return l;
+    throw std::runtime_error("no voice for the language " + code);
+}
 
 // A name in double quotes at the start of `rest`; moves `rest` past it.
 std::string quoted(std::string& rest, const std::string& where) {
@@ -50,10 +64,11 @@ const std::vector<std::string>& languages() {
     return codes;
 }
 
-std::string espeak_voice(const std::string& code) {
-    for (const Language& l : kLanguages)
-        if (code == l.code) return l.voice;
-    throw std::runtime_error("no voice for the language " + code);
+Speech speech(const VoiceLine& line, const std::string& code) {
+    const Language& l = language(code);
+    if (const auto spoken = line.spoken.find(code); spoken != line.spoken.end())
+        return {spoken->second, l.spoken_voice};
+    return {line.words.at(code), l.voice};
 }
 
 std::vector<VoiceLine> parse_voice_lines(const std::string& text, const std::string& file) {
@@ -81,14 +96,19 @@ std::vector<VoiceLine> parse_voice_lines(const std::string& text, const std::str
             continue;
         }
         const std::size_t blank = row.find(' ');
-        const std::string code = row.substr(0, blank);
+        std::string code = row.substr(0, blank);
+        const bool spoken = code.ends_with(kSpokenSuffix);
+        if (spoken) code.resize(code.size() - kSpokenSuffix.size());
         if (std::find(languages().begin(), languages().end(), code) == languages().end())
             throw std::runtime_error(where + ": unknown language \"" + code + "\"");
         if (lines.empty()) throw std::runtime_error(where + ": words before the first name");
         const std::string words = blank == std::string::npos ? "" : row.substr(blank + 1);
         if (words.empty()) throw std::runtime_error(where + ": no words");
-        if (!lines.back().words.emplace(code, words).second)
-            throw std::runtime_error(where + ": " + code + " twice for \"" + lines.back().name + "\"");
+        VoiceLine& line = lines.back();
+        if (spoken && !line.words.count(code))
+            throw std::runtime_error(where + ": the spoken form of " + code + " comes before its words");
+        if (!(spoken ? line.spoken : line.words).emplace(code, words).second)
+            throw std::runtime_error(where + ": " + row.substr(0, blank) + " twice for \"" + line.name + "\"");
     }
     if (!lines.empty()) check_complete(lines.back());
     return lines;

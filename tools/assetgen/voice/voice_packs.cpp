@@ -19,8 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string cache_key(const VoiceLine& line, const std::string& code, const std::string& serial_path) {
-    return eng::platform::sha256_hex(std::string(kSpeechRecipe) + '\n' + espeak_voice(code) + '\n' + serial_path +
-                                     '\n' + line.words.at(code)) +
+    const Speech said = speech(line, code);
+    return eng::platform::sha256_hex(std::string(kSpeechRecipe) + '\n' + said.voice + '\n' + serial_path + '\n' +
+                                     said.text) +
            ".ogg";
 }
 
