@@ -205,7 +205,7 @@ void obj_hamster_camera::on_draw() {
     eng::Graphics& gfx = runtime().graphics();
     const house::CameraConstants& s = constants();
     if (bg_cover_alpha > 0)
-        gfx.draw_sprite({.sprite = own_cover_, .x = x + s.own_cover_dx, .y = y, .alpha = bg_cover_alpha});
+        gfx.draw_sprite({.sprite = own_cover_, .x = x, .y = y, .alpha = bg_cover_alpha});
     const eng::View& v = runtime().view();
     if (s.black_bars && black_lines_height > 0) {
         gfx.fill_rect(v.x, v.y, v.x + v.width, v.y + black_lines_height, 0, 1);

@@ -17,7 +17,6 @@ struct CameraConstants {
     double anchor_x, anchor_y;  // the house-screen point the room's corner comes from
     double house_origin_x, house_origin_y;  // the house picture's point drawn at the camera's position
     std::string_view own_cover_name;        // the cache name of the room's own cover
-    double own_cover_dx;                    // where the own cover is drawn, from the camera's position
     double sign_scale;                      // the coming-soon sign's scale, times cover_scale
     double sign_offset;                     // the sign below its opening's centre
     double cover_step;                      // the cover's growth per frame
@@ -49,28 +48,28 @@ inline constexpr std::array<HouseRoom, house_room_count> house_rooms{{
     {"attic", "rm_hamster_attic", "burrow_land/attic/", "burrow_land/attic/sound/", 23, -84, 3.59,
      "attic_bg_cover.png", "spr_hamster_room_attic",
      {.zoom = 3.6, .anchor_x = 394, .anchor_y = 123.5, .house_origin_x = 744, .house_origin_y = 316,
-      .own_cover_name = "spr_attic_bg_cover", .own_cover_dx = -5, .sign_scale = 0.9, .sign_offset = 25.2,
+      .own_cover_name = "spr_attic_bg_cover", .sign_scale = 0.9, .sign_offset = 25.2,
       .cover_step = 0.4, .small_move_frames = 0, .small_move_waits = false, .black_bars = false,
       .blocks_touch_while_moving = false, .fits_view = false, .leaves_through_hamster = false,
       .back_stops_voice = true}},
     {"kitchen", "rm_hamster_kitchen", "burrow_land/kitchen/", "burrow_land/kitchen/sound/", -143, 81, 4.5,
      "kitchen_bg_cover.png", "spr_hamster_room_kitchen",
      {.zoom = 4.5, .anchor_x = 255, .anchor_y = 304.7, .house_origin_x = 577, .house_origin_y = 481,
-      .own_cover_name = "spr_kitchen_bg_cover", .own_cover_dx = 0, .sign_scale = 0.9, .sign_offset = 31.5,
+      .own_cover_name = "spr_kitchen_bg_cover", .sign_scale = 0.9, .sign_offset = 31.5,
       .cover_step = 0.5, .small_move_frames = 60, .small_move_waits = false, .black_bars = true,
       .blocks_touch_while_moving = true, .fits_view = true, .leaves_through_hamster = true,
       .back_stops_voice = false}},
     {"gym", "rm_hamster_gym", "burrow_land/gym/", "burrow_land/gym/sounds/", 188, 81, 4.48, "gym_bg_cover.png",
      "spr_hamster_room_gym",
      {.zoom = 4.5, .anchor_x = 586, .anchor_y = 304.7, .house_origin_x = 908, .house_origin_y = 481,
-      .own_cover_name = "spr_gym_bg_cover", .own_cover_dx = 0, .sign_scale = 0.9, .sign_offset = 31.5,
+      .own_cover_name = "spr_gym_bg_cover", .sign_scale = 0.9, .sign_offset = 31.5,
       .cover_step = 0.5, .small_move_frames = 30, .small_move_waits = true, .black_bars = false,
       .blocks_touch_while_moving = false, .fits_view = false, .leaves_through_hamster = true,
       .back_stops_voice = false}},
     {"garage", "rm_hamster_garage", "burrow_land/garage/", "burrow_land/garage/sound/", -143, 214, 4.5,
      "garage_bg_cover.png", "spr_hamster_room_garage",
      {.zoom = 4.5, .anchor_x = 255, .anchor_y = 438, .house_origin_x = 577, .house_origin_y = 614,
-      .own_cover_name = "spr_garage_bg_cover", .own_cover_dx = 0, .sign_scale = 1, .sign_offset = 31.5,
+      .own_cover_name = "spr_garage_bg_cover", .sign_scale = 1, .sign_offset = 31.5,
       .cover_step = 0.5, .small_move_frames = 0, .small_move_waits = false, .black_bars = false,
       .blocks_touch_while_moving = false, .fits_view = false, .leaves_through_hamster = false,
       .back_stops_voice = false}},
