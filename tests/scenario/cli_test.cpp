@@ -11,6 +11,7 @@
 #include "engine/core/regular_file.h"
 #include "engine/gfx/png.h"
 #include "tests/scenario/support/scenario.h"
+#include "tests/support/png_header.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -108,6 +109,30 @@ TEST(Cli, FramesInTheBackgroundCountTowardsTheFrames) {
     const scenario::Started game = scenario::start_game(
         dir / "out.txt", {"--headless", "--frames", "60", "--data-dir", (dir / "data").string(), "--script", script});
     EXPECT_EQ(exit_code_within_10s(game), 0);
+}
+
+// A house picture of 16384 x 16384 (an artist's slip of a zero) would take a
+// gigabyte; the game takes it for broken, as it does any other bad asset.
+TEST(Cli, APictureLargerThanTheGameCanUseIsABrokenAsset) {
+    TempDir dir;
+    const fs::path picture = dir / "data/burrow_land/home/house.png";
+    fs::create_directories(picture.parent_path());
+    const std::vector<char> png = testing_support::png_header_only(16384, 16384);
+    std::ofstream(picture, std::ios::binary).write(png.data(), static_cast<std::streamsize>(png.size()));
+    const fs::path dump = dir / "house.json";
+    const std::string script = write_script(dir, "wait 30\nexpect room rm_menu\ndump " + dump.string() + "\n");
+    const scenario::Run run =
+        burrowland(dir, "--headless --device-lang en --data-dir " + (dir / "data").string() + " --script " + script);
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    const auto state = nlohmann::json::parse(std::ifstream(dump));
+    for (const auto& inst : state["instances"]) {
+        if (inst["object"] == "obj_hamster_home_ctrl") {
+            EXPECT_EQ(inst["sprite"], "builtin/spr_gear");
+        }
+    }
+    const std::string log = eng::read_regular_file(dir / "data/crash.log").value_or("");
+    EXPECT_NE(log.find("sprite load error: burrow_land/home/house.png"), std::string::npos) << log;
+    EXPECT_NE(log.find("too large (16384 x 16384"), std::string::npos) << log;
 }
 
 TEST(Cli, AnEmptyDataFolderIsRefused) {

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/gfx/png.h"
 #include "tests/engine/gfx/gfx_test_support.h"
+#include "tests/support/png_header.h"
 
 namespace eng::gfx::test {
 namespace {
@@ -24,30 +25,6 @@ std::string write_file(const std::string& name, const std::vector<char>& bytes) 
 std::vector<char> read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A PNG of that size with no pixels: its header chunk and its end chunk, each
-// whole and of the right checksum.
-std::vector<char> header_only(std::uint32_t w, std::uint32_t h) {
-    std::vector<char> png{'\x89', 'P', 'N', 'G', '\r', '\n', '\x1A', '\n'};
-    const auto be32 = [&](std::uint32_t v) {
-        for (int k = 24; k >= 0; k -= 8) png.push_back(static_cast<char>(v >> k));
-    };
-    const auto chunk = [&](const char* type, const std::vector<char>& data) {
-        be32(static_cast<std::uint32_t>(data.size()));
-        const std::size_t start = png.size();
-        png.insert(png.end(), type, type + 4);
-        png.insert(png.end(), data.begin(), data.end());
-        be32(static_cast<std::uint32_t>(
-            crc32(0, reinterpret_cast<const Bytef*>(png.data() + start), static_cast<uInt>(png.size() - start))));
-    };
-    std::vector<char> ihdr;
-    for (const std::uint32_t v : {w, h})
-        for (int k = 24; k >= 0; k -= 8) ihdr.push_back(static_cast<char>(v >> k));
-    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA, not interlaced
-    chunk("IHDR", ihdr);
-    chunk("IEND", {});
-    return png;
 }
 
 // Where the data of the file's first IDAT chunk begins (its length 8 bytes before).
@@ -124,9 +101,9 @@ TEST(SpriteLoading, FailuresGiveNoSpriteAndOneDebugLine) {
         {"truncated", write_file("truncated.png", truncated), 1},
         {"damaged", write_file("damaged.png", damaged(bytes, false)), 1},
         {"more frames than columns", good, 17},
-        {"wider than 8192", write_file("wide.png", header_only(16384, 16384)), 1},
-        {"taller than 8192", write_file("tall.png", header_only(10, 8193)), 1},
-        {"more than 64 million pixels", write_file("many.png", header_only(8192, 7813)), 1},
+        {"wider than 8192", write_file("wide.png", testing_support::png_header_only(16384, 16384)), 1},
+        {"taller than 8192", write_file("tall.png", testing_support::png_header_only(10, 8193)), 1},
+        {"more than 64 million pixels", write_file("many.png", testing_support::png_header_only(8192, 7813)), 1},
     };
     for (const Case& c : cases) {
         log::Capture capture;
@@ -142,7 +119,7 @@ TEST(SpriteLoading, PicturesUpTo8192ASideAnd64MillionPixelsAreTaken) {
     auto r = headless(16, 16);
     ASSERT_NE(r, nullptr);
     for (const auto& [w, h] : {std::pair{8192u, 7812u}, std::pair{7812u, 8192u}, std::pair{8192u, 1u}}) {
-        const int sprite = r->load_png(write_file("large.png", header_only(w, h)), 1);
+        const int sprite = r->load_png(write_file("large.png", testing_support::png_header_only(w, h)), 1);
         ASSERT_GE(sprite, 0) << w << " x " << h;
         EXPECT_EQ(r->sprite_width(sprite), static_cast<int>(w));
     }
