@@ -64,8 +64,9 @@ public:
     // that shows it itself switches it off.
     virtual void set_auto_present(bool on) = 0;
     virtual bool auto_present() const = 0;
-    // Post-drawing straight onto the window, in window pixels.
-    virtual void window_draw_stretched(int sprite, double x, double y, double w, double h, bool blend) = 0;
+    // Post-drawing straight onto the window, in window pixels: blended at `alpha`, or copied.
+    virtual void window_draw_stretched(int sprite, double x, double y, double w, double h, double alpha,
+                                       bool blend) = 0;
     // Where the room's picture is shown in the window, and the picture drawn
     // there (blended at `alpha`, or copied).
     virtual PicturePlacement picture_placement() const = 0;
@@ -161,7 +162,7 @@ public:
     void end_frame() override {}
     void set_auto_present(bool on) override { auto_present_ = on; }
     bool auto_present() const override { return auto_present_; }
-    void window_draw_stretched(int, double, double, double, double, bool) override {}
+    void window_draw_stretched(int, double, double, double, double, double, bool) override {}
     void window_draw_surface(double, bool) override {}
     PicturePlacement picture_placement() const override { return {}; }
     void clear(int, double) override {}

@@ -45,11 +45,12 @@ void RendererGraphics::end_room_drawing() {
     window_draw_surface(1, false);
 }
 
-void RendererGraphics::window_draw_stretched(int sprite, double x, double y, double w, double h, bool blend) {
+void RendererGraphics::window_draw_stretched(int sprite, double x, double y, double w, double h, double alpha,
+                                             bool blend) {
     const bool was = r_.blend();
     r_.set_blend(blend);
     r_.draw_sprite_stretched(sprite, 0, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
-                             static_cast<float>(h));
+                             static_cast<float>(h), 16777215, static_cast<float>(alpha));
     r_.set_blend(was);
 }
 

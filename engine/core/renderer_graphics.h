@@ -18,7 +18,7 @@ public:
     void end_frame() override { r_.flip(); }
     void set_auto_present(bool on) override { r_.set_auto_present(on); }
     bool auto_present() const override { return r_.auto_present(); }
-    void window_draw_stretched(int sprite, double x, double y, double w, double h, bool blend) override;
+    void window_draw_stretched(int sprite, double x, double y, double w, double h, double alpha, bool blend) override;
     void window_draw_surface(double alpha, bool blend) override;
     PicturePlacement picture_placement() const override { return r_.surface_placement(); }
     void clear(int colour, double alpha) override { r_.clear(colour, static_cast<float>(alpha)); }

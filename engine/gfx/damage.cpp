@@ -65,6 +65,44 @@ void Damage::add_rect(int x0, int y0, int x1, int y1) {
     for (int y = std::max(y0, 0); y < std::min(y1, height()); ++y) add(y, x0, x1);
 }
 
+void Damage::add(const Damage& other) {
+    for (int y = 0; y < std::min(height(), other.height()); ++y) {
+        for (const Interval& s : other.row(y)) add(y, s.begin, s.end);
+    }
+}
+
+std::vector<Damage::Rect> Damage::rectangles(std::size_t most) const {
+    std::vector<Rect> out;
+    // The fewer the rectangles, the more undamaged pixels they take in: bands twice as tall until they are few enough.
+    for (int band = 16;; band *= 2) {
+        Damage bands;
+        bands.reset(w_, (height() + band - 1) / band);
+        for (int y = 0; y < height(); ++y) {
+            for (const Interval& s : row(y)) bands.add(y / band, s.begin, s.end);
+        }
+        out.clear();
+        std::vector<std::size_t> above, here;  // the rectangles that reach the band before, and this one
+        for (int b = 0; b < bands.height(); ++b) {
+            const int top = b * band, bottom = std::min(top + band, height());
+            here.clear();
+            for (const Interval& s : bands.row(b)) {
+                const auto same = std::find_if(above.begin(), above.end(), [&](std::size_t i) {
+                    return out[i].x == s.begin && out[i].w == s.end - s.begin;
+                });
+                if (same != above.end()) {
+                    out[*same].h = bottom - out[*same].y;
+                    here.push_back(*same);
+                } else {
+                    here.push_back(out.size());
+                    out.push_back({s.begin, top, s.end - s.begin, bottom - top});
+                }
+            }
+            std::swap(above, here);
+        }
+        if (out.size() <= most || band >= height()) return out;
+    }
+}
+
 std::int64_t Damage::pixels(int y0, int y1) const {
     std::int64_t n = 0;
     for (int y = std::max(y0, 0); y < std::min(y1, height()); ++y) {

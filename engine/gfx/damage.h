@@ -24,6 +24,8 @@ public:
     void add(int row, int x0, int x1);
     // The rectangle [x0, x1) x [y0, y1), clipped to the target.
     void add_rect(int x0, int y0, int x1, int y1);
+    // Every pixel of another damage of the same target.
+    void add(const Damage& other);
 
     int width() const { return w_; }
     int height() const { return static_cast<int>(rows_.size()); }
@@ -34,6 +36,14 @@ public:
     // Damaged pixels of the rows [y0, y1).
     std::int64_t pixels(int y0, int y1) const;
     bool empty() const { return pixels(0, height()) == 0; }
+
+    struct Rect {
+        int x, y, w, h;
+    };
+    // At most `most` rectangles that cover every damaged pixel (and a few more):
+    // rows taken together in bands, each band's intervals, bands with the same
+    // intervals one rectangle.
+    std::vector<Rect> rectangles(std::size_t most) const;
 
 private:
     static constexpr std::size_t kSpansPerRow = 6;

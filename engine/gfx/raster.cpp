@@ -434,12 +434,14 @@ Interval row_span(const Triangle& t, int py, int w) {
 
 void draw_rows(const Triangle& t, const PixelView& target, int row_from, int row_to, const Damage* clip) {
     const SpanFn fn = span_for(t.mode, t.tint);
-    const int last = std::min({row_to, t.row_end, target.h});
+    const int last = std::min({row_to, t.row_end, target.y0 + target.h});
+    const int right = target.x0 + target.w;
     const std::int64_t du = to_fixed(t.u.dx, kStepLimit), dv = to_fixed(t.v.dx, kStepLimit);
-    for (int py = std::max(row_from, t.row_begin); py < last; ++py) {
+    for (int py = std::max({row_from, t.row_begin, target.y0}); py < last; ++py) {
         if (clip && clip->row_empty(py)) continue;
-        const Interval span = row_span(t, py, target.w);
-        if (span.begin >= span.end) continue;
+        const Interval span = row_span(t, py, right);
+        const int lo = std::max(span.begin, target.x0);
+        if (lo >= span.end) continue;
         SpanStart s;
         s.x = span.begin + 0.5;
         s.y = static_cast<double>(py) + 0.5;
@@ -447,20 +449,21 @@ void draw_rows(const Triangle& t, const PixelView& target, int row_from, int row
         s.v = to_fixed(t.v.at(s.x, s.y, t.x0, t.y0), kCoordLimit);
         s.du = du;
         s.dv = dv;
-        std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(py) * target.pitch;
+        std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(py - target.y0) * target.pitch;
+        // Columns [from, to) of the span, from where the whole span would have them.
+        const auto part = [&](int from, int to) {
+            if (from >= to) return;
+            SpanStart p = s;
+            p.first = from - span.begin;
+            p.u += p.first * du;
+            p.v += p.first * dv;
+            fn(t, row + (from - target.x0), to - from, p);
+        };
         if (!clip) {
-            fn(t, row + span.begin, span.end - span.begin, s);
+            part(lo, span.end);
             continue;
         }
-        for (const Interval& c : clip->row(py)) {
-            const int from = std::max(span.begin, c.begin), to = std::min(span.end, c.end);
-            if (from >= to) continue;
-            SpanStart part = s;
-            part.first = from - span.begin;
-            part.u += part.first * du;
-            part.v += part.first * dv;
-            fn(t, row + from, to - from, part);
-        }
+        for (const Interval& c : clip->row(py)) part(std::max(lo, c.begin), std::min(span.end, c.end));
     }
 }
 

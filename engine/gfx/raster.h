@@ -15,12 +15,14 @@
 
 namespace eng::gfx {
 
-// Pixels 0xAARRGGBB, rows `pitch` pixels apart.
+// Pixels 0xAARRGGBB, rows `pitch` pixels apart: the columns [x0, x0 + w) and
+// rows [y0, y0 + h) of a target, all of it when x0 and y0 are 0.
 struct PixelView {
     std::uint32_t* pixels = nullptr;
     int w = 0;
     int h = 0;
     int pitch = 0;
+    int x0 = 0, y0 = 0;
 };
 
 // A texture of our rasteriser: straight (not premultiplied) alpha.
@@ -100,8 +102,9 @@ bool setup_triangle(const RasterVertex& a, const RasterVertex& b, const RasterVe
 // The columns [x0, x1) whose centres the triangle covers in row py of a target w wide.
 Interval row_span(const Triangle& t, int py, int w);
 
-// Draws the rows [row_from, row_to) of the triangle into the target; with a
-// `clip`, only its pixels, each exactly as without it.
+// Draws the rows [row_from, row_to) of the triangle into the target (as much
+// of them as the view holds); with a `clip`, only its pixels, each exactly as
+// without it.
 void draw_rows(const Triangle& t, const PixelView& target, int row_from, int row_to, const Damage* clip = nullptr);
 
 // Adds the pixels the triangle covers in a target w wide.

@@ -140,14 +140,21 @@ void Renderer::resize_surface(int w, int h) {
     if (impl_->has_surface() && impl_->surface_px.w == w && impl_->surface_px.h == h) return;
     if (!impl_->drawing_on_window) impl_->set_target(nullptr, {});
     impl_->flush();  // triangles drawn from the old surface are still queued
-    impl_->surface = {};
-    impl_->surface_px = {};
-    impl_->surface_memory.forget();
-    if (!impl_->make_texture(impl_->surface, w, h, {}, true)) {
+    auto& d = *impl_;
+    d.surface = {};
+    d.surface_px = {};
+    d.surface_memory.forget();
+    d.surface_in_window = d.surface_kept_apart = false;
+    if (d.soft) {
+        // Its pixels come when it is drawn: the window's own, or a picture of its own (surface_pixels).
+        d.surface.pixels.w = w;
+        d.surface.pixels.h = h;
+        d.surface.pixels.version = new_picture_version();
+    } else if (!d.make_texture(d.surface, w, h, {}, true)) {
         log_sdl("cannot create the application surface");
         return;
     }
-    impl_->surface_px = {w, h};
+    d.surface_px = {w, h};
 }
 
 bool Renderer::surface_exists() const { return impl_->has_surface(); }
@@ -166,6 +173,7 @@ void Renderer::begin_frame() {
     const bool whole = d.view_w <= 0 || d.view_h <= 0;
     const Transform t =
         whole ? Transform{} : view_transform(d.view_x, d.view_y, d.view_w, d.view_h, target.w, target.h);
+    if (d.soft && d.has_surface()) d.place_surface();
     d.set_target(d.has_surface() ? &d.surface : nullptr, t);
 }
 
@@ -215,6 +223,15 @@ void Renderer::draw_surface(float x, float y, float w, float h, float alpha, boo
     auto& d = *impl_;
     // The surface cannot be drawn into itself.
     if (!d.has_surface() || !d.drawing_on_window) return;
+    if (d.surface_in_window) {
+        // In place it hides whatever was drawn before and leaves the surface as it is.
+        if (d.in_place(x, y, w, h, alpha, blend_on)) {
+            d.soft->discard();
+            return;
+        }
+        d.surface_out_of_window();
+    }
+    d.surface_pixels();
     const auto corners = rect_corners(x, y, x + w, y + h);
     d.quad(&d.surface, corners, 0, 0, 1, 1, to_argb(16777215, alpha),
            blend_on ? RasterBlend::blend : RasterBlend::copy);
@@ -225,37 +242,78 @@ void Renderer::flip() {
     d.set_target(nullptr, {});
     if (!d.soft) {
         SDL_RenderPresent(d.renderer);
+        const Size win = window_size();
+        d.stats.presents++;
+        d.stats.rectangles++;
+        d.stats.pixels += static_cast<std::int64_t>(win.w) * win.h;
         return;
     }
     d.flush();
+    d.show_window();
+}
+
+void Renderer::show_whole_window() {
+    auto& d = *impl_;
     SDL_Surface* window = SDL_GetWindowSurface(d.window);
     if (!window) return;
-    if (!d.window_shadow.pixels.empty()) {
-        SDL_ConvertPixels(window->w, window->h, kOpaqueFormat, d.window_shadow.pixels.data(), window->w * 4,
-                          window->format->format, window->pixels, window->pitch);
+    d.unshown.reset(window->w, window->h);
+    d.unshown.everything();
+}
+
+const PresentStats& Renderer::present_stats() const { return impl_->stats; }
+
+void Renderer::Impl::note_unshown(const Damage& drawn) {
+    if (unshown.width() != drawn.width() || unshown.height() != drawn.height())
+        unshown.reset(drawn.width(), drawn.height());
+    unshown.add(drawn);
+}
+
+void Renderer::Impl::show_window() {
+    SDL_Surface* s = SDL_GetWindowSurface(window);
+    // Nothing drawn into the window at its size since it was last shown: the screen shows it as it is.
+    if (!s || unshown.width() != s->w || unshown.height() != s->h || unshown.empty()) return;
+    // A few rectangles: a window system sends each in a request of its own.
+    constexpr std::size_t most_rectangles = 64;
+    std::vector<SDL_Rect> rects;
+    for (const Damage::Rect& r : unshown.rectangles(most_rectangles)) {
+        rects.push_back({r.x, r.y, r.w, r.h});
+        stats.pixels += static_cast<std::int64_t>(r.w) * r.h;
+        if (window_shadow.pixels.empty()) continue;
+        const std::uint32_t* from = window_shadow.pixels.data() + static_cast<std::ptrdiff_t>(r.y) * s->w + r.x;
+        auto* to = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(r.y) * s->pitch +
+                   static_cast<std::ptrdiff_t>(r.x) * s->format->BytesPerPixel;
+        SDL_ConvertPixels(r.w, r.h, kOpaqueFormat, from, s->w * 4, s->format->format, to, s->pitch);
     }
-    SDL_UpdateWindowSurface(d.window);
+    SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+    stats.presents++;
+    stats.rectangles += static_cast<std::int64_t>(rects.size());
+    unshown.reset(s->w, s->h);
 }
 
 int Renderer::capture_surface() {
     auto& d = *impl_;
     if (!d.has_surface()) return -1;
     if (d.soft) {
-        // Straight from the surface's pixels, in bands on every thread; every pixel opaque.
+        // A capture comes before a room change, whose new scene needs a layer of
+        // its own: the old one lets its memory go first, so that the two are never held at once.
+        d.surface_memory.drop_layer();
         if (!d.drawing_on_window) d.flush();
-        const PixelImage& from = d.surface.pixels;
-        std::vector<std::uint32_t> argb(from.pixels.size());
-        constexpr int rows = 64;
-        d.workers->run((from.h + rows - 1) / rows, [&](int band) {
-            const std::size_t begin = static_cast<std::size_t>(band) * rows * from.w;
-            const std::size_t end = std::min(begin + static_cast<std::size_t>(rows) * from.w, argb.size());
-            for (std::size_t i = begin; i < end; ++i) argb[i] = from.pixels[i] | 0xFF000000u;
-        });
+        const PixelView from = d.surface_pixels();
         Sprite s;
         s.mask = opaque_mask(from.w, from.h);
         s.texture_w = from.w;
-        d.make_texture(s.texture, from.w, from.h, std::move(argb), false);
+        if (d.surface_in_window) {
+            // The window's pixels are the picture for as long as they stay as they are: a room change
+            // draws the capture in place and lets it go, and it is copied only if the window changes first.
+            d.keep_window_capture();
+            s.texture.pixels.w = from.w;
+            s.texture.pixels.h = from.h;
+            s.texture.pixels.version = new_picture_version();
+        } else {
+            d.make_texture(s.texture, from.w, from.h, d.opaque_copy(from), false);
+        }
         const int id = d.add_sprite(std::move(s));
+        if (d.surface_in_window) d.window_capture = id;
         set_sprite_origin(id, from.w / 2.0f, from.h / 2.0f);
         return id;
     }
@@ -285,7 +343,7 @@ Image Renderer::Impl::read_pixels(Texture* target, int w, int h) {
     image.rgba.resize(static_cast<size_t>(w) * h * 4);
     if (soft) {
         flush();
-        const PixelView from = target ? target->pixels.view() : window_pixels();
+        const PixelView from = target ? surface_pixels() : window_pixels();
         if (from.w < w || from.h < h) return {};
         SDL_ConvertPixels(w, h, target ? kPixelFormat : kOpaqueFormat, from.pixels, from.pitch * 4,
                           SDL_PIXELFORMAT_RGBA32, image.rgba.data(), w * 4);
@@ -346,25 +404,135 @@ Size Renderer::Impl::target_size() const {
 void Renderer::Impl::flush() {
     if (!soft) return;
     decode_queued();
-    if (drawing_on_window)
+    if (!soft->queued()) {
+        soft->discard();
+        return;
+    }
+    if (window_capture >= 0 && (drawing_on_window || surface_in_window)) draw_over_window_capture();
+    if (!soft->queued()) {
+        soft->discard();
+        return;
+    }
+    if (!drawing_on_window) {
+        soft->flush(surface_pixels(), &surface_memory, surface_in_window ? nullptr : &surface.pixels);
+    } else if (surface_in_window) {
+        // Over the surface: the window no longer holds the surface alone, whose next drawing is whole.
+        soft->flush(window_pixels());
+        if (soft->drawn()) surface_memory.forget();
+    } else {
         soft->flush(window_pixels(), &window_memory, nullptr, &surface_memory);
-    else
-        soft->flush(surface.pixels.view(), &surface_memory, &surface.pixels);
+    }
+    if (const Damage* drawn = soft->drawn(); drawn && (drawing_on_window || surface_in_window)) note_unshown(*drawn);
+}
+
+std::vector<std::uint32_t> Renderer::Impl::opaque_copy(const PixelView& from) {
+    std::vector<std::uint32_t> argb(static_cast<std::size_t>(from.w) * from.h);
+    // In bands on every thread.
+    constexpr int rows = 64;
+    workers->run((from.h + rows - 1) / rows, [&](int band) {
+        for (int y = band * rows; y < std::min((band + 1) * rows, from.h); ++y) {
+            const std::uint32_t* row = from.pixels + static_cast<std::ptrdiff_t>(y) * from.pitch;
+            std::uint32_t* out = argb.data() + static_cast<std::ptrdiff_t>(y) * from.w;
+            for (int x = 0; x < from.w; ++x) out[x] = row[x] | 0xFF000000u;
+        }
+    });
+    return argb;
+}
+
+void Renderer::Impl::keep_window_capture() {
+    Sprite* capture = sprite(window_capture);
+    window_capture = -1;
+    if (!capture) return;
+    // The same version: triangles that wait for its pixels were queued with it.
+    const std::uint64_t version = capture->texture.pixels.version;
+    capture->texture.pixels.pixels = opaque_copy(last_window);
+    capture->texture.pixels.version = version;
+}
+
+void Renderer::Impl::draw_over_window_capture() {
+    const Sprite* capture = sprite(window_capture);
+    const PixelView win = window_pixels();
+    if (!capture || !soft->starts_with_copy_in_place(capture->texture.pixels, win.w, win.h)) {
+        keep_window_capture();
+        return;
+    }
+    // The window holds the capture already, but for being opaque.
+    soft->drop_cover();
+    if (soft->queued()) {
+        keep_window_capture();
+        return;
+    }
+    constexpr int rows = 64;
+    workers->run((win.h + rows - 1) / rows, [&](int band) {
+        for (int y = band * rows; y < std::min((band + 1) * rows, win.h); ++y) {
+            std::uint32_t* row = win.pixels + static_cast<std::ptrdiff_t>(y) * win.pitch;
+            for (int x = 0; x < win.w; ++x) row[x] |= 0xFF000000u;
+        }
+    });
+}
+
+PixelView Renderer::Impl::surface_pixels() {
+    if (surface_in_window) return window_pixels();
+    PixelImage& p = surface.pixels;
+    if (p.pixels.empty() && p.w > 0 && p.h > 0) {
+        p.pixels.assign(static_cast<std::size_t>(p.w) * p.h, 0);
+        surface_memory.forget();
+    }
+    return p.view();
+}
+
+void Renderer::Impl::place_surface() {
+    const PixelView win = window_pixels();
+    const bool in_window = !surface_kept_apart && win.pixels && window_shadow.pixels.empty() && win.w == surface_px.w &&
+                           win.h == surface_px.h;
+    if (in_window == surface_in_window) return;
+    flush();
+    surface_memory.forget();
+    window_memory.forget();
+    surface_in_window = in_window;
+    // The window holds it now: its own picture lets its memory go.
+    if (in_window) std::vector<std::uint32_t>().swap(surface.pixels.pixels);
+}
+
+bool Renderer::Impl::in_place(float x, float y, float w, float h, float alpha, bool blend_on) const {
+    return !blend_on && (to_argb(16777215, alpha) >> 24) == 255 && x == 0 && y == 0 &&
+           w == static_cast<float>(surface_px.w) && h == static_cast<float>(surface_px.h);
+}
+
+void Renderer::Impl::surface_out_of_window() {
+    const PixelView win = window_pixels();
+    PixelImage& p = surface.pixels;
+    p.pixels.resize(static_cast<std::size_t>(p.w) * p.h);
+    for (int y = 0; y < p.h; ++y)
+        std::copy_n(win.pixels + static_cast<std::ptrdiff_t>(y) * win.pitch, p.w,
+                    p.pixels.data() + static_cast<std::ptrdiff_t>(y) * p.w);
+    p.version = new_picture_version();
+    surface_in_window = false;
+    surface_kept_apart = true;
+    surface_memory.forget();
+    window_memory.forget();
 }
 
 PixelView Renderer::Impl::window_pixels() {
+    // SDL lets the window's pixels go when it makes them anew at another size: a capture still in them is copied first.
+    if (window_capture >= 0) {
+        int w = 0, h = 0;
+        SDL_GetWindowSizeInPixels(window, &w, &h);
+        if (w != last_window.w || h != last_window.h) keep_window_capture();
+    }
     SDL_Surface* s = SDL_GetWindowSurface(window);
-    if (!s) return {};
+    if (!s) return last_window = {};
     // SDL makes the window a new surface when its size changes; ours is marked,
     // so that what was drawn into the old one is not taken for its pixels.
     if (s->userdata != this) {
         window_memory.forget();
+        if (surface_in_window) surface_memory.forget();
         s->userdata = this;
     }
     const Uint32 format = s->format->format;
     if (format == kPixelFormat || format == kOpaqueFormat) {
         window_shadow = {};
-        return {static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4};
+        return last_window = {static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4};
     }
     // Any other layout: draw into our own pixels, converted when the window is shown.
     if (window_shadow.w != s->w || window_shadow.h != s->h) {
@@ -372,7 +540,7 @@ PixelView Renderer::Impl::window_pixels() {
         window_shadow.h = s->h;
         window_shadow.pixels.assign(static_cast<size_t>(s->w) * s->h, 0xFF000000u);
     }
-    return window_shadow.view();
+    return last_window = window_shadow.view();
 }
 
 }  // namespace eng::gfx

@@ -11,7 +11,10 @@
 // coverage, sampling and blending, so that both give the same picture; it
 // draws queued triangles when the picture is needed (a target change, a read,
 // a flip), on several threads, and of a frame like the last only the pixels
-// that changed. Textures are filtered bilinear (or sampled nearest).
+// that changed; the surface is drawn straight into the window's pixels when
+// it fills the window, and a flip sends the screen only what changed.
+// Textures are filtered bilinear (or sampled nearest).
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -41,6 +44,14 @@ struct RendererOptions {
 struct Size {
     int w = 0;
     int h = 0;
+};
+
+// What flip() has sent to the screen so far: a frame in which nothing changed
+// sends nothing, and of the others only the rectangles that changed.
+struct PresentStats {
+    std::int64_t presents = 0;  // frames sent
+    std::int64_t rectangles = 0;
+    std::int64_t pixels = 0;
 };
 
 // Inclusive pixel rectangle inside a sprite frame (0, 0 is the frame's top left).
@@ -111,7 +122,11 @@ public:
     // draw the surface into it, show it.
     void begin_window_drawing();
     void draw_surface(float x, float y, float w, float h, float alpha, bool blend_on);
+    // Shows what the window's drawing changed: nothing at all when it changed nothing.
     void flip();
+    // The screen lost the window's picture (it was covered, or shown anew): the next flip sends it whole.
+    void show_whole_window();
+    const PresentStats& present_stats() const;
 
     // --- sprites (ids are small ints, -1 is none) ---------------------------
     // Loads a PNG as a horizontal strip of `frames` equal frames; -1 and one

@@ -68,6 +68,28 @@ struct Renderer::Impl {
     Texture white;  // one white pixel: untextured shapes use it so that every draw honours its blend mode
     Texture surface;
     Size surface_px;
+    // Our rasteriser draws the surface straight into the window's pixels while
+    // it is shown there whole, pixel for pixel (the usual case): no copy, and
+    // one picture of the window's size less. Then the window's drawing starts
+    // from the surface: the surface's own copy into the window is no drawing at
+    // all, and whatever else is drawn onto the window lies over the surface,
+    // which is then drawn whole the next time.
+    bool surface_in_window = false;
+    // A capture of the surface in the window whose pixels are still the window's own (-1: none).
+    int window_capture = -1;
+    PixelView last_window;  // the window's pixels as last seen
+    // Gives the window's capture pixels of its own.
+    void keep_window_capture();
+    // Before drawing into the window while its capture is still in it: the
+    // capture drawn in place and nothing else is no drawing at all; anything
+    // else gives the capture its own copy first.
+    void draw_over_window_capture();
+    // The pixels, every one opaque.
+    std::vector<std::uint32_t> opaque_copy(const PixelView& from);
+    // Of the window's pixels, those drawn since the window was last shown:
+    // only they are sent to the screen.
+    Damage unshown;
+    PresentStats stats;
     float view_x = 0, view_y = 0, view_w = 0, view_h = 0;  // w = 0: the whole target
 
     bool smooth = true;  // textures filtered bilinear
@@ -98,7 +120,17 @@ struct Renderer::Impl {
     void decode_queued();
     // Gives the sprite the pixels decoded from its PNG.
     void install(Sprite& s, Decoded&& d);
-    bool has_surface() const { return surface.sdl || !surface.pixels.pixels.empty(); }
+    bool has_surface() const { return surface_px.w > 0; }
+    // The surface's pixels as our rasteriser draws them: the window's own, or its picture's.
+    PixelView surface_pixels();
+    // Puts the surface into the window's pixels when it fits them, else into its own picture.
+    void place_surface();
+    // Whether a copy of the surface into the window at (x, y, w, h) puts every pixel where it is.
+    bool in_place(float x, float y, float w, float h, float alpha, bool blend_on) const;
+    // Gives the surface a picture of its own, a copy of the window's pixels that hold it, from now on.
+    void surface_out_of_window();
+    bool surface_kept_apart = false;  // until its size changes
+    void note_unshown(const Damage& drawn);
     // A texture of w x h ARGB8888 pixels (empty: zero), or a render target.
     bool make_texture(Texture& out, int w, int h, std::vector<std::uint32_t> argb, bool target);
     // Makes `target` (nullptr: the window) current with the given transform.
@@ -106,6 +138,8 @@ struct Renderer::Impl {
     Size target_size() const;
     // Draws what our rasteriser has queued; a no-op on accelerated renderers.
     void flush();
+    // Sends what was drawn into the window since it was last shown; nothing when nothing was.
+    void show_window();
     PixelView window_pixels();
     // Triangles in target pixels; a null texture draws plain colour. True when
     // they wait in our rasteriser for the texture's pixels.

@@ -16,6 +16,9 @@ constexpr int kBandRows = 8;
 constexpr std::int64_t kPixelsPerThread = 40000;
 // Frames seen before a first layer is drawn.
 constexpr std::size_t kFramesBeforeALayer = 4;
+// The most a layer holds: 12 MB, all of a 1920 x 1080 target and three
+// eighths of a 3840 x 2160 one. A frame that changes more draws without it.
+constexpr std::size_t kLayerPixels = std::size_t{3} << 20;
 
 // Whether a triangle lies wholly beyond a target of w x h pixels, or can
 // change no pixel whatever its texture: it blends or adds at alpha 0.
@@ -111,7 +114,8 @@ bool SoftCanvas::draw(const PixelImage& texture, const RasterVertex* v, int vert
         if (idx[i] < 0 || idx[i] >= vertex_count) return false;
     }
     // Whatever lies under a copy over the whole target can never show.
-    if (mode == RasterBlend::copy && index_count == 6 && covers_target(v, idx, columns, rows)) {
+    const bool covers = mode == RasterBlend::copy && index_count == 6 && covers_target(v, idx, columns, rows);
+    if (covers) {
         queue_.clear();
         waiting_.clear();
         starts_covered_ = true;
@@ -131,7 +135,38 @@ bool SoftCanvas::draw(const PixelImage& texture, const RasterVertex* v, int vert
             queue_.push_back(t);
         }
     }
+    if (covers) cover_end_ = queue_.size();
     return waits;
+}
+
+bool SoftCanvas::starts_with_copy_in_place(const PixelImage& texture, int w, int h) const {
+    if (!starts_covered_ || cover_end_ == 0 || texture.w != w || texture.h != h) return false;
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const auto in_place = [&](const RasterVertex& v) {
+        return v.argb == 0xFFFFFFFFu && v.x == v.u * fw && v.y == v.v * fh;
+    };
+    return std::all_of(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(cover_end_),
+                       [&](const Triangle& t) {
+                           const Triangle::Source& s = t.source;
+                           return s.texture == texture.version && s.mode == RasterBlend::copy && in_place(s.a) &&
+                                  in_place(s.b) && in_place(s.c);
+                       });
+}
+
+void SoftCanvas::drop_cover() {
+    if (!starts_covered_) return;
+    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(cover_end_));
+    std::erase_if(waiting_, [&](const Waiting& w) { return w.at < cover_end_; });
+    for (Waiting& w : waiting_) w.at -= cover_end_;
+    starts_covered_ = false;
+    cover_end_ = 0;
+}
+
+void SoftCanvas::discard() {
+    queue_.clear();
+    waiting_.clear();
+    starts_covered_ = false;
+    cover_end_ = 0;
 }
 
 void SoftCanvas::compare(const Retained& memory, const Retained* sampled, int w) {
@@ -173,9 +208,9 @@ void SoftCanvas::flush(const PixelView& target, Retained* memory, PixelImage* as
         }
     }
     waiting_.clear();
-    if (queue_.empty() || !target.pixels) {
-        queue_.clear();
-        starts_covered_ = false;
+    drew_ = !queue_.empty() && target.pixels;
+    if (!drew_) {
+        discard();
         return;
     }
     const bool self_contained = starts_covered_;
@@ -186,8 +221,9 @@ void SoftCanvas::flush(const PixelView& target, Retained* memory, PixelImage* as
     damage_.reset(target.w, target.h);
     if (partial) {
         compare(*memory, sampled, target.w);
-        const std::size_t layered = use_layer(*memory, target);
-        draw_bands(target, &damage_, layered, queue_.size(), layered ? memory->layer_.data() : nullptr);
+        std::size_t layered = use_layer(*memory, target);
+        if (layered && !fill_layer(memory->layer_, layered)) layered = 0;
+        draw_bands(target, &damage_, layered, queue_.size(), layered ? &memory->layer_ : nullptr);
     } else {
         damage_.everything();
         draw_bands(target, nullptr, 0, queue_.size());
@@ -200,11 +236,10 @@ void SoftCanvas::flush(const PixelView& target, Retained* memory, PixelImage* as
         if (as_texture) {
             memory->from_ = as_texture->version;
             memory->to_ = as_texture->version = new_picture_version();
-            std::swap(memory->changed_, damage_);
+            memory->changed_ = damage_;
         }
     }
-    queue_.clear();
-    starts_covered_ = false;
+    discard();
 }
 
 std::size_t SoftCanvas::use_layer(Retained& memory, const PixelView& target) {
@@ -217,28 +252,50 @@ std::size_t SoftCanvas::use_layer(Retained& memory, const PixelView& target) {
     ++memory.layer_age_;
     // The layer holds what it was drawn from only while the queue begins with it.
     std::size_t layered = memory.layer_sources_.size();
-    const std::size_t pixels = static_cast<std::size_t>(target.w) * target.h;
-    bool holds = layered <= queue_.size() && memory.layer_.size() == pixels;
+    bool holds = layered <= queue_.size() && memory.layer_.fits(target.w, target.h);
     for (std::size_t i = 0; holds && i < layered; ++i) holds = memory.layer_sources_[i] == queue_[i].source;
     if (!holds) layered = 0;
     // Drawn anew for as many as have stayed still of late: at once when it no
     // longer holds, and after a while of holding fewer than that.
     const bool grow = layered < fewest && memory.layer_age_ >= static_cast<int>(memory.still_.size());
     if (fewest > 0 && seen >= kFramesBeforeALayer && (grow || (!holds && fewest != layered))) {
-        memory.layer_.resize(pixels);
-        draw_bands({memory.layer_.data(), target.w, target.h, target.w}, nullptr, 0, fewest);
+        memory.layer_.reset(target.w, target.h, kLayerPixels);
         memory.layer_sources_.clear();
         for (std::size_t i = 0; i < fewest; ++i) memory.layer_sources_.push_back(queue_[i].source);
         memory.layer_age_ = 0;
         layered = fewest;
     } else if (!holds) {
         memory.layer_sources_.clear();
+        memory.layer_.release();
     }
     return layered;
 }
 
+bool SoftCanvas::fill_layer(TiledLayer& layer, std::size_t layered) {
+    new_tiles_.clear();
+    if (!layer.make(damage_, new_tiles_)) return false;
+    if (new_tiles_.empty()) return true;
+    constexpr std::int64_t tile_pixels = std::int64_t{TiledLayer::kTile} * TiledLayer::kTile;
+    const int threads = static_cast<int>(std::clamp<std::int64_t>(
+        static_cast<std::int64_t>(new_tiles_.size()) * tile_pixels / kPixelsPerThread, 1, workers_.threads()));
+    workers_.run(
+        static_cast<int>(new_tiles_.size()),
+        [&](int part) {
+            const PixelView tile = layer.tile(new_tiles_[static_cast<std::size_t>(part)]);
+            for (std::size_t i = 0; i < layered; ++i) {
+                const Triangle& t = queue_[i];
+                if (t.row_end <= tile.y0 || t.row_begin >= tile.y0 + tile.h || t.col_end <= tile.x0 ||
+                    t.col_begin >= tile.x0 + tile.w)
+                    continue;
+                draw_rows(t, tile, tile.y0, tile.y0 + tile.h);
+            }
+        },
+        threads);
+    return true;
+}
+
 void SoftCanvas::draw_bands(const PixelView& target, const Damage* clip, std::size_t first, std::size_t last,
-                            const std::uint32_t* layer) {
+                            const TiledLayer* layer) {
     const int bands = (target.h + kBandRows - 1) / kBandRows;
     if (static_cast<int>(bins_.size()) < bands) bins_.resize(static_cast<std::size_t>(bands));
     for (int b = 0; b < bands; ++b) bins_[static_cast<std::size_t>(b)].clear();
@@ -278,10 +335,9 @@ void SoftCanvas::draw_bands(const PixelView& target, const Damage* clip, std::si
             const int band = order_[static_cast<std::size_t>(part)];
             const int from = band * kBandRows, to = std::min(from + kBandRows, target.h);
             for (int y = from; layer && y < to; ++y) {
-                const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y) * target.w;
                 for (const Interval& s : clip->row(y))
-                    std::copy_n(layer + row + s.begin, s.end - s.begin,
-                                target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + s.begin);
+                    layer->copy_row(y, s.begin, s.end,
+                                    target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + s.begin);
             }
             for (const int i : bins_[static_cast<std::size_t>(band)])
                 draw_rows(queue_[static_cast<std::size_t>(i)], target, from, to, clip);

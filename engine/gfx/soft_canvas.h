@@ -16,6 +16,7 @@
 
 #include "engine/gfx/damage.h"
 #include "engine/gfx/raster.h"
+#include "engine/gfx/tiled_layer.h"
 #include "engine/gfx/workers.h"
 
 namespace eng::gfx {
@@ -25,6 +26,15 @@ class Retained {
 public:
     // The pixels may have changed behind the canvas's back: the next flush draws them whole.
     void forget() { valid_ = false; }
+    // A new scene is coming: the picture of what stayed still lets its memory
+    // go, and is drawn again once the new scene has stayed still a while.
+    // The pixels that the picture of what stayed still holds.
+    std::size_t layer_pixels() const { return layer_.pixels(); }
+    void drop_layer() {
+        layer_.release();
+        layer_sources_.clear();
+        frames_ = 0;
+    }
 
 private:
     friend class SoftCanvas;
@@ -36,9 +46,10 @@ private:
     std::uint64_t from_ = 0, to_ = 0;
     Damage changed_;
     // The picture of the first triangles that stayed the same frame after
-    // frame (the backdrop and what lies still on it), drawn whole once: pixels
-    // drawn again start from it, and only the triangles after those are drawn.
-    std::vector<std::uint32_t> layer_;
+    // frame (the backdrop and what lies still on it), each of its tiles drawn
+    // once, when first needed: pixels drawn again start from it, and only the
+    // triangles after those are drawn.
+    TiledLayer layer_;
     std::vector<Triangle::Source> layer_sources_;
     int layer_age_ = 0;  // frames since it was drawn
     // Of the last frames, how many triangles at the start stayed the same
@@ -73,18 +84,32 @@ public:
     // of a target that this one's triangles draw from.
     void flush(const PixelView& target, Retained* memory = nullptr, PixelImage* as_texture = nullptr,
                const Retained* sampled = nullptr);
+    // The pixels the last flush drew (a superset); null when it had nothing to draw.
+    const Damage* drawn() const { return drew_ ? &damage_ : nullptr; }
+    bool queued() const { return !queue_.empty(); }
+    // Whether the queue begins with a copy of the texture over the whole
+    // target of w x h pixels, each texel onto its own pixel.
+    bool starts_with_copy_in_place(const PixelImage& texture, int w, int h) const;
+    // Takes away the copy over the whole target that the queue begins with.
+    void drop_cover();
+    // Forgets everything queued.
+    void discard();
 
 private:
     // Adds to damage_ what differs between the last triangles drawn and the queue.
     void compare(const Retained& memory, const Retained* sampled, int w);
     // The triangles of the queue that the memory's layer holds (0 without
-    // one), after drawing it anew when what stayed still has changed.
+    // one), after starting it anew when what stayed still has changed.
     std::size_t use_layer(Retained& memory, const PixelView& target);
+    // Draws the layer's tiles under the damage that it did not have yet: its
+    // first `layered` triangles there. False when the damage needs more tiles
+    // than the layer may hold.
+    bool fill_layer(TiledLayer& layer, std::size_t layered);
     // Draws the queue's triangles [first, last), in the clip's pixels only
     // (with a clip), each of those pixels first copied from `layer` (when
-    // given, with the clip: a picture of the target's size).
+    // given, with the clip, which its tiles cover).
     void draw_bands(const PixelView& target, const Damage* clip, std::size_t first, std::size_t last,
-                    const std::uint32_t* layer = nullptr);
+                    const TiledLayer* layer = nullptr);
 
     std::vector<Triangle> queue_;
     // Triangles of the queue still to be set up, once their texture has its pixels.
@@ -95,12 +120,15 @@ private:
     };
     std::vector<Waiting> waiting_;
     bool starts_covered_ = false;  // the queue begins with a copy over the whole target
+    std::size_t cover_end_ = 0;    // the triangles of that copy
+    bool drew_ = false;
     bool redraw_all_;
     bool smooth_;
     Damage damage_;
     // Per band of rows, the queue's triangles in it; and the bands to draw, costliest first.
     std::vector<std::vector<int>> bins_;
     std::vector<int> order_;
+    std::vector<int> new_tiles_;
     Workers& workers_;
 };
 

@@ -128,14 +128,13 @@ void Renderer::Impl::install(Sprite& s, Decoded&& d) {
 void Renderer::free_sprite(int id) {
     if (!impl_->sprite(id)) return;
     impl_->flush();  // queued triangles may still read its pixels
+    if (id == impl_->window_capture) impl_->window_capture = -1;
     impl_->sprites.erase(id);
 }
 
 bool Renderer::sprite_exists(int id) const { return impl_->sprite(id) != nullptr; }
 
-int Renderer::live_texture_count() const {
-    return static_cast<int>(impl_->sprites.size());
-}
+int Renderer::live_texture_count() const { return static_cast<int>(impl_->sprites.size()); }
 
 int Renderer::sprite_width(int id) const {
     const Sprite* s = impl_->sprite(id);

@@ -25,10 +25,12 @@ void obj_swap_room::start() {
 void obj_swap_room::on_post_draw() {
     eng::Graphics& gfx = runtime().graphics();
     if (type == 0) {
-        // The old room's last picture, where the new room's is shown, and the new one fading in over it.
+        // The new room's picture, and the old room's last one fading out over it where it is shown: the
+        // new one fading in over the old, drawn so that the new one needs no copy of its own.
+        gfx.window_draw_surface(1, false);
         const eng::PicturePlacement at = gfx.picture_placement();
-        if (gfx.sprite_exists(capture)) gfx.window_draw_stretched(capture, at.left, at.top, at.width, at.height, false);
-        gfx.window_draw_surface(pos, true);
+        if (gfx.sprite_exists(capture))
+            gfx.window_draw_stretched(capture, at.left, at.top, at.width, at.height, 1 - pos, true);
     }
     pos = std::min(pos + anim_sped, 1.0);
     if (pos >= 1 - 0.00001) event_user(1);

@@ -235,6 +235,31 @@ TEST_P(EveryFrame, EqualsAWholeRedraw) {
 INSTANTIATE_TEST_SUITE_P(FrameSavings, EveryFrame, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Smooth" : "Nearest"; });
 
+// A small piece going round over a still backdrop for a while: every frame is
+// a whole redraw's, and the picture kept of what stays still holds the tiles
+// under the piece's way only, not the whole target.
+TEST(FrameSavings, TheStillPictureIsKeptWhereThePiecesMoveOnly) {
+    constexpr int kW = 640, kH = 384;
+    Scene scene(kW, kH);
+    scene.pieces.push_back({&scene.sprite, 100, 100, 60, 40, 0.2f});  // still, large
+    scene.pieces.push_back({&scene.sprite, 300, 200, 6, 6, 0});       // moving, small
+    Workers threads(2);
+    SoftCanvas canvas(threads), whole(threads, {.redraw_all = true});
+    PixelImage out = target(kW, kH), reference = target(kW, kH);
+    Retained memory;
+    for (int frame = 0; frame < 40; ++frame) {
+        scene.pieces[1].cx = 300 + 40 * std::cos(frame * 0.3f);
+        scene.pieces[1].cy = 200 + 40 * std::sin(frame * 0.3f);
+        scene.draw_into(canvas);
+        canvas.flush(out.view(), &memory, &out);
+        scene.draw_into(whole);
+        whole.flush(reference.view());
+        ASSERT_EQ(differing(out, reference), 0u) << "frame " << frame;
+    }
+    EXPECT_GT(memory.layer_pixels(), 0u);
+    EXPECT_LE(memory.layer_pixels(), 9u * 64 * 64) << "the tiles round the piece's circle";
+}
+
 TEST(FrameSavings, AWindowCopiesOnlyWhatChangedInTheSurface) {
     Scene scene(100, 60);
     scene.pieces.push_back({&scene.sprite, 20, 20, 6, 6, 0});
