@@ -25,6 +25,7 @@ struct Skeleton {
     std::vector<Animation> animations = {};
     std::vector<const char*> bones = {};
     std::vector<const char*> slots = {};
+    bool outlines = false;  // it takes touches: it has bounding-box outlines, whatever their slots are called
 };
 
 enum class Playback { once, loop };

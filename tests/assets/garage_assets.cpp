@@ -39,7 +39,7 @@ std::vector<Skeleton> garage_skeletons() {
     for (int n = 0; n < environment_count; ++n) {
         Skeleton piece{.path = kept(kFolder + std::string(piece_file_prefix) + std::to_string(n) + ".json"),
                        .animations = piece_animations(n)};
-        if (n != background_piece) piece.slots = {"hit"};
+        piece.outlines = n != background_piece;
         all.push_back(piece);
     }
     Skeleton hamster{.path = kept(kFolder + std::string(hamster_file)),

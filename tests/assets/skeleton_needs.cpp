@@ -1,5 +1,6 @@
 #include "tests/assets/skeleton_needs.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace asset_check {
@@ -20,6 +21,11 @@ std::vector<std::string> unmet_needs(const eng::skel::SkeletonData& data, const 
         if (data.find_bone(bone) < 0) unmet.push_back(std::string("bone ") + bone + " missing");
     for (const char* slot : need.slots)
         if (data.find_slot(slot) < 0) unmet.push_back(std::string("slot ") + slot + " missing");
+    const auto outline = [](const eng::skel::Attachment& a) {
+        return a.kind == eng::skel::AttachmentKind::bounding_box;
+    };
+    if (need.outlines && std::none_of(data.attachments.begin(), data.attachments.end(), outline))
+        unmet.push_back("no outline to take touches");
     return unmet;
 }
 

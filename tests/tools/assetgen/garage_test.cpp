@@ -1,8 +1,8 @@
 // The garage's art against the garage's table: the hint hand taps the piece
 // that holds its item; pieces take touches apart from each other and from the
 // two items painted on the wall; the hamster at rest hides no piece behind it;
-// and, read back by the game's loader, each piece's outline is where its
-// pictures are.
+// and, read back by the game's loader, each piece's outlines are round its
+// pictures, shut and open.
 #include <gtest/gtest.h>
 
 #include "engine/skeleton/animation_state.h"
@@ -103,25 +103,58 @@ TEST(GarageArt, TheHamsterAtRestHidesNoPieceBehindIt) {
     }
 }
 
+// Inside any of the outlines, by the even-odd rule.
+bool inside(const std::vector<eng::skel::HitPolygon>& outlines, double px, double py) {
+    for (const eng::skel::HitPolygon& o : outlines) {
+        bool in = false;
+        const std::size_t n = o.points.size() / 2;
+        for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+            const double xi = o.points[2 * i], yi = o.points[2 * i + 1], xj = o.points[2 * j], yj = o.points[2 * j + 1];
+            if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi) in = !in;
+        }
+        if (in) return true;
+    }
+    return false;
+}
+
+// Shut and open, a piece takes touches where it is drawn, closely: every
+// solid pixel of it lies inside its outlines, and most of what they cover is
+// drawn (an outline is the round of a picture, not a box about it).
 TEST(GarageArt, EachPieceIsTouchedWhereItIsDrawn) {
     for (int piece = 1; piece < garage::kPieceCount; ++piece) {
         const spine::Skeleton s = art::garage_piece(piece);
-        eng::skel::Skeleton pose(loaded(s));
-        pose.set_to_setup_pose();
-        pose.update_world_transform();
-        std::vector<eng::skel::HitPolygon> outlines;
-        pose.bounding_boxes(outlines);
-        ASSERT_EQ(outlines.size(), 1u) << piece;
-        const RoomRect& r = rect_of(piece);
-        const double oy = garage::origin_y(piece);
-        for (std::size_t i = 0; i + 1 < outlines[0].points.size(); i += 2) {
-            const double x = art::kRoomCentreX + outlines[0].points[i], y = oy + outlines[0].points[i + 1];
-            EXPECT_TRUE(std::abs(x - r.left) < 1e-3 || std::abs(x - r.right) < 1e-3) << piece;
-            EXPECT_TRUE(std::abs(y - r.top) < 1e-3 || std::abs(y - r.bottom) < 1e-3) << piece;
+        const auto data = loaded(s);
+        const bool furniture = garage::kLooks[std::size_t(piece)].look != garage::Look::loose &&
+                               garage::kLooks[std::size_t(piece)].look != garage::Look::sack;
+        for (const char* animation : {furniture ? "close_idle" : "idle", furniture ? "open_idle" : "idle"}) {
+            SCOPED_TRACE(std::to_string(piece) + " " + animation);
+            eng::skel::Skeleton pose(data);
+            eng::skel::AnimationState tracks(data);
+            ASSERT_TRUE(tracks.set_animation(0, animation, false));
+            tracks.apply(pose);
+            pose.update_world_transform();
+            std::vector<eng::skel::HitPolygon> outlines;
+            pose.bounding_boxes(outlines);
+            ASSERT_FALSE(outlines.empty());
+            const double oy = garage::origin_y(piece);
+            const Canvas drawn = s.render_pose(1024, 575, art::kRoomCentreX, oy, {{animation, 0}});
+            cairo_surface_flush(drawn.surface());
+            const unsigned char* px = cairo_image_surface_get_data(drawn.surface());
+            const int stride = cairo_image_surface_get_stride(drawn.surface());
+            long solid_outside = 0, covered = 0, covered_drawn = 0;
+            for (int y = 0; y < 575; ++y)
+                for (int x = 0; x < 1024; ++x) {
+                    const unsigned alpha = reinterpret_cast<const std::uint32_t*>(px + y * stride)[x] >> 24;
+                    const bool in = inside(outlines, x + 0.5 - art::kRoomCentreX, y + 0.5 - oy);
+                    if (alpha >= 192 && !in) ++solid_outside;
+                    if (in) {
+                        ++covered;
+                        if (alpha > 0) ++covered_drawn;
+                    }
+                }
+            EXPECT_EQ(solid_outside, 0);
+            EXPECT_GT(double(covered_drawn) / double(covered), 0.7);
         }
-        const RoomRect drawn = drawn_area(s, oy);
-        EXPECT_TRUE(overlap(drawn, r)) << piece;
-        EXPECT_NEAR(drawn.cx(), r.cx(), r.width() * 0.25) << piece;
     }
 }
 

@@ -121,10 +121,10 @@ void Skeleton::add_attachment(const std::string& slot, Region region) {
     throw std::logic_error("no slot " + slot);
 }
 
-void Skeleton::add_outline(const std::string& slot, const std::string& bone, Outline outline) {
+void Skeleton::add_outline(const std::string& slot, const std::string& bone, Outline outline, bool shown) {
     if (outline.points.size() < 6 || outline.points.size() % 2 != 0)
         throw std::logic_error("outline " + outline.name + " needs three corners or more");
-    Slot entry{slot, bone, outline.name, {}, {}};
+    Slot entry{slot, bone, shown ? outline.name : "", {}, {}};
     entry.outlines.push_back(std::move(outline));
     slots_.push_back(std::move(entry));
 }

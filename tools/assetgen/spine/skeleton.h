@@ -86,8 +86,9 @@ public:
     void add_slot(const std::string& slot, const std::string& bone, Region region, bool shown = true);
     // Adds a further attachment to a slot, shown only when an animation asks for it.
     void add_attachment(const std::string& slot, Region region);
-    // Adds a slot holding an outline, shown in the setup pose.
-    void add_outline(const std::string& slot, const std::string& bone, Outline outline);
+    // Adds a slot holding an outline; a hidden one holds nothing in the setup
+    // pose until an animation shows it.
+    void add_outline(const std::string& slot, const std::string& bone, Outline outline, bool shown = true);
     Animation& animation(const std::string& name) { return animations_[name]; }
     // Makes every animation of `group` key every timeline that any of them keys,
     // the missing ones at their setup values, so that switching from one to

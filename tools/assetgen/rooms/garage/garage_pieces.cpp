@@ -1,8 +1,8 @@
 // The garage's 29 piece skeletons, each painted where it stands in the room:
 // the room itself, then furniture that opens with the item inside showing,
 // the sack that only puffs, and the loose things that go to the hamster and
-// come back. Every piece takes touches inside its outline, its rectangle at
-// rest.
+// come back. Every piece but the room takes touches where it is drawn: round
+// each of its pictures, as they move and show while it opens.
 #include <cmath>
 
 #include "tools/assetgen/art/drawer_inside.h"
@@ -16,8 +16,6 @@ namespace {
 
 using garage::Look;
 using garage::PieceLook;
-
-constexpr const char* kHit = "hit";
 
 PieceAnimations plain(int piece) { return {piece, false}; }
 
@@ -51,7 +49,9 @@ void knob(cairo_t* cr, double x, double y, double radius) {
 
 // ---- the recipes ----
 
-RoomPiece new_piece(int piece) { return RoomPiece(kRoomCentreX, garage::origin_y(piece)); }
+RoomPiece new_piece(int piece) {
+    return RoomPiece(kRoomCentreX, garage::origin_y(piece), piece != game::garage::background_piece);
+}
 
 // The item, on its own bone, hidden until the piece opens; it rises by `rise`
 // as it opens. `angle` turns it (a broom stands on its handle in its box).
@@ -62,7 +62,7 @@ void item_inside(RoomPiece& p, int piece, double x, double y, double size, doubl
     const RoomRect area{x - size / 2, y - size / 2, x + size / 2, y + size / 2};
     p.picture(
         "item", "item", area, [=](cairo_t* cr) { garage::paint_item(cr, item, x, y, size, angle); }, false);
-    show_when_open(p.skeleton(), plain(piece), "item");
+    p.show_when_open(plain(piece), "item");
     animate(p.skeleton(), plain(piece), {"item", Channel::translate, 0, 0, 0, rise});
 }
 
@@ -79,7 +79,7 @@ void closet(RoomPiece& p, int piece, const PieceLook& look) {
             }
         },
         false);
-    show_when_open(p.skeleton(), plain(piece), "inside");
+    p.show_when_open(plain(piece), "inside");
     if (item_of(piece) >= 0)
         item_inside(p, piece, r.cx(), garage::hint_point(item_of(piece)).second, std::min(r.width() * 0.7, 90.0), 0);
     p.bone("door", "root", r.left, r.cy());
@@ -165,7 +165,7 @@ void drawer(RoomPiece& p, int piece, const PieceLook& look) {
             paint_drawer_inside(cr, r.left, r.top, r.width(), r.height(), mix(look.colour, palette::wood, 0.5));
         },
         false);
-    show_when_open(p.skeleton(), plain(piece), "tray");
+    p.show_when_open(plain(piece), "tray");
     item_inside(p, piece, r.cx(), r.top + r.height() * 0.42, std::min(r.height() * 1.05, r.width() * 0.62),
                 r.height() * 0.3);
     p.bone("front", "root", r.cx(), r.bottom);
@@ -224,7 +224,7 @@ void hatch(RoomPiece& p, int piece, const PieceLook& look) {
             paint_soft(cr, palette::wood, 1);
         },
         false);
-    show_when_open(p.skeleton(), plain(piece), "inside");
+    p.show_when_open(plain(piece), "inside");
     const auto [x, y] = garage::hint_point(item_of(piece));
     item_inside(p, piece, x, y, r.height() * 0.85, 0);
     p.bone("door", "root", r.cx(), r.bottom);
@@ -311,7 +311,6 @@ void loose(RoomPiece& p, int piece, const PieceLook& look) {
     const RoomRect area{r.cx() - size / 2, r.cy() - size / 2, r.cx() + size / 2, r.cy() + size / 2};
     p.picture("item", "item", area,
               [area, item](cairo_t* cr) { garage::paint_item(cr, item, area.cx(), area.cy(), area.width()); });
-    p.outline(kHit, "item", r);
     spine::Skeleton& s = p.skeleton();
     s.animation("idle").bones["item"].scale = {{0, 1, 1}, {1.0, 1.05, 1.05}, {2.0, 1, 1}};
     s.animation("hide").bones["item"].scale = {{0, 1, 1}, {0.12, 1.12, 1.12}, {0.36, 0.01, 0.01}};
@@ -350,7 +349,6 @@ spine::Skeleton garage_piece(int piece) {
         case Look::sack: sack(p, look); break;
         case Look::loose: loose(p, piece, look); break;
     }
-    if (look.look != Look::room && look.look != Look::loose) p.outline(kHit, "root", look.rect);
     return std::move(p.skeleton());
 }
 
