@@ -198,7 +198,7 @@ private:
     int fallback_skin_ = -1;  // where lookups go when the skin has no such attachment
     std::vector<std::uint8_t> bone_active_, slot_active_, constraint_active_;
     std::vector<UpdateStep> update_order_;
-    std::vector<float> path_world_, path_ends_, path_segments_, path_places_;  // reused by path constraints
+    std::vector<float> path_world_, path_ends_, path_gaps_, path_lengths_, path_places_;  // reused by path constraints
 
     mutable std::vector<float> scratch_, xyuv_, clipped_;
     mutable std::vector<int> clipped_indices_;

@@ -176,8 +176,9 @@ TEST(PathConstraint, BonesAlongAStraightPath) {
         {"percent position", "\"positionMode\": \"fixed\", \"position\": 20", "\"position\": 0.5", 150, 210, 270},
         {"fixed spacing", "\"spacing\": 10", "\"spacing\": 30, \"spacingMode\": \"fixed\"", 20, 50, 80},
         {"percent spacing", "\"spacing\": 10", "\"spacing\": 0.1, \"spacingMode\": \"percent\"", 20, 50, 80},
-        // Spacing 1 shares the whole path out by bone length: 100 each.
-        {"proportional spacing", "\"spacing\": 10", "\"spacing\": 1, \"spacingMode\": \"proportional\"", 20, 120, 220},
+        // Spacing 0.5 shares half the path (150) out between the two gaps by the
+        // lengths of the bones before them, 50 each: 75 each (the last bone's counts for none).
+        {"proportional spacing", "\"spacing\": 10", "\"spacing\": 0.5, \"spacingMode\": \"proportional\"", 20, 95, 170},
         {"measured with the editor's lengths", "\"lengths\": [300]", "\"lengths\": [300], \"constantSpeed\": false", 20,
          80, 140},
         // Chain scale: each bone stretched to reach the next place, 100 on; the

@@ -28,6 +28,10 @@ constexpr PoseFixture kFixtures[] = {
     {"ik-two-bone-stretch", "no stretch with softness or a non-uniformly scaled parent; the child's y counts as 0"},
     {"ik-softness-scaled", "IK softness scales with the bones' ancestors"},
     {"constraint-order-ancestor", "a later constraint on an ancestor keeps an earlier one's result"},
+    {"path-chain-tip", "in a chain each bone starts at the tip of the one before"},
+    {"path-constant-speed", "even speed along a path as the editor measures it"},
+    {"path-proportional-spacing", "proportional spacing over the lengths of every bone but the last"},
+    {"path-fixed-spacing-scaled", "fixed spacing scales with the bone"},
     {"bezier-curves", "bezier curves of every timeline kind as the editor samples them"},
     {"clipping-end-own-slot", "a clipping that ends at its own slot clips to the end of the draw order"},
 };
