@@ -1,3 +1,4 @@
+#include "engine/text/pango_layout.h"
 #include "engine/text/text.h"
 
 namespace eng::text {
@@ -6,10 +7,8 @@ double fit_size(std::string_view utf8, const TextStyle& style, int box_w, int bo
     TextStyle trial = style;
     for (trial.size_px = style.size_px; trial.size_px > min_size_px; trial.size_px -= 1) {
         const Layout layout = measure(utf8, trial, box_w, language);
-        // The transparent padding may reach past the box; the text may not.
-        if (layout.width - 2 * padding_px <= box_w && layout.height - 2 * padding_px <= box_h) {
-            return trial.size_px;
-        }
+        // A pixel to spare: edge smoothing can ink one beyond the glyphs' outlines.
+        if (layout.ink_width < box_w && layout.ink_height < box_h) return trial.size_px;
     }
     return min_size_px;
 }
@@ -18,7 +17,7 @@ FittedText render_fitted(std::string_view utf8, const TextStyle& style, int box_
                          std::string_view language) {
     TextStyle fitted = style;
     fitted.size_px = fit_size(utf8, style, box_w, box_h, language);
-    return {render(utf8, fitted, box_w, language), fitted.size_px};
+    return {render_ink(utf8, fitted, box_w, language), fitted.size_px};
 }
 
 }  // namespace eng::text

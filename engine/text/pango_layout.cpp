@@ -92,12 +92,13 @@ LayoutPtr make_layout(std::string_view utf8, const TextStyle& style, int max_wid
     pango_layout_set_font_description(layout.get(), font);
     pango_font_description_free(font);
 
-    if (style.flags & flag::underline) {
-        PangoAttrList* attributes = pango_attr_list_new();
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes,
+                           pango_attr_line_height_new_absolute(static_cast<int>(size * line_height_em * PANGO_SCALE)));
+    if (style.flags & flag::underline)
         pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-        pango_layout_set_attributes(layout.get(), attributes);
-        pango_attr_list_unref(attributes);
-    }
+    pango_layout_set_attributes(layout.get(), attributes);
+    pango_attr_list_unref(attributes);
 
     pango_layout_set_alignment(layout.get(), pango_alignment(style.align, fonts.right_to_left));
     if (max_width_px > 0) {

@@ -20,4 +20,7 @@ using LayoutPtr = std::unique_ptr<PangoLayout, GObjectUnref>;
 // owned by the calling thread and must stay on it.
 LayoutPtr make_layout(std::string_view utf8, const TextStyle& style, int max_width_px, std::string_view language);
 
+// As render(), the image cut to the text's ink and the padding around it.
+Image render_ink(std::string_view utf8, const TextStyle& style, int max_width_px, std::string_view language);
+
 }  // namespace eng::text

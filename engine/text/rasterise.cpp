@@ -17,6 +17,13 @@ struct ImageBox {
     int height = 1;
 };
 
+bool inked(const PangoRectangle& ink) { return ink.width > 0 && ink.height > 0; }
+
+ImageBox padded(int left, int top, int right, int bottom) {
+    return {left - padding_px, top - padding_px, right - left + 2 * padding_px, bottom - top + 2 * padding_px};
+}
+
+// The logical box grown to hold all ink, with the padding.
 ImageBox image_box(PangoLayout* layout) {
     PangoRectangle ink;
     PangoRectangle logical;
@@ -25,19 +32,33 @@ ImageBox image_box(PangoLayout* layout) {
     int top = logical.y;
     int right = logical.x + logical.width;
     int bottom = logical.y + logical.height;
-    if (ink.width > 0 && ink.height > 0) {
+    if (inked(ink)) {
         left = std::min(left, ink.x);
         top = std::min(top, ink.y);
         right = std::max(right, ink.x + ink.width);
         bottom = std::max(bottom, ink.y + ink.height);
     }
-    return {left - padding_px, top - padding_px, right - left + 2 * padding_px, bottom - top + 2 * padding_px};
+    return padded(left, top, right, bottom);
+}
+
+// The ink alone, with the padding; the logical box for a text without ink.
+ImageBox ink_box(PangoLayout* layout) {
+    PangoRectangle ink;
+    pango_layout_get_pixel_extents(layout, &ink, nullptr);
+    if (!inked(ink)) return image_box(layout);
+    return padded(ink.x, ink.y, ink.x + ink.width, ink.y + ink.height);
 }
 
 Layout describe(PangoLayout* layout, const ImageBox& box) {
+    PangoRectangle ink;
+    pango_layout_get_pixel_extents(layout, &ink, nullptr);
     Layout result;
     result.width = box.width;
     result.height = box.height;
+    if (inked(ink)) {
+        result.ink_width = ink.width;
+        result.ink_height = ink.height;
+    }
     result.lines = pango_layout_get_line_count(layout);
     result.baseline = pango_layout_get_baseline(layout) / PANGO_SCALE - box.y;
     result.unknown_glyphs = pango_layout_get_unknown_glyphs_count(layout);
@@ -80,20 +101,9 @@ Image transparent_pixel() {
     return image;
 }
 
-}  // namespace
-
-Layout measure(std::string_view utf8, const TextStyle& style, int max_width_px, std::string_view language) {
-    if (utf8.empty()) return {};
-    const LayoutPtr layout = make_layout(utf8, style, max_width_px, language);
-    return describe(layout.get(), image_box(layout.get()));
-}
-
-Image render(std::string_view utf8, const TextStyle& style, int max_width_px, std::string_view language) {
-    if (utf8.empty()) return transparent_pixel();
-    const LayoutPtr layout = make_layout(utf8, style, max_width_px, language);
-    const ImageBox box = image_box(layout.get());
-
-    if (const int unknown = pango_layout_get_unknown_glyphs_count(layout.get()); unknown > 0) {
+Image render_in(PangoLayout* layout, const ImageBox& box, std::string_view utf8, const TextStyle& style,
+                std::string_view language) {
+    if (const int unknown = pango_layout_get_unknown_glyphs_count(layout); unknown > 0) {
         log::line("text: no font has " + std::to_string(unknown) + " character(s) of \"" + std::string(utf8) +
                   "\" (language " + std::string(language) + "), drawn as code boxes");
     }
@@ -110,12 +120,31 @@ Image render(std::string_view utf8, const TextStyle& style, int max_width_px, st
     cairo_set_source_rgb(cr, (bgr & 0xFF) / 255.0, ((bgr >> 8) & 0xFF) / 255.0, ((bgr >> 16) & 0xFF) / 255.0);
     if (!(style.flags & flag::smooth)) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_move_to(cr, -box.x, -box.y);
-    pango_cairo_show_layout(cr, layout.get());
+    pango_cairo_show_layout(cr, layout);
     cairo_destroy(cr);
 
     Image image = straight_rgba(surface);
     cairo_surface_destroy(surface);
     return image;
+}
+
+}  // namespace
+
+Layout measure(std::string_view utf8, const TextStyle& style, int max_width_px, std::string_view language) {
+    if (utf8.empty()) return {};
+    const LayoutPtr layout = make_layout(utf8, style, max_width_px, language);
+    return describe(layout.get(), image_box(layout.get()));
+}
+Image render(std::string_view utf8, const TextStyle& style, int max_width_px, std::string_view language) {
+    if (utf8.empty()) return transparent_pixel();
+    const LayoutPtr layout = make_layout(utf8, style, max_width_px, language);
+    return render_in(layout.get(), image_box(layout.get()), utf8, style, language);
+}
+
+Image render_ink(std::string_view utf8, const TextStyle& style, int max_width_px, std::string_view language) {
+    if (utf8.empty()) return transparent_pixel();
+    const LayoutPtr layout = make_layout(utf8, style, max_width_px, language);
+    return render_in(layout.get(), ink_box(layout.get()), utf8, style, language);
 }
 
 }  // namespace eng::text

@@ -53,9 +53,16 @@ inline constexpr double min_size_px = 4;
 // reaching past the logical box (italic overhang, marks) is never clipped.
 inline constexpr int padding_px = 2;
 
+// Lines follow each other at this many times the font's size in every
+// script. The fonts' own line heights differ: Arabic's is half as tall again
+// as Latin's, and its two lines stood far apart.
+inline constexpr double line_height_em = 1.36;
+
 struct Layout {
     int width = 1;  // of the image that render() makes, padding included
     int height = 1;
+    int ink_width = 0;  // of the pixels that the text inks, 0 for none
+    int ink_height = 0;
     int lines = 0;           // 0 for an empty text
     int baseline = 0;        // y of the first line's baseline within the image
     int unknown_glyphs = 0;  // characters that no installed font has
@@ -76,10 +83,10 @@ Layout measure(std::string_view utf8, const TextStyle& style, int max_width_px, 
 Image render(std::string_view utf8, const TextStyle& style, int max_width_px, std::string_view language);
 
 // The largest size, from style.size_px down in steps of 1 px to min_size_px,
-// at which the text, wrapped at the box width, fits within box_w x box_h. The
-// text is the image less its padding (ink included), so the image itself may
-// be up to 2 * padding_px larger than the box. A text that fits nowhere gets
-// min_size_px.
+// at which the text, wrapped at the box width, fits within box_w x box_h by
+// its ink, with a pixel to spare: what a reader sees, not the room its fonts
+// keep above and below (an Arabic font's is twice its letters' height). A
+// text that fits nowhere gets min_size_px.
 double fit_size(std::string_view utf8, const TextStyle& style, int box_w, int box_h, std::string_view language);
 
 struct FittedText {
@@ -87,7 +94,9 @@ struct FittedText {
     double size_px = 0;  // the size it was drawn at
 };
 
-// The text rendered at fit_size(), wrapped to fit the box.
+// The text rendered at fit_size(), wrapped to fit the box, its image cut to
+// the ink and the padding around it: the image's centre is the ink's, and
+// the image is at most 2 * padding_px larger than the box.
 FittedText render_fitted(std::string_view utf8, const TextStyle& style, int box_w, int box_h,
                          std::string_view language);
 

@@ -1,19 +1,16 @@
 #include "game/grownups/obj_frame_link.h"
 
 #include "engine/text/text.h"
+#include "game/grownups/parental_layout.h"
 #include "game/lang/text_sprite.h"
 
 namespace game {
-namespace {
-
-constexpr double link_size = 18;
-constexpr int box_w = 250, box_h = 40;
-
-}  // namespace
 
 void obj_frame_link::set_text(std::string_view text) {
+    namespace layout = parental_layout;
     free_text_sprite(runtime().graphics(), sprite_index);
-    sprite_index = text_to_sprite_fit(game(), link_size, text, eng::text::style_id::link, box_w, box_h);
+    sprite_index = text_to_sprite_fit(game(), layout::link_size, text, eng::text::style_id::link, layout::link_box_w,
+                                      layout::link_box_h);
     center_text_sprite(game(), sprite_index);
 }
 

@@ -24,6 +24,12 @@ inline constexpr Place privacy_policy{512, 440};
 inline constexpr Place terms_of_use{768, 440};
 inline constexpr Place back{50, 50};
 
+// Each legal link's text is fitted into this box at its font size: narrower
+// than the links stand apart (256), so that two long ones keep a clear gap
+// between them, and the right one keeps off the board's rim.
+inline constexpr double link_size = 18;
+inline constexpr int link_box_w = 220, link_box_h = 40;
+
 inline constexpr double controls_depth = -40;
 
 }  // namespace game::parental_layout

@@ -34,7 +34,7 @@ TEST_P(FittedBoxes, RendersTheLargestSizeThatFitsTheBox) {
         // One step larger would not have fitted.
         const TextStyle larger{.size_px = fitted.size_px + 1};
         const Layout layout = measure(b.text, larger, b.w, "en");
-        EXPECT_TRUE(layout.width - 2 * padding_px > b.w || layout.height - 2 * padding_px > b.h);
+        EXPECT_TRUE(layout.ink_width >= b.w || layout.ink_height >= b.h);
     }
 }
 
@@ -45,6 +45,52 @@ INSTANTIATE_TEST_SUITE_P(
                       Box{"Oops. No internet connection! Please check the settings of your device.", 28, 500, 40, true},
                       Box{"Did you like our game?\nRate it!", 32, 500, 150, false},
                       Box{"Did you like our game?\nRate it!", 32, 300, 90, true}));
+
+TEST(Fitting, CutsTheImageToTheInkWithThePaddingAround) {
+    const FittedText fitted = render_fitted("Rate us", TextStyle{.size_px = 26}, 190, 50, "en");
+    const test::InkBounds ink = test::ink_bounds(fitted.image);
+    // The ink's box, rounded out to whole pixels, may hold an edge too faint to ink any.
+    for (const int margin : {ink.left, ink.top, fitted.image.width - ink.right, fitted.image.height - ink.bottom}) {
+        EXPECT_GE(margin, padding_px);
+        EXPECT_LE(margin, padding_px + 1);
+    }
+}
+
+// The room a script's fonts keep above and below its letters is no part of
+// the fit: an Arabic or a Thai label fills its box as a Latin one does.
+struct Script {
+    const char* language;
+    const char* text;
+};
+
+class FittingScripts : public ::testing::TestWithParam<Script> {};
+
+TEST_P(FittingScripts, FillTheBoxWithTheirInk) {
+    constexpr int kBoxW = 110, kBoxH = 20;
+    const FittedText fitted =
+        render_fitted(GetParam().text, TextStyle{.size_px = 22}, kBoxW, kBoxH, GetParam().language);
+    const test::InkBounds ink = test::ink_bounds(fitted.image);
+    const int w = ink.right - ink.left, h = ink.bottom - ink.top;
+    EXPECT_LE(w, kBoxW);
+    EXPECT_LE(h, kBoxH);
+    EXPECT_TRUE(w >= kBoxW * 9 / 10 || h >= kBoxH * 85 / 100) << w << "x" << h << " at " << fitted.size_px;
+}
+
+// Two lines follow each other at the same distance, whatever the script's
+// fonts would keep: Arabic's stood twice as far apart as Latin's.
+TEST_P(FittingScripts, KeepTheirLinesAsCloseAsLatinOnes) {
+    const TextStyle style{.size_px = 32};
+    const std::string one = GetParam().text, two = one + "\n" + one;
+    const int pitch =
+        measure(two, style, 0, GetParam().language).height - measure(one, style, 0, GetParam().language).height;
+    EXPECT_NEAR(pitch, line_height_em * 32, 1.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, FittingScripts,
+                         ::testing::Values(Script{"en", "Other games"}, Script{"ar", "ألعاب أخرى"},
+                                           Script{"fa", "بازی‌های دیگر"}, Script{"he", "משחקים נוספים"},
+                                           Script{"th", "เกมอื่น ๆ"}, Script{"vi", "Trò chơi khác"}),
+                         [](const auto& info) { return std::string(info.param.language); });
 
 TEST(Fitting, PicksASmallerSizeForALongerText) {
     const TextStyle style{.size_px = 26};

@@ -7,6 +7,7 @@
 #include "engine/storage/secure_store.h"
 #include "game/lang/lang_state.h"
 #include "game/lang/spr_text.h"
+#include "game/lang/ui_text_table.h"
 #include "game/shell/settings.h"
 #include "tests/game/support/harness.h"
 
@@ -16,6 +17,13 @@ using testing_support::fs::path;
 
 // Entries of the text sprite array that are in use.
 inline constexpr int used_entries[] = {3, 6, 7, 8, 10, 11, 12, 14, 17, 18, 19, 20};
+
+// The codes of every language with texts of its own, in the grid's order.
+inline std::vector<std::string> language_codes() {
+    std::vector<std::string> out;
+    for (const game::LanguageTexts& l : game::ui_text_table()) out.emplace_back(l.code);
+    return out;
+}
 
 inline void store_language(const path& data, const std::string& code) {
     eng::storage::FileArea area(data, data / "none");

@@ -61,9 +61,11 @@ TEST(TextToSprite, OriginAtTheInkCentreUntilCentred) {
 
 TEST(TextToSpriteFit, ShrinksOnlyWhereTheTextWouldExceedTheBox) {
     LangGame lg("en");
-    // Fits at its size: the same as direct rendering at the box width.
-    EXPECT_EQ(size_of(lg, game::text_to_sprite_fit(lg.game(), 26, "Rate us", label, 190, 50)),
-              size_of(lg, game::_text_to_sprite(lg.game(), "Rate us", 26, label, 190)));
+    // Fits at its size: the text direct rendering draws, its image cut to the ink.
+    const eng::text::Layout at_size = eng::text::measure("Rate us", {.size_px = 26, .flags = label}, 190, "en");
+    EXPECT_EQ(
+        size_of(lg, game::text_to_sprite_fit(lg.game(), 26, "Rate us", label, 190, 50)),
+        std::make_pair(at_size.ink_width + 2 * eng::text::padding_px, at_size.ink_height + 2 * eng::text::padding_px));
     // Too large at its size: smaller, and within the box.
     const auto direct = size_of(lg, game::_text_to_sprite(lg.game(), "Other games", 22, label, 110));
     const auto fitted = size_of(lg, game::text_to_sprite_fit(lg.game(), 22, "Other games", label, 110, 20));

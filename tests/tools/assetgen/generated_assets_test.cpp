@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/lang/spr_text_entries.h"
+#include "tools/assetgen/art/builtin_names.h"
 #include "tools/assetgen/art/house_layout.h"
 #include "tools/assetgen/catalog.h"
 #include "tools/assetgen/paint/canvas.h"
@@ -75,6 +77,32 @@ TEST(Generator, GivesTheSameBytesWhateverTheNumberOfThreads) {
         EXPECT_EQ(single[i].path, generated()[i].path);
         EXPECT_TRUE(single[i].bytes == generated()[i].bytes) << single[i].path;
     }
+}
+
+// The rating plate's stars stand a clear gap beyond either side of its
+// label's box ("Rate us", text entry 6), however long the label's language
+// makes it.
+TEST(GeneratedAssets, TheRatingPlatesStarsStandClearOfItsLabel) {
+    const Canvas plate = Canvas::from_png(bytes_of(art::builtin_path("spr_rate_it")));
+    cairo_surface_flush(plate.surface());
+    const int width = cairo_image_surface_get_width(plate.surface());
+    const int height = cairo_image_surface_get_height(plate.surface());
+    int left_star_edge = -1, right_star_edge = width;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(plate.surface()) +
+                                                                 y * cairo_image_surface_get_stride(plate.surface()));
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t a = row[x] >> 24, r = (row[x] >> 16) & 0xFF, b = row[x] & 0xFF;
+            const bool golden = a > 200 && r > 200 && r > b + 80;  // the cream plate is nearly white
+            if (!golden) continue;
+            if (x < width / 2) left_star_edge = std::max(left_star_edge, x);
+            if (x > width / 2) right_star_edge = std::min(right_star_edge, x);
+        }
+    }
+    const auto* label = game::spr_text_table::find_entry(6);
+    ASSERT_NE(label, nullptr);
+    ASSERT_GE(left_star_edge, 0);
+    EXPECT_GE(right_star_edge - left_star_edge - 1, label->width + 2 * 12);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "game/lang/spr_text_entries.h"
 #include "tools/assetgen/art/art.h"
 #include "tools/assetgen/art/builtin_names.h"
 #include "tools/assetgen/paint/style.h"
@@ -122,16 +123,29 @@ Canvas confirm_pill() {
     return c;
 }
 
+// The rating plate's stars, and how far each stays clear of its label's box:
+// the "Rate us" text sprite, entry 6.
+constexpr int kRateLabelEntry = 6;
+constexpr double kRateStarRadius = 17, kRateStarMargin = 13, kRateStarGap = 12;
+
+int rate_plate_width() {
+    const auto* label = game::spr_text_table::find_entry(kRateLabelEntry);
+    return label->width + static_cast<int>(2 * (kRateStarGap + 2 * kRateStarRadius + kRateStarMargin));
+}
+
 void soft_star(cairo_t* cr, double cx, double cy, double r, Rgb colour = palette::butter) {
     star(cr, cx, cy, r, r * 0.45);
     paint_soft(cr, colour, 2);
 }
 
-// "Rate us": a plate with a golden star at either end of its label.
+// "Rate us": a plate with a golden star at either end of its label, each
+// kRateStarGap clear of the label's box (the text sprite it carries).
 Canvas rate_plate() {
-    Canvas c = label_plate(280, 84);
-    soft_star(c.cr(), 30, 40, 17);
-    soft_star(c.cr(), 250, 40, 17);
+    const int width = rate_plate_width();
+    Canvas c = label_plate(width, 84);
+    const double inset = kRateStarMargin + kRateStarRadius;
+    soft_star(c.cr(), inset, 40, kRateStarRadius);
+    soft_star(c.cr(), width - inset, 40, kRateStarRadius);
     return c;
 }
 
