@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/regular_file.h"
@@ -80,8 +83,16 @@ std::vector<std::filesystem::path> moved_aside(const std::filesystem::path& path
          !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         if (it->path().filename().string().starts_with(prefix)) found.push_back(it->path());
     }
-    // The dates sort as text; a name with a "-N" suffix sorts after the one without.
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.string() > b.string(); });
+    // Latest first: by the date in the name, then by the "-N" that a later copy of the same second gets (the first
+    // of that second has none). As text alone, "-10" would come before "-2".
+    const auto order = [&](const std::filesystem::path& p) {
+        std::string when = p.filename().string().substr(prefix.size());
+        const std::size_t suffix = when.find('-', std::string_view("YYYYMMDD-").size());
+        const long n = suffix == std::string::npos ? 1 : std::strtol(when.c_str() + suffix + 1, nullptr, 10);
+        if (suffix != std::string::npos) when.resize(suffix);
+        return std::pair(when, n);
+    };
+    std::sort(found.begin(), found.end(), [&](const auto& a, const auto& b) { return order(a) > order(b); });
     return found;
 }
 
