@@ -131,7 +131,8 @@ TEST(KitchenScenario, AnArtistsHamsterWithConstraintsAndSkinsEatsTheMeal) {
         (dir.path() / "dump.json").string() + "\nwait 170\n";
     const auto run = scenario::play(dir.path(), enter_kitchen + script, {"--window", "1024x575", "--seed", "3"});
     ASSERT_EQ(run.exit_code, 0) << run.output;
-    EXPECT_EQ(run.output.find("sprite load error"), std::string::npos) << run.output;
+    const std::string log = scenario::crash_log(run);
+    EXPECT_EQ(log.find("sprite load error"), std::string::npos) << log;
     // The hamster is the file's own (a skeleton that failed would be the fake
     // one, with no animations) and plays its meal.
     const nlohmann::json dump = nlohmann::json::parse(std::ifstream(dir.path() / "dump.json"));

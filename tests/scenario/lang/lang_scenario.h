@@ -42,6 +42,7 @@ inline scenario::Run start(const fs::path& dir, const std::string& script, const
     args.insert(args.end(), how.extra.begin(), how.extra.end());
     scenario::Run run = scenario::run_game(dir, args);
     run.trace = dir / "trace.jsonl";
+    run.data = how.data.empty() ? dir / "data" : how.data;
     return run;
 }
 

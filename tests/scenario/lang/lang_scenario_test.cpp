@@ -70,7 +70,8 @@ TEST(LanguageScenario, LanguagesTheGameDoesNotHaveAreNotOffered) {
         dir.path(), "wait 10\nexpect room rm_langSel\ndump " + dump.string() + "\nscreenshot " + shot.string() + "\n",
         {.extra = {"--pack-url", server.url()}, .device = "ja_JP.UTF-8"});
     ASSERT_EQ(run.exit_code, 0) << run.output;
-    EXPECT_EQ(run.output.find("sprite load error"), std::string::npos) << run.output;
+    const std::string log = scenario::crash_log(run);
+    EXPECT_EQ(log.find("sprite load error"), std::string::npos) << log;
     for (const auto& r : server.requests()) EXPECT_EQ(r.path, "/index.json");
     const auto state = nlohmann::json::parse(std::ifstream(dump));
     int flags = 0;

@@ -120,7 +120,14 @@ Run play(const fs::path& dir, const std::string& script, const std::vector<std::
     args.insert(args.end(), extra.begin(), extra.end());
     Run run = run_game(dir, args);
     run.trace = dir / "trace.jsonl";
+    run.data = dir / "data";
     return run;
+}
+
+std::string crash_log(const Run& run) {
+    std::ostringstream text;
+    text << std::ifstream(run.data / "crash.log").rdbuf();
+    return text.str();
 }
 
 std::vector<nlohmann::json> json_lines(const fs::path& file) {

@@ -14,7 +14,11 @@ struct Run {
     int exit_code = -1;  // -1: the executable could not be run or did not exit
     std::string output;  // what it printed on stdout and stderr
     std::filesystem::path trace;
+    std::filesystem::path data;  // the data folder it played with, where known
 };
+
+// Every line the run logged, whatever --log-level printed: its data folder's crash log.
+std::string crash_log(const Run& run);
 
 // Changes to the test's own environment for the executable: "NAME=value" sets, "NAME" removes.
 using EnvChanges = std::vector<std::string>;
