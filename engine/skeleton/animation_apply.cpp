@@ -152,7 +152,7 @@ void apply_animation(const Animation& animation, float time, Skeleton& skeleton)
         if (key < 0) continue;
         const size_t k = static_cast<size_t>(key);
         SlotPose& slot = skeleton.slot(tl.slot);
-        const std::string& name = tl.names[k];
+        const std::string_view name = tl.names[k];
         const int attachment = skeleton.default_skin_only() ? tl.attachments[k]
                                : name.empty()               ? -1
                                                             : skeleton.find_attachment(tl.slot, name);
@@ -164,11 +164,11 @@ void apply_animation(const Animation& animation, float time, Skeleton& skeleton)
     const DrawOrderTimeline& draw = animation.draw_order;
     const int key = key_at(draw.times, time);
     if (key < 0) return;
-    const std::vector<int>& order = draw.orders[static_cast<size_t>(key)];
+    const std::span<const int> order = draw.orders[static_cast<size_t>(key)];
     if (order.empty()) {
         std::iota(skeleton.draw_order().begin(), skeleton.draw_order().end(), 0);
     } else {
-        skeleton.draw_order() = order;
+        skeleton.draw_order().assign(order.begin(), order.end());
     }
 }
 

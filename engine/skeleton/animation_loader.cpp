@@ -14,14 +14,14 @@ namespace {
 // How the keys of a curve timeline read: number fields (with their value when
 // absent, or the value of an earlier field of the same key), or colour fields.
 struct PropertyFormat {
-    const char* name;
+    std::string_view name;
     Property property;
     int width;
-    const char* keys[6];  // number fields; nullptr for colour timelines
+    std::string_view keys[6];  // number fields; none for colour timelines
     float fallback[6];
     int same_as[6];  // an absent field takes this earlier field's value; -1: the fallback
     struct ColourField {
-        const char* key;
+        std::string_view key;
         int channels;
     } colours[2];
 };
@@ -44,8 +44,8 @@ constexpr PropertyFormat bone_formats[] = {
 };
 
 constexpr PropertyFormat slot_formats[] = {
-    {"rgba", Property::rgba, 4, {}, {}, NONE_SAME, {{"color", 4}, {nullptr, 0}}},
-    {"rgb", Property::rgb, 3, {}, {}, NONE_SAME, {{"color", 3}, {nullptr, 0}}},
+    {"rgba", Property::rgba, 4, {}, {}, NONE_SAME, {{"color", 4}, {}}},
+    {"rgb", Property::rgb, 3, {}, {}, NONE_SAME, {{"color", 3}, {}}},
     {"alpha", Property::alpha, 1, {"value"}, {1}, NONE_SAME, {}},
     {"rgba2", Property::rgba2, 7, {}, {}, NONE_SAME, {{"light", 4}, {"dark", 3}}},
     {"rgb2", Property::rgb2, 6, {}, {}, NONE_SAME, {{"light", 3}, {"dark", 3}}},
@@ -71,96 +71,144 @@ std::optional<JsonArray> key_list(Json keys, const Where& what) {
     return list;
 }
 
-float key_time(JsonObject key, float previous, const Where& what) {
-    const float time = number(key, "time", 0);
-    if (time < previous) fail(what.text() + " has keys out of time order");
-    return time;
-}
-
-void read_key_values(JsonObject key, const PropertyFormat& format, std::vector<float>& values) {
-    if (format.colours[0].key) {
-        for (const auto& field : format.colours) {
-            if (!field.key) break;
-            const Color c = parse_color(required_text(key, field.key));
-            const float channels[4] = {c.r, c.g, c.b, c.a};
-            values.insert(values.end(), channels, channels + field.channels);
-        }
-        return;
-    }
-    const size_t first = values.size();
-    for (int i = 0; i < format.width; ++i) {
-        const int same = format.same_as[i];
-        const float fallback = same >= 0 ? values[first + static_cast<size_t>(same)] : format.fallback[i];
-        values.push_back(number(key, format.keys[i], fallback));
-    }
-}
+// The runs every kind of timeline has: a time per key and, for timelines that
+// blend between keys, a curve per segment with `width` bezier curves each
+// (bezier_floats numbers each: see curve.h).
+struct Keys {
+    std::span<float> times;
+    std::span<CurveKind> curves;
+    std::span<float> bezier;
+};
 
 // "curve" of a key: absent (linear), "stepped", or per value four numbers
-// cx1, cy1, cx2, cy2 in absolute time and value.
-void read_curve(JsonObject key, int width, std::vector<CurveKind>& curves, std::vector<float>& bezier,
-                const Where& what) {
-    Json curve;
-    if (key.at_key("curve").get(curve) != simdjson::SUCCESS || curve.is_null()) {
-        curves.push_back(CurveKind::linear);
-        bezier.insert(bezier.end(), static_cast<size_t>(width) * 4, 0.0f);
-        return;
-    }
+// cx1, cy1, cx2, cy2 in absolute time and value, each value's at the start of
+// its curve in `bezier` (a segment's curves, bezier_floats numbers each).
+CurveKind read_curve(const Json* curve, std::span<float> bezier, const Where& what) {
+    if (!curve) return CurveKind::linear;
     std::string_view name;
-    if (curve.get_string().get(name) == simdjson::SUCCESS) {
+    if (curve->get_string().get(name) == simdjson::SUCCESS) {
         if (name != "stepped") fail(what.text() + " has an unknown curve");
-        curves.push_back(CurveKind::stepped);
-        bezier.insert(bezier.end(), static_cast<size_t>(width) * 4, 0.0f);
-        return;
+        return CurveKind::stepped;
     }
     JsonArray numbers;
-    if (curve.get_array().get(numbers) != simdjson::SUCCESS || numbers.size() != static_cast<size_t>(width) * 4)
+    if (curve->get_array().get(numbers) != simdjson::SUCCESS || numbers.size() * bezier_floats != bezier.size() * 4)
         fail(what.text() + " has a bad curve");
-    for (const Json value : numbers) bezier.push_back(number_value(value, what / "curve"));
-    curves.push_back(CurveKind::bezier);
+    const Where where = what / "curve";
+    size_t i = 0;
+    for (const Json value : numbers) {
+        bezier[i / 4 * bezier_floats + i % 4] = number_value(value, where);
+        ++i;
+    }
+    return CurveKind::bezier;
 }
 
-// Reads each key's time, calling `read` on it; the curves of every key but the
-// last (whose curve leads nowhere) go into curves and bezier.
-template <typename Read>
-void read_keys(JsonArray list, int curve_width, std::vector<float>& times, std::vector<CurveKind>* curves,
-               std::vector<float>* bezier, const Where& what, Read&& read) {
+// Reads each key's fields in one pass: its time (in order), its curve (every
+// key's but the last, whose curve leads nowhere) when curve_width is above 0,
+// and `field(index, key, value)` for the others; then `finish(index)`. Null
+// fields count as absent. The beziers are left as their control points, for
+// sample_beziers once the values are read.
+template <typename Field, typename Finish>
+Keys read_keys(JsonArray list, int curve_width, Arena& arena, const Where& what, Field&& field, Finish&& finish) {
     const size_t count = list.size();
-    times.reserve(count);
-    if (curves) {
-        curves->reserve(count);
-        bezier->reserve(count * static_cast<size_t>(curve_width) * 4);
+    Keys keys;
+    keys.times = arena.take<float>(count);
+    if (curve_width > 0) {
+        keys.curves = arena.take<CurveKind>(count - 1);
+        keys.bezier = arena.take<float>((count - 1) * static_cast<size_t>(curve_width) * bezier_floats);
     }
+    const size_t bezier_width = static_cast<size_t>(curve_width) * bezier_floats;
     float previous = 0;
     size_t i = 0;
     for (const Json value : list) {
-        const JsonObject key = as_object(value, what);
-        previous = key_time(key, previous, what);
-        times.push_back(previous);
-        read(key);
-        if (curves && ++i < count) read_curve(key, curve_width, *curves, *bezier, what);
+        float time = 0;
+        Json curve;
+        bool has_curve = false;
+        for (const auto f : as_object(value, what)) {
+            if (f.value.is_null()) continue;
+            if (f.key == "time") {
+                time = number_value(f.value, "time");
+            } else if (f.key == "curve") {
+                curve = f.value;
+                has_curve = true;
+            } else {
+                field(i, f.key, f.value);
+            }
+        }
+        if (time < previous) fail(what.text() + " has keys out of time order");
+        keys.times[i] = previous = time;
+        finish(i);
+        if (curve_width > 0 && i + 1 < count)
+            keys.curves[i] =
+                read_curve(has_curve ? &curve : nullptr, keys.bezier.subspan(i * bezier_width, bezier_width), what);
+        ++i;
     }
+    return keys;
 }
 
-void read_curve_timeline(Json keys, const PropertyFormat& format, int target, const Where& what, Animation& out) {
+void read_curve_timeline(Json keys, const PropertyFormat& format, int target, const Where& what, Arena& arena,
+                         Animation& out) {
     const auto list = key_list(keys, what);
     if (!list) return;
-    CurveTimeline timeline;
-    timeline.property = format.property;
-    timeline.target = target;
-    timeline.width = format.width;
+    const size_t width = static_cast<size_t>(format.width);
+    const std::span<float> values = arena.take<float>(list->size() * width);
     const bool ik = format.property == Property::ik;
-    timeline.values.reserve(list->size() * static_cast<size_t>(format.width));
-    read_keys(*list, format.width, timeline.times, &timeline.curves, &timeline.bezier, what, [&](JsonObject key) {
-        read_key_values(key, format, timeline.values);
-        if (ik) {
-            timeline.flags.push_back(static_cast<std::uint8_t>((boolean(key, "bendPositive", true) ? 1 : 0) |
-                                                               (boolean(key, "compress", false) ? 2 : 0) |
-                                                               (boolean(key, "stretch", false) ? 4 : 0)));
+    const bool colours = !format.colours[0].key.empty();
+    const std::span<std::uint8_t> flags = ik ? arena.take<std::uint8_t>(list->size()) : std::span<std::uint8_t>();
+    unsigned present = 0;  // per number field of the key: read
+    std::uint8_t key_flags = 1;
+    const auto field = [&](size_t i, std::string_view name, Json value) {
+        float* v = &values[i * width];
+        if (colours) {
+            for (int c = 0; c < 2 && !format.colours[c].key.empty(); ++c) {
+                const auto& colour = format.colours[c];
+                if (name == colour.key) {
+                    const Color read = parse_color(text_value(value, name));
+                    const float channels[4] = {read.r, read.g, read.b, read.a};
+                    std::copy(channels, channels + colour.channels, v);
+                    present |= 1u << c;
+                    return;
+                }
+                v += colour.channels;
+            }
+            return;
         }
-    });
-    timeline.bezier =
-        sample_beziers(timeline.times, timeline.curves, timeline.bezier, timeline.width, timeline.values.data());
-    out.curves.push_back(std::move(timeline));
+        for (size_t k = 0; k < width; ++k) {
+            if (name == format.keys[k]) {
+                v[k] = number_value(value, name);
+                present |= 1u << k;
+                return;
+            }
+        }
+        if (!ik) return;
+        const auto flag = [&](std::uint8_t bit) {
+            key_flags = static_cast<std::uint8_t>(boolean_value(value, name) ? key_flags | bit : key_flags & ~bit);
+        };
+        if (name == "bendPositive") flag(1);
+        if (name == "compress") flag(2);
+        if (name == "stretch") flag(4);
+    };
+    const auto finish = [&](size_t i) {
+        float* v = &values[i * width];
+        if (colours) {
+            for (int c = 0; c < 2 && !format.colours[c].key.empty(); ++c) {
+                if (!(present & (1u << c)))
+                    fail(what.text() + " has a key without " + std::string(format.colours[c].key));
+            }
+        } else {
+            // In field order, so that a field that takes another's value finds it set.
+            for (size_t k = 0; k < width; ++k) {
+                if (present & (1u << k)) continue;
+                const int same = format.same_as[k];
+                v[k] = same >= 0 ? v[static_cast<size_t>(same)] : format.fallback[k];
+            }
+        }
+        if (ik) flags[i] = key_flags;
+        present = 0;
+        key_flags = 1;
+    };
+    const Keys read = read_keys(*list, format.width, arena, what, field, finish);
+    sample_beziers(read.times, read.curves, read.bezier, format.width, values.data());
+    out.curves.push_back({format.property, target, format.width, read.times, values, read.curves, read.bezier, flags});
 }
 
 template <size_t N>
@@ -171,7 +219,7 @@ const PropertyFormat* find_format(const PropertyFormat (&formats)[N], std::strin
     return nullptr;
 }
 
-void read_bones(JsonObject animation, const SkeletonData& data, const Where& root, Animation& out) {
+void read_bones(JsonObject animation, SkeletonData& data, const Where& root, Animation& out) {
     const auto bones = object_field(animation, "bones");
     if (!bones) return;
     for (const auto bone_field : *bones) {
@@ -180,22 +228,24 @@ void read_bones(JsonObject animation, const SkeletonData& data, const Where& roo
         // Timelines we do not play (the inherit timeline of 4.2) are skipped.
         for (const auto field : as_object(bone_field.value, where)) {
             if (const PropertyFormat* format = find_format(bone_formats, field.key))
-                read_curve_timeline(field.value, *format, bone, where / field.key, out);
+                read_curve_timeline(field.value, *format, bone, where / field.key, data.arena, out);
         }
     }
 }
 
-void read_attachment_timeline(Json keys, int slot, const SkeletonData& data, const Where& what, Animation& out) {
+void read_attachment_timeline(Json keys, int slot, SkeletonData& data, const Where& what, Animation& out) {
     const auto list = key_list(keys, what);
     if (!list) return;
-    AttachmentTimeline timeline;
-    timeline.slot = slot;
-    read_keys(*list, 0, timeline.times, nullptr, nullptr, what, [&](JsonObject key) {
-        const std::string_view name = text(key, "name", "");
-        timeline.names.emplace_back(name);
-        timeline.attachments.push_back(name.empty() ? -1 : data.find_attachment(slot, name));
-    });
-    out.attachments.push_back(std::move(timeline));
+    Arena& arena = data.arena;
+    const std::span<std::string_view> names = arena.take<std::string_view>(list->size());
+    const std::span<int> attachments = arena.take<int>(list->size());
+    const Keys read = read_keys(
+        *list, 0, arena, what,
+        [&](size_t i, std::string_view key, Json value) {
+            if (key == "name") names[i] = arena.keep(text_value(value, key));
+        },
+        [&](size_t i) { attachments[i] = names[i].empty() ? -1 : data.find_attachment(slot, names[i]); });
+    out.attachments.push_back({slot, read.times, names, attachments});
 }
 
 void read_slots(JsonObject animation, SkeletonData& data, const Where& root, Animation& out) {
@@ -209,7 +259,7 @@ void read_slots(JsonObject animation, SkeletonData& data, const Where& root, Ani
             if (field.key == "attachment") {
                 read_attachment_timeline(field.value, slot, data, what, out);
             } else if (const PropertyFormat* format = find_format(slot_formats, field.key)) {
-                read_curve_timeline(field.value, *format, slot, what, out);
+                read_curve_timeline(field.value, *format, slot, what, data.arena, out);
                 if (format->property == Property::rgba2 || format->property == Property::rgb2) data.has_dark = true;
             }
         }
@@ -222,26 +272,29 @@ int constraint_named(const NameMap& names, std::string_view name, const Where& w
     return it->second;
 }
 
-void read_constraints(JsonObject animation, const SkeletonData& data, const Where& root, Animation& out) {
+void read_constraints(JsonObject animation, SkeletonData& data, const Where& root, Animation& out) {
     if (const auto ik = object_field(animation, "ik")) {
+        const Where where = root / "ik";
         for (const auto field : *ik) {
             const int c = constraint_named(data.ik_index, field.key, root);
-            read_curve_timeline(field.value, ik_format, c, root / "ik" / field.key, out);
+            read_curve_timeline(field.value, ik_format, c, where / field.key, data.arena, out);
         }
     }
     if (const auto transform = object_field(animation, "transform")) {
+        const Where where = root / "transform";
         for (const auto field : *transform) {
             const int c = constraint_named(data.transform_index, field.key, root);
-            read_curve_timeline(field.value, transform_format, c, root / "transform" / field.key, out);
+            read_curve_timeline(field.value, transform_format, c, where / field.key, data.arena, out);
         }
     }
     if (const auto path = object_field(animation, "path")) {
+        const Where paths = root / "path";
         for (const auto constraint_field : *path) {
-            const Where where = root / "path" / constraint_field.key;
+            const Where where = paths / constraint_field.key;
             const int c = constraint_named(data.path_index, constraint_field.key, root);
             for (const auto field : as_object(constraint_field.value, where)) {
                 if (const PropertyFormat* format = find_format(path_formats, field.key))
-                    read_curve_timeline(field.value, *format, c, where / field.key, out);
+                    read_curve_timeline(field.value, *format, c, where / field.key, data.arena, out);
             }
         }
     }
@@ -250,25 +303,30 @@ void read_constraints(JsonObject animation, const SkeletonData& data, const Wher
 void read_deform(Json keys, int slot, int attachment, SkeletonData& data, const Where& what, Animation& out) {
     const auto list = key_list(keys, what);
     if (!list) return;
-    const Attachment& a = data.attachments[static_cast<size_t>(attachment)];
-    DeformTimeline timeline;
-    timeline.slot = slot;
-    timeline.attachment = attachment;
-    timeline.size = a.vertices.deform_size();
-    timeline.values.reserve(list->size() * static_cast<size_t>(timeline.size));
-    read_keys(*list, 1, timeline.times, &timeline.curves, &timeline.bezier, what, [&](JsonObject key) {
-        const size_t first = timeline.values.size();
-        timeline.values.resize(first + static_cast<size_t>(timeline.size), 0.0f);
-        const auto vertices = array_field(key, "vertices");
-        if (!vertices) return;
-        const int offset = integer(key, "offset", 0);
-        if (offset < 0 || static_cast<size_t>(offset) + vertices->size() > static_cast<size_t>(timeline.size))
-            fail(what.text() + " has more values than its attachment");
-        size_t i = first + static_cast<size_t>(offset);
-        for (const Json value : *vertices) timeline.values[i++] = number_value(value, what);
-    });
-    timeline.bezier = sample_beziers(timeline.times, timeline.curves, timeline.bezier, 1, nullptr);
-    out.deforms.push_back(std::move(timeline));
+    const size_t size = static_cast<size_t>(data.attachments[static_cast<size_t>(attachment)].vertices.deform_size());
+    // Keys without vertices leave the mesh as it is: zero offsets.
+    const std::span<float> values = data.arena.take<float>(list->size() * size);
+    JsonArray vertices;
+    bool has_vertices = false;
+    int offset = 0;
+    const Keys read = read_keys(
+        *list, 1, data.arena, what,
+        [&](size_t, std::string_view key, Json value) {
+            if (key == "vertices") vertices = as_array(value, key), has_vertices = true;
+            if (key == "offset") offset = integer_value(value, key);
+        },
+        [&](size_t i) {
+            if (has_vertices) {
+                if (offset < 0 || static_cast<size_t>(offset) + vertices.size() > size)
+                    fail(what.text() + " has more values than its attachment");
+                size_t at = i * size + static_cast<size_t>(offset);
+                for (const Json value : vertices) values[at++] = number_value(value, what);
+            }
+            has_vertices = false;
+            offset = 0;
+        });
+    sample_beziers(read.times, read.curves, read.bezier, 1, nullptr);
+    out.deforms.push_back({slot, attachment, static_cast<int>(size), read.times, values, read.curves, read.bezier});
     data.has_deform_keys = true;
 }
 
@@ -282,17 +340,20 @@ constexpr std::pair<std::string_view, SequenceMode> sequence_modes[] = {
     {"pingpongReverse", SequenceMode::pingpong_reverse},
 };
 
-void read_sequence(Json keys, int slot, int attachment, const Where& what, Animation& out) {
+void read_sequence(Json keys, int slot, int attachment, const Where& what, Arena& arena, Animation& out) {
     const auto list = key_list(keys, what);
     if (!list) return;
-    SequenceTimeline timeline;
-    timeline.slot = slot;
-    timeline.attachment = attachment;
-    read_keys(*list, 0, timeline.times, nullptr, nullptr, what, [&](JsonObject key) {
-        timeline.keys.push_back({parse_name(text(key, "mode", "hold"), sequence_modes, "sequence mode"),
-                                 integer(key, "index", 0), number(key, "delay", 0)});
-    });
-    out.sequences.push_back(std::move(timeline));
+    const std::span<SequenceKey> sequence = arena.take<SequenceKey>(list->size());
+    const Keys read = read_keys(
+        *list, 0, arena, what,
+        [&](size_t i, std::string_view key, Json value) {
+            SequenceKey& k = sequence[i];
+            if (key == "mode") k.mode = parse_name(text_value(value, key), sequence_modes, "sequence mode");
+            if (key == "index") k.index = integer_value(value, key);
+            if (key == "delay") k.delay = number_value(value, key);
+        },
+        [](size_t) {});
+    out.sequences.push_back({slot, attachment, read.times, sequence});
 }
 
 // Calls `read(slot, attachment, timelines, what)` for each attachment of each
@@ -302,12 +363,14 @@ void for_each_skin_attachment(JsonObject section, const SkeletonData& data, cons
     for (const auto skin_field : section) {
         const int skin = data.find_skin(skin_field.key);
         if (skin < 0) fail(what.text() + " names a missing skin " + std::string(skin_field.key));
-        for (const auto slot_field : as_object(skin_field.value, what / skin_field.key)) {
+        const Where in_skin = what / skin_field.key;
+        for (const auto slot_field : as_object(skin_field.value, in_skin)) {
             const int slot = slot_named(data, slot_field.key, what);
-            for (const auto field : as_object(slot_field.value, what / skin_field.key / slot_field.key)) {
+            const Where in_slot = in_skin / slot_field.key;
+            for (const auto field : as_object(slot_field.value, in_slot)) {
                 const int attachment = data.find_attachment(skin, slot, field.key);
                 if (attachment < 0) fail(what.text() + " names a missing attachment " + std::string(field.key));
-                read(slot, attachment, field.value, what / skin_field.key / slot_field.key / field.key);
+                read(slot, attachment, field.value, in_slot / field.key);
             }
         }
     }
@@ -322,7 +385,8 @@ void read_attachment_keys(JsonObject animation, SkeletonData& data, const Where&
             for (const auto field : as_object(value, what)) {
                 if (field.key == "deform" && has_vertices(data.attachments[static_cast<size_t>(attachment)]))
                     read_deform(field.value, slot, attachment, data, what / "deform", out);
-                if (field.key == "sequence") read_sequence(field.value, slot, attachment, what / "sequence", out);
+                if (field.key == "sequence")
+                    read_sequence(field.value, slot, attachment, what / "sequence", data.arena, out);
             }
         });
     }
@@ -336,9 +400,10 @@ void read_attachment_keys(JsonObject animation, SkeletonData& data, const Where&
 
 // A key lists the slots that moved and by how many places; the others keep their
 // setup order in the places left free.
-std::vector<int> draw_order_from_offsets(JsonArray offsets, const SkeletonData& data, const Where& what) {
+std::span<const int> draw_order_from_offsets(JsonArray offsets, SkeletonData& data, const Where& what) {
     const int count = static_cast<int>(data.slots.size());
-    std::vector<int> order(static_cast<size_t>(count), -1);
+    const std::span<int> order = data.arena.take<int>(static_cast<size_t>(count));
+    std::fill(order.begin(), order.end(), -1);
     std::vector<int> unchanged;
     int next = 0;
     for (const Json value : offsets) {
@@ -362,7 +427,7 @@ std::vector<int> draw_order_from_offsets(JsonArray offsets, const SkeletonData& 
     return order;
 }
 
-void read_draw_order(JsonObject animation, const SkeletonData& data, const Where& root, Animation& out) {
+void read_draw_order(JsonObject animation, SkeletonData& data, const Where& root, Animation& out) {
     Json keys;
     if (animation.at_key("drawOrder").get(keys) != simdjson::SUCCESS &&
         animation.at_key("draworder").get(keys) != simdjson::SUCCESS)
@@ -371,10 +436,15 @@ void read_draw_order(JsonObject animation, const SkeletonData& data, const Where
     const Where what = root / "drawOrder";
     const auto list = key_list(keys, what);
     if (!list) return;
-    read_keys(*list, 0, out.draw_order.times, nullptr, nullptr, what, [&](JsonObject key) {
-        const auto offsets = array_field(key, "offsets");
-        out.draw_order.orders.push_back(offsets ? draw_order_from_offsets(*offsets, data, what) : std::vector<int>{});
-    });
+    // No offsets: the setup order.
+    const std::span<std::span<const int>> orders = data.arena.take<std::span<const int>>(list->size());
+    const Keys read = read_keys(
+        *list, 0, data.arena, what,
+        [&](size_t i, std::string_view key, Json value) {
+            if (key == "offsets") orders[i] = draw_order_from_offsets(as_array(value, key), data, what);
+        },
+        [](size_t) {});
+    out.draw_order = {read.times, orders};
 }
 
 void read_events(JsonObject animation, const SkeletonData& data, const Where& root, Animation& out) {
@@ -386,7 +456,9 @@ void read_events(JsonObject animation, const SkeletonData& data, const Where& ro
     for (const Json value : *keys) {
         const JsonObject key = as_object(value, what);
         EventKey event;
-        event.time = previous = key_time(key, previous, what);
+        event.time = number(key, "time", 0);
+        if (event.time < previous) fail(what.text() + " has keys out of time order");
+        previous = event.time;
         const std::string_view name = required_text(key, "name");
         const auto found = data.event_index.find(name);
         if (found == data.event_index.end()) fail(what.text() + " names a missing event " + std::string(name));
@@ -416,18 +488,18 @@ void load_animations(JsonObject root, SkeletonData& data) {
     const auto animations = object_field(root, "animations");
     if (!animations) return;
     data.animations.reserve(animations->size());
+    const Where in_animations("animation");
     for (const auto field : *animations) {
-        const JsonObject entry = as_object(field.value, Where("animation") / field.key);
+        const Where where = in_animations / field.key;
+        const JsonObject entry = as_object(field.value, where);
         Animation animation;
         animation.name = field.key;
-        const std::string label = "animation " + animation.name;
-        const Where root(label);
-        read_bones(entry, data, root, animation);
-        read_slots(entry, data, root, animation);
-        read_constraints(entry, data, root, animation);
-        read_attachment_keys(entry, data, root, animation);
-        read_draw_order(entry, data, root, animation);
-        read_events(entry, data, root, animation);
+        read_bones(entry, data, where, animation);
+        read_slots(entry, data, where, animation);
+        read_constraints(entry, data, where, animation);
+        read_attachment_keys(entry, data, where, animation);
+        read_draw_order(entry, data, where, animation);
+        read_events(entry, data, where, animation);
         animation.duration = last_key_time(animation);
         add_name(data.animation_index, animation.name, static_cast<int>(data.animations.size()), "animation");
         data.animations.push_back(std::move(animation));

@@ -3,35 +3,53 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <optional>
-#include <tuple>
+
+#include "engine/skeleton/name_hash.h"
 
 namespace eng::skel {
 namespace {
 
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
 std::string_view trim(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t\r");
-    return s.substr(first, last - first + 1);
+    size_t first = 0, last = s.size();
+    while (first < last && blank(s[first])) ++first;
+    while (last > first && blank(s[last - 1])) --last;
+    return s.substr(first, last - first);
 }
 
-// "key: a, b, c" split into key and comma-separated values.
-struct Entry {
-    std::string_view key;
-    std::vector<std::string_view> values;
+// A line as one pass over it finds it (an atlas of a thousand regions spent
+// most of its time searching its short lines again and again): where its
+// first colon is and the commas after it.
+struct Line {
+    static constexpr size_t most_values = 4;  // no entry of the format has more
+    std::string_view text;                    // not trimmed
+    size_t colon = std::string_view::npos;
+    size_t commas[most_values - 1] = {};
+    size_t comma_count = 0;
 };
 
-std::optional<Entry> split_entry(std::string_view line) {
-    const auto colon = line.find(':');
-    if (colon == std::string_view::npos) return std::nullopt;
-    Entry entry{trim(line.substr(0, colon)), {}};
-    std::string_view rest = line.substr(colon + 1);
-    while (true) {
-        const auto comma = rest.find(',');
-        entry.values.push_back(trim(rest.substr(0, comma)));
-        if (comma == std::string_view::npos) break;
-        rest = rest.substr(comma + 1);
+// "key: a, b, c" split into key and comma-separated values; of a list longer
+// than any of the format only the count is kept.
+struct Entry {
+    std::string_view key;
+    std::string_view values[Line::most_values];
+    size_t count = 0;
+    std::string_view front() const { return values[0]; }
+    std::string_view back() const { return values[std::min(count, std::size(values)) - 1]; }
+};
+
+std::optional<Entry> split_entry(const Line& line) {
+    if (line.colon == std::string_view::npos) return std::nullopt;
+    Entry entry{trim(line.text.substr(0, line.colon)), {}, line.comma_count + 1};
+    size_t start = line.colon + 1;
+    const size_t stored = std::min(entry.count, std::size(entry.values));
+    for (size_t i = 0; i < stored; ++i) {
+        const size_t end = i < line.comma_count && i < std::size(line.commas) ? line.commas[i] : line.text.size();
+        entry.values[i] = trim(line.text.substr(start, end - start));
+        start = end + 1;
     }
     return entry;
 }
@@ -42,14 +60,17 @@ public:
 
     AtlasResult run() {
         AtlasResult result;
+        // At most a region a line: one allocation instead of a large one moved again and again.
+        result.atlas.regions.reserve(static_cast<size_t>(std::count(text_.begin(), text_.end(), '\n')) + 1);
         bool expect_page = true;
-        std::string_view line;
-        while (next_line(line)) {
+        Line raw;
+        while (next_line(raw)) {
+            const std::string_view line = trim(raw.text);
             if (line.empty()) {
                 expect_page = true;
                 continue;
             }
-            auto entry = split_entry(line);
+            auto entry = split_entry(raw);
             if (expect_page) {
                 if (entry) return fail("property before a page name: " + std::string(line));
                 finish_region(result);
@@ -88,12 +109,23 @@ private:
         bool active = false, has_position = false, has_size = false, has_original = false;
     };
 
-    bool next_line(std::string_view& line) {
+    bool next_line(Line& line) {
         if (pos_ >= text_.size()) return false;
-        auto end = text_.find('\n', pos_);
-        if (end == std::string_view::npos) end = text_.size();
-        line = trim(text_.substr(pos_, end - pos_));
-        pos_ = end + 1;
+        const char* s = text_.data() + pos_;
+        const size_t left = text_.size() - pos_;
+        line.colon = std::string_view::npos;
+        line.comma_count = 0;
+        size_t i = 0;
+        for (; i < left && s[i] != '\n'; ++i) {
+            if (s[i] == ':' && line.colon == std::string_view::npos) {
+                line.colon = i;
+            } else if (s[i] == ',' && line.colon != std::string_view::npos) {
+                if (line.comma_count < std::size(line.commas)) line.commas[line.comma_count] = i;
+                ++line.comma_count;
+            }
+        }
+        line.text = {s, i};
+        pos_ += i + 1;
         return true;
     }
 
@@ -104,7 +136,7 @@ private:
     }
 
     bool ints(const Entry& entry, size_t count, int* out) {
-        if (entry.values.size() != count) {
+        if (entry.count != count || count > std::size(entry.values)) {
             error_ = "expected " + std::to_string(count) + " numbers for " + std::string(entry.key);
             return false;
         }
@@ -127,10 +159,10 @@ private:
                 page.height = size[1];
             }
         } else if (entry.key == "filter") {
-            const auto mag = entry.values.back();
+            const auto mag = entry.back();
             page.filter = mag == "Nearest" ? Filter::nearest : Filter::linear;
         } else if (entry.key == "pma") {
-            page.premultiplied_alpha = entry.values.front() == "true";
+            page.premultiplied_alpha = entry.front() == "true";
         }
     }
 
@@ -161,7 +193,7 @@ private:
             if (!ints(entry, 2, v)) return;
             r.offset_x = v[0], r.offset_y = v[1];
         } else if (entry.key == "rotate") {
-            const auto value = entry.values.front();
+            const auto value = entry.front();
             if (value == "true" || value == "90") {
                 r.rotated = true;
             } else if (value == "false" || value == "0") {
@@ -217,13 +249,21 @@ private:
     }
 
     static void index_names(Atlas& atlas) {
-        atlas.by_name.resize(atlas.regions.size());
-        for (size_t i = 0; i < atlas.by_name.size(); ++i) atlas.by_name[i] = static_cast<int>(i);
-        std::stable_sort(atlas.by_name.begin(), atlas.by_name.end(), [&](int a, int b) {
-            const AtlasRegion& ra = atlas.regions[static_cast<size_t>(a)];
-            const AtlasRegion& rb = atlas.regions[static_cast<size_t>(b)];
-            return std::tie(ra.name, ra.index) < std::tie(rb.name, rb.index);
-        });
+        size_t places = 16;
+        while (places < atlas.regions.size() * 2) places *= 2;
+        atlas.first_of_name.assign(places, -1);
+        atlas.next_of_name.assign(atlas.regions.size(), -1);
+        std::vector<int> last_of_name(atlas.regions.size(), -1);
+        for (size_t r = 0; r < atlas.regions.size(); ++r) {
+            int& place = atlas.first_of_name[atlas.place_of(atlas.regions[r].name)];
+            if (place < 0) {
+                place = last_of_name[r] = static_cast<int>(r);
+                continue;
+            }
+            int& last = last_of_name[static_cast<size_t>(place)];
+            atlas.next_of_name[static_cast<size_t>(last)] = static_cast<int>(r);
+            last = static_cast<int>(r);
+        }
     }
 
     void finish_page(AtlasResult& result) {
@@ -241,45 +281,26 @@ private:
 
 }  // namespace
 
-AtlasRegion::Uv AtlasRegion::page_uv(const AtlasPage& page, float s, float t) const {
-    // Position inside the packed (stripped) image, x right and y down from its top-left.
-    // In floats throughout: the file's offsets may be as large as an int, and their sums more.
-    const float px = s * static_cast<float>(original_width) - static_cast<float>(offset_x);
-    const float py = t * static_cast<float>(original_height) -
-                     (static_cast<float>(original_height) - static_cast<float>(offset_y) - static_cast<float>(height));
-    float page_x = 0, page_y = 0;
-    if (rotated) {
-        // Packed turned counter-clockwise: the image's top edge lies along the page rectangle's left edge.
-        page_x = static_cast<float>(x) + py;
-        page_y = static_cast<float>(y) + static_cast<float>(width) - px;
-    } else {
-        page_x = static_cast<float>(x) + px;
-        page_y = static_cast<float>(y) + py;
+size_t Atlas::place_of(std::string_view name) const {
+    const size_t mask = first_of_name.size() - 1;
+    for (size_t place = NameHash{}(name)&mask;; place = (place + 1) & mask) {
+        const int region = first_of_name[place];
+        if (region < 0 || regions[static_cast<size_t>(region)].name == name) return place;
     }
-    return {page_x / static_cast<float>(page.width), page_y / static_cast<float>(page.height)};
 }
 
 const AtlasRegion* Atlas::find(std::string_view name) const {
-    // The first in the file among those of that name.
-    const AtlasRegion* first = nullptr;
-    auto it = std::lower_bound(by_name.begin(), by_name.end(), name,
-                               [&](int r, std::string_view n) { return regions[static_cast<size_t>(r)].name < n; });
-    for (; it != by_name.end() && regions[static_cast<size_t>(*it)].name == name; ++it) {
-        if (!first || &regions[static_cast<size_t>(*it)] < first) first = &regions[static_cast<size_t>(*it)];
-    }
-    return first;
+    if (first_of_name.empty()) return nullptr;
+    const int first = first_of_name[place_of(name)];
+    return first < 0 ? nullptr : &regions[static_cast<size_t>(first)];
 }
 
 const AtlasRegion* Atlas::find(std::string_view name, int index) const {
-    const auto it = std::lower_bound(by_name.begin(), by_name.end(), std::make_pair(name, index),
-                                     [&](int r, const std::pair<std::string_view, int>& key) {
-                                         const AtlasRegion& region = regions[static_cast<size_t>(r)];
-                                         return std::string_view(region.name) < key.first ||
-                                                (region.name == key.first && region.index < key.second);
-                                     });
-    if (it == by_name.end()) return nullptr;
-    const AtlasRegion& region = regions[static_cast<size_t>(*it)];
-    return region.name == name && region.index == index ? &region : nullptr;
+    if (first_of_name.empty()) return nullptr;
+    for (int r = first_of_name[place_of(name)]; r >= 0; r = next_of_name[static_cast<size_t>(r)]) {
+        if (regions[static_cast<size_t>(r)].index == index) return &regions[static_cast<size_t>(r)];
+    }
+    return nullptr;
 }
 
 AtlasResult parse_atlas(std::string_view text) { return Parser(text).run(); }

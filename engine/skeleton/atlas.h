@@ -34,8 +34,26 @@ struct AtlasRegion {
         float u, v;
     };
     // Maps a point of the original image (s to the right, t downwards, both 0..1)
-    // to normalised page coordinates. Mesh uvs and region corners both go through here.
-    Uv page_uv(const AtlasPage& page, float s, float t) const;
+    // to normalised page coordinates. Mesh uvs and region corners both go through
+    // here, every vertex of every skin's meshes: inline.
+    Uv page_uv(const AtlasPage& page, float s, float t) const {
+        // Position inside the packed (stripped) image, x right and y down from its top-left.
+        // In floats throughout: the file's offsets may be as large as an int, and their sums more.
+        const float px = s * static_cast<float>(original_width) - static_cast<float>(offset_x);
+        const float py =
+            t * static_cast<float>(original_height) -
+            (static_cast<float>(original_height) - static_cast<float>(offset_y) - static_cast<float>(height));
+        float page_x = 0, page_y = 0;
+        if (rotated) {
+            // Packed turned counter-clockwise: the image's top edge lies along the page rectangle's left edge.
+            page_x = static_cast<float>(x) + py;
+            page_y = static_cast<float>(y) + static_cast<float>(width) - px;
+        } else {
+            page_x = static_cast<float>(x) + px;
+            page_y = static_cast<float>(y) + py;
+        }
+        return {page_x / static_cast<float>(page.width), page_y / static_cast<float>(page.height)};
+    }
 };
 
 struct Atlas {
@@ -46,8 +64,14 @@ struct Atlas {
     const AtlasRegion* find(std::string_view name) const;
     const AtlasRegion* find(std::string_view name, int index) const;
 
-    // Region numbers ordered by name, then index, then position in the file.
-    std::vector<int> by_name;
+    // Regions by name: a hash table (open addressing, -1 for a free place) of
+    // the first region of each name in the file, and per region the next one
+    // of the same name (-1 after the last).
+    std::vector<int> first_of_name;
+    std::vector<int> next_of_name;
+    // The place of the name in first_of_name: its first region's, or the free
+    // one it would take.
+    size_t place_of(std::string_view name) const;
 };
 
 struct AtlasResult {

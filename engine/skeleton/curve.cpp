@@ -34,19 +34,18 @@ float sampled_value(const float* samples, float time, float t0, float v0, float 
     return along(time, samples[bezier_points - 1], values[bezier_points - 1], t1, v1);
 }
 
-std::vector<float> sample_beziers(const std::vector<float>& times, const std::vector<CurveKind>& curves,
-                                  const std::vector<float>& controls, int width, const float* values) {
+void sample_beziers(std::span<const float> times, std::span<const CurveKind> curves, std::span<float> bezier, int width,
+                    const float* values) {
     const size_t w = static_cast<size_t>(width);
-    std::vector<float> out(curves.size() * w * bezier_floats, 0.0f);
     for (size_t k = 0; k < curves.size(); ++k) {
         if (curves[k] != CurveKind::bezier) continue;
         for (size_t i = 0; i < w; ++i) {
-            const float* c = &controls[(k * w + i) * 4];
+            float* samples = &bezier[(k * w + i) * bezier_floats];
+            const float c[4] = {samples[0], samples[1], samples[2], samples[3]};
             const float v0 = values ? values[k * w + i] : 0, v1 = values ? values[(k + 1) * w + i] : 1;
-            sample_bezier(times[k], v0, c[0], c[1], c[2], c[3], times[k + 1], v1, &out[(k * w + i) * bezier_floats]);
+            sample_bezier(times[k], v0, c[0], c[1], c[2], c[3], times[k + 1], v1, samples);
         }
     }
-    return out;
 }
 
 bool sample(const CurveTimeline& tl, float time, float* out) {

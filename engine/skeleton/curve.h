@@ -4,7 +4,7 @@
 // samples each one once at nine points between its keys, and values between
 // those points are linear, as the animation editor shows the curve.
 #include <algorithm>
-#include <vector>
+#include <span>
 
 #include "engine/skeleton/skeleton_data.h"
 
@@ -20,18 +20,19 @@ void sample_bezier(float t0, float v0, float cx1, float cy1, float cx2, float cy
 // The value at `time` (t0 <= time <= t1) of a sampled bezier between its keys.
 float sampled_value(const float* samples, float time, float t0, float v0, float t1, float v1);
 
-// The samples of every segment and value of a timeline (bezier_floats each,
-// zeros for the segments that are not curves) from their control points as
-// read (cx1, cy1, cx2, cy2 each). `values` holds `width` values a key; null
-// stands for curves running from 0 to 1 (deform keys).
-std::vector<float> sample_beziers(const std::vector<float>& times, const std::vector<CurveKind>& curves,
-                                  const std::vector<float>& controls, int width, const float* values);
+// The samples of every bezier segment and value of a timeline, in place of
+// its control points as read (cx1, cy1, cx2, cy2 first in each value's
+// bezier_floats numbers; the segments that are not curves stay zeros).
+// `values` holds `width` values a key; null stands for curves running from 0
+// to 1 (deform keys).
+void sample_beziers(std::span<const float> times, std::span<const CurveKind> curves, std::span<float> bezier, int width,
+                    const float* values);
 
 // Writes the timeline's width values at `time`; false (nothing written) before the first key.
 bool sample(const CurveTimeline& timeline, float time, float* out);
 
 // The index of the last key at or before time, or -1 before the first key.
-inline int key_at(const std::vector<float>& times, float time) {
+inline int key_at(std::span<const float> times, float time) {
     return static_cast<int>(std::upper_bound(times.begin(), times.end(), time) - times.begin()) - 1;
 }
 

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <iterator>
 
 namespace eng::skel {
 
@@ -20,16 +19,9 @@ std::string named(const Where& where, const char* what) { return where.text() + 
 
 }  // namespace
 
-Where Where::operator/(std::string_view part) const {
-    Where next = *this;
-    if (next.count_ < static_cast<int>(std::size(parts_))) next.parts_[next.count_++] = part;
-    return next;
-}
-
 std::string Where::text() const {
-    std::string out(parts_[0]);
-    for (int i = 1; i < count_; ++i) (out += '/') += parts_[i];
-    return out;
+    std::string out = outer_ ? outer_->text() + '/' : std::string();
+    return out += part_;
 }
 
 JsonObject as_object(Json value, const Where& what) {
@@ -56,13 +48,7 @@ std::optional<JsonArray> array_field(JsonObject parent, std::string_view key) {
     return as_array(*value, key);
 }
 
-float number_value(Json value, const Where& what) {
-    double d = 0;
-    if (value.get_double().get(d) != simdjson::SUCCESS) fail(named(what, " is not a number"));
-    const auto result = static_cast<float>(d);
-    if (!std::isfinite(result)) fail(named(what, " is out of range"));
-    return result;
-}
+void fail_at(const Where& what, const char* problem) { fail(named(what, problem)); }
 
 int integer_value(Json value, const Where& what) {
     double d = 0;
@@ -83,20 +69,26 @@ int integer(JsonObject parent, std::string_view key, int fallback) {
     return value ? integer_value(*value, key) : fallback;
 }
 
+std::string_view text_value(Json value, const Where& what) {
+    std::string_view result;
+    if (value.get_string().get(result) != simdjson::SUCCESS) fail(named(what, " is not a text"));
+    return result;
+}
+
+bool boolean_value(Json value, const Where& what) {
+    bool result = false;
+    if (value.get_bool().get(result) != simdjson::SUCCESS) fail(named(what, " is not true or false"));
+    return result;
+}
+
 bool boolean(JsonObject parent, std::string_view key, bool fallback) {
     const auto value = member(parent, key);
-    if (!value) return fallback;
-    bool result = false;
-    if (value->get_bool().get(result) != simdjson::SUCCESS) fail(named(key, " is not true or false"));
-    return result;
+    return value ? boolean_value(*value, key) : fallback;
 }
 
 std::string_view text(JsonObject parent, std::string_view key, std::string_view fallback) {
     const auto value = member(parent, key);
-    if (!value) return fallback;
-    std::string_view result;
-    if (value->get_string().get(result) != simdjson::SUCCESS) fail(named(key, " is not a text"));
-    return result;
+    return value ? text_value(*value, key) : fallback;
 }
 
 std::string_view required_text(JsonObject parent, std::string_view key) {

@@ -3,6 +3,8 @@
 // document: a field of the wrong type throws LoadError with a message naming it,
 // which the loader turns into its error. A field that is null counts as absent;
 // fields the loader does not ask for are ignored.
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -25,20 +27,24 @@ using JsonArray = simdjson::dom::array;
 
 [[noreturn]] void fail(const std::string& message);
 
-// A place in the file for messages ("walk/arm/rotate"): its parts are joined
-// into text only when a message needs it, as loading makes thousands.
+// A place in the file for messages ("animation/walk/arm/rotate"): each level
+// refers to the one it is in, and its parts are joined into text only when a
+// message needs it, as loading makes thousands.
 class Where {
 public:
-    Where(std::string_view first) : parts_{first} {}
-    Where(const char* first) : parts_{std::string_view(first)} {}
-    Where(const std::string& first) : parts_{std::string_view(first)} {}
-    // The place one level further in.
-    Where operator/(std::string_view part) const;
+    Where(std::string_view first) : part_(first) {}
+    Where(const char* first) : part_(first) {}
+    Where(const std::string& first) : part_(first) {}
+    // The place one level further in. It refers to this one, so only a named
+    // Where (not a temporary one) has places inside it.
+    Where operator/(std::string_view part) const& { return Where(this, part); }
+    Where operator/(std::string_view part) const&& = delete;
     std::string text() const;
 
 private:
-    std::string_view parts_[6];
-    int count_ = 1;
+    Where(const Where* outer, std::string_view part) : outer_(outer), part_(part) {}
+    const Where* outer_ = nullptr;
+    std::string_view part_;
 };
 
 // The value as an object or a list; throws naming `what` when it is not one.
@@ -55,9 +61,97 @@ bool boolean(JsonObject parent, std::string_view key, bool fallback);
 std::string_view text(JsonObject parent, std::string_view key, std::string_view fallback);
 std::string_view required_text(JsonObject parent, std::string_view key);
 
-// A list element as a finite float, or as a whole number; throws naming `what`.
-float number_value(Json value, const Where& what);
+// Throws "<what><problem>".
+[[noreturn]] void fail_at(const Where& what, const char* problem);
+
+// A value as a finite float, a whole number, a text or true or false; throws naming `what`.
+// Inline: a skeleton's numbers are most of its file.
+inline float number_value(Json value, const Where& what) {
+    double d = 0;
+    if (value.get_double().get(d) != simdjson::SUCCESS) [[unlikely]]
+        fail_at(what, " is not a number");
+    const auto result = static_cast<float>(d);
+    if (!std::isfinite(result)) [[unlikely]]
+        fail_at(what, " is out of range");
+    return result;
+}
 int integer_value(Json value, const Where& what);
+std::string_view text_value(Json value, const Where& what);
+bool boolean_value(Json value, const Where& what);
+
+// The names of the fields one kind of entry may have, sorted by length, so
+// that a field is compared with the names of its length only.
+template <size_t N>
+class FieldNames {
+public:
+    static constexpr size_t longest = 31;
+    consteval explicit FieldNames(const std::string_view (&names)[N]) {
+        for (size_t i = 0; i < N; ++i) {
+            names_[i] = names[i];
+            // Not sorted, or too long: an exception here does not compile.
+            if (names[i].size() > longest || (i > 0 && names[i].size() < names[i - 1].size()))
+                throw "field names must be sorted by length";
+        }
+        for (size_t length = 0, i = 0; length <= longest + 1; ++length) {
+            while (i < N && names_[i].size() < length) ++i;
+            first_of_length_[length] = i;
+        }
+    }
+    // The position of a name of the list; another name does not compile.
+    consteval size_t operator[](std::string_view name) const {
+        for (size_t i = 0; i < N; ++i) {
+            if (names_[i] == name) return i;
+        }
+        throw "no such field";
+    }
+    // The position of the name, or N when it is not in the list.
+    size_t find(std::string_view name) const {
+        if (name.size() > longest) return N;
+        for (size_t i = first_of_length_[name.size()]; i < first_of_length_[name.size() + 1]; ++i) {
+            if (names_[i] == name) return i;
+        }
+        return N;
+    }
+    std::string_view name(size_t i) const { return names_[i]; }
+
+private:
+    std::string_view names_[N] = {};
+    size_t first_of_length_[longest + 2] = {};
+};
+
+// The fields of an object that its kind may have, found in one pass over it
+// (a lookup by name scans the object each time) and read as their reader asks.
+// A null field counts as absent; of two fields of one name the first counts, as
+// a lookup by name finds.
+template <size_t N>
+class Fields {
+public:
+    Fields(JsonObject object, const FieldNames<N>& names) : names_(names) {
+        static_assert(N <= 64);
+        for (const auto field : object) {
+            if (field.value.is_null()) continue;
+            const size_t i = names.find(field.key);
+            if (i == N || has(i)) continue;
+            values_[i] = field.value;
+            present_ |= std::uint64_t{1} << i;
+        }
+    }
+    bool has(size_t i) const { return (present_ >> i & 1) != 0; }
+    // The field's value; only when it has one.
+    Json value(size_t i) const { return values_[i]; }
+    std::string_view name(size_t i) const { return names_.name(i); }
+    float number(size_t i, float fallback) const { return has(i) ? number_value(values_[i], name(i)) : fallback; }
+    int integer(size_t i, int fallback) const { return has(i) ? integer_value(values_[i], name(i)) : fallback; }
+    bool boolean(size_t i, bool fallback) const { return has(i) ? boolean_value(values_[i], name(i)) : fallback; }
+    std::string_view text(size_t i, std::string_view fallback) const {
+        return has(i) ? text_value(values_[i], name(i)) : fallback;
+    }
+
+private:
+    const FieldNames<N>& names_;
+    Json values_[N];
+    std::uint64_t present_ = 0;
+};
 
 // The value of a name in the table; throws "unknown <what> <name>" otherwise.
 template <typename Value, size_t N>

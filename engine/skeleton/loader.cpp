@@ -150,7 +150,7 @@ int SkeletonData::find_attachment(int slot, std::string_view attachment) const {
 int SkeletonData::find_attachment(int skin, int slot, std::string_view attachment) const {
     if (slot < 0 || static_cast<size_t>(slot) >= slots.size() || skin < 0 || static_cast<size_t>(skin) >= skins.size())
         return -1;
-    return find(skins[static_cast<size_t>(skin)].attachments[static_cast<size_t>(slot)], attachment);
+    return skins[static_cast<size_t>(skin)].find(slot, attachment);
 }
 
 int SkeletonData::find_constraint(std::string_view n) const {

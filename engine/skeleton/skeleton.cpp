@@ -117,15 +117,10 @@ std::optional<Color> Skeleton::slot_color(std::string_view slot) const {
 
 int Skeleton::find_attachment(int slot, std::string_view name) const {
     if (slot < 0 || static_cast<size_t>(slot) >= slots_.size()) return -1;
-    const auto find = [&](const Skin& skin) {
-        const NameMap& map = skin.attachments[static_cast<size_t>(slot)];
-        const auto it = map.find(name);
-        return it == map.end() ? -1 : it->second;
-    };
     if (!skins_.empty()) {
-        if (const int own = find(skin_); own >= 0) return own;
+        if (const int own = skin_.find(slot, name); own >= 0) return own;
     }
-    return fallback_skin_ < 0 ? -1 : find(data_->skins[static_cast<size_t>(fallback_skin_)]);
+    return fallback_skin_ < 0 ? -1 : data_->skins[static_cast<size_t>(fallback_skin_)].find(slot, name);
 }
 
 bool Skeleton::set_skin(std::string_view name) { return set_skins(std::span(&name, 1)); }
@@ -152,15 +147,14 @@ std::vector<std::string_view> Skeleton::skin_names() const {
 void Skeleton::apply_skins(std::vector<int> skins) {
     skins_ = std::move(skins);
     skin_ = Skin{};
-    skin_.attachments.resize(data_->slots.size());
+    // A later skin's attachment of a name stands over an earlier one's.
     for (const int index : skins_) {
         const Skin& skin = data_->skins[static_cast<size_t>(index)];
-        for (size_t slot = 0; slot < skin.attachments.size(); ++slot) {
-            for (const auto& [name, attachment] : skin.attachments[slot]) skin_.attachments[slot][name] = attachment;
-        }
+        skin_.attachments.insert(skin_.attachments.end(), skin.attachments.begin(), skin.attachments.end());
         skin_.bones.insert(skin_.bones.end(), skin.bones.begin(), skin.bones.end());
         skin_.constraints.insert(skin_.constraints.end(), skin.constraints.begin(), skin.constraints.end());
     }
+    skin_.settle();
     // Without a skin of its own a file with no default skin shows its first one.
     fallback_skin_ = data_->skins.empty() || (!data_->has_default_skin && !skins_.empty()) ? -1 : 0;
     for (size_t slot = 0; slot < slots_.size(); ++slot) {

@@ -4,12 +4,15 @@
 // animations. One SkeletonData is shared by every instance that shows the same file.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/skeleton/arena.h"
 #include "engine/skeleton/atlas.h"
+#include "engine/skeleton/name_hash.h"
 
 namespace eng::skel {
 
@@ -50,13 +53,16 @@ struct SlotData {
     int deform_size = 0;  // most deform values any attachment of the slot can take
 };
 
+// The runs of numbers of attachments and animations below are spans into the
+// SkeletonData's arena; a linked mesh shares its parent's vertices and triangles.
+
 // Positions bound to bones: either plain (x, y in the slot bone's space) or
 // weighted (each vertex a weighted sum over several bones).
 struct Vertices {
     int count = 0;
-    std::vector<float> plain;    // x, y per vertex, when not weighted
-    std::vector<int> bones;      // per vertex: influence count, then that many bone indices
-    std::vector<float> weights;  // per influence: x, y in the bone's space, weight
+    std::span<const float> plain;    // x, y per vertex, when not weighted
+    std::span<const int> bones;      // per vertex: influence count, then that many bone indices
+    std::span<const float> weights;  // per influence: x, y in the bone's space, weight
     bool weighted() const { return !bones.empty(); }
     // Values a deform key holds: x, y per vertex, or per influence when weighted.
     int deform_size() const { return static_cast<int>(weighted() ? weights.size() / 3 * 2 : plain.size()); }
@@ -69,15 +75,15 @@ enum class SequenceMode { hold, once, loop, pingpong, once_reverse, loop_reverse
 // One picture of an image sequence: its page, its uvs and, for a region, its corners.
 struct SequenceFrame {
     int page = -1;
-    std::vector<float> uvs;
-    std::vector<float> corners;  // regions only: x, y of the four corners in the bone's space
+    std::span<const float> uvs;
+    std::span<const float> corners;  // regions only: x, y of the four corners in the bone's space
 };
 
 struct Sequence {
     int start = 1;  // number of the first picture in the region names
     int digits = 0;
-    int setup = 0;                      // frame shown while no sequence key says otherwise
-    std::vector<SequenceFrame> frames;  // empty: no sequence
+    int setup = 0;                          // frame shown while no sequence key says otherwise
+    std::span<const SequenceFrame> frames;  // empty: no sequence
 };
 
 // A region is stored as a four-vertex mesh (corners already placed in the bone's
@@ -87,9 +93,9 @@ struct Attachment {
     AttachmentKind kind = AttachmentKind::region;
     Color color;
     Vertices vertices;
-    int page = -1;               // atlas page, -1 for attachments without a picture
-    std::vector<float> uvs;      // u, v per vertex, normalised on the page
-    std::vector<int> triangles;  // indices into the vertices
+    int page = -1;                   // atlas page, -1 for attachments without a picture
+    std::span<const float> uvs;      // u, v per vertex, normalised on the page
+    std::span<const int> triangles;  // indices into the vertices
     Sequence sequence;
     // The attachment whose deform and sequence keys this one follows: itself, or
     // the parent of a linked mesh that takes over its parent's timelines.
@@ -97,27 +103,38 @@ struct Attachment {
     // Paths: closed or open, even speed along the curve, and each curve's
     // cumulative length as the editor measured it.
     bool closed = false, constant_speed = true;
-    std::vector<float> lengths;
+    std::span<const float> lengths;
     // Points: position and rotation (degrees) in the bone's space.
     float x = 0, y = 0, rotation = 0;
     // Clipping: the last slot clipped, -1 to the end of the draw order.
     int end_slot = -1;
 };
 
-// Lets the name maps be searched with a string_view.
-struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
 using NameMap = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
+
+// An attachment a skin gives a slot, under its name there.
+struct SkinAttachment {
+    int slot = 0;
+    std::string_view name;  // kept by the SkeletonData's arena
+    int attachment = -1;    // index into SkeletonData::attachments
+};
 
 struct Skin {
     std::string name;
-    // Per slot index: attachment name -> index into SkeletonData::attachments.
-    std::vector<NameMap> attachments;
+    // Sorted by slot; of one slot, in the order given. A list, not a map per
+    // slot: a slot has few attachments, and a file of many skins made two
+    // allocations for each one.
+    std::vector<SkinAttachment> attachments;
     // The skin-required bones and constraints (indices) this skin switches on.
     std::vector<int> bones;
     std::vector<int> constraints;
+
+    // Once attachments are added in any order: sorts them by slot and keeps, of
+    // one slot and name, the one added last.
+    void settle();
+    // The attachment of that name the skin gives the slot, or -1.
+    int find(int slot, std::string_view name) const;
+    std::span<const SkinAttachment> of_slot(int slot) const;
 };
 
 enum class ConstraintKind : std::uint8_t { ik, transform, path };
@@ -184,20 +201,20 @@ struct CurveTimeline {
     Property property = Property::rotate;
     int target = 0;  // bone, slot or constraint index
     int width = 1;   // values per key
-    std::vector<float> times;
-    std::vector<float> values;      // width values per key
-    std::vector<CurveKind> curves;  // per segment (key i to i + 1)
+    std::span<const float> times;
+    std::span<const float> values;      // width values per key
+    std::span<const CurveKind> curves;  // per segment (key i to i + 1)
     // Per segment and value: a bezier's nine sampled points, time and value each
     // (see curve.h; zeros for the other segments).
-    std::vector<float> bezier;
-    std::vector<std::uint8_t> flags;  // IK per key: 1 bend positive, 2 compress, 4 stretch
+    std::span<const float> bezier;
+    std::span<const std::uint8_t> flags;  // IK per key: 1 bend positive, 2 compress, 4 stretch
 };
 
 struct AttachmentTimeline {
     int slot = 0;
-    std::vector<float> times;
-    std::vector<std::string> names;  // empty: no attachment
-    std::vector<int> attachments;    // per key: the one of that name in the default skin, -1 for none
+    std::span<const float> times;
+    std::span<const std::string_view> names;  // empty: no attachment
+    std::span<const int> attachments;         // per key: the one of that name in the default skin, -1 for none
 };
 
 // Vertex offsets of one attachment: each key holds the attachment's whole
@@ -206,10 +223,10 @@ struct DeformTimeline {
     int slot = 0;
     int attachment = 0;  // index into SkeletonData::attachments
     int size = 0;        // values per key
-    std::vector<float> times;
-    std::vector<float> values;
-    std::vector<CurveKind> curves;
-    std::vector<float> bezier;  // per segment: a bezier's nine sampled points (time, 0..1)
+    std::span<const float> times;
+    std::span<const float> values;
+    std::span<const CurveKind> curves;
+    std::span<const float> bezier;  // per segment: a bezier's nine sampled points (time, 0..1)
 };
 
 struct SequenceKey {
@@ -221,13 +238,13 @@ struct SequenceKey {
 struct SequenceTimeline {
     int slot = 0;
     int attachment = 0;
-    std::vector<float> times;
-    std::vector<SequenceKey> keys;
+    std::span<const float> times;
+    std::span<const SequenceKey> keys;
 };
 
 struct DrawOrderTimeline {
-    std::vector<float> times;
-    std::vector<std::vector<int>> orders;  // slot indices back to front; empty: setup order
+    std::span<const float> times;
+    std::span<const std::span<const int>> orders;  // slot indices back to front; empty: setup order
 };
 
 struct EventData {
@@ -270,6 +287,7 @@ struct SkeletonData {
     std::vector<EventData> events;
     std::vector<Animation> animations;
     std::vector<AtlasPage> pages;
+    Arena arena;  // what the spans of attachments and animations view
 
     NameMap bone_index, slot_index, skin_index, event_index, animation_index;
     NameMap ik_index, transform_index, path_index;  // constraint names, per kind

@@ -87,7 +87,7 @@ void Skeleton::draw_list(DrawList& out) const {
             const int frame = sequence_frame(pose, *a);
             const SequenceFrame* picture = frame < 0 ? nullptr : &a->sequence.frames[static_cast<size_t>(frame)];
             const int page = picture ? picture->page : a->page;
-            const std::vector<float>& uvs = picture ? picture->uvs : a->uvs;
+            const std::span<const float> uvs = picture ? picture->uvs : a->uvs;
             const bool two_colour = data.has_dark;
             if (!batch || batch->page != page || batch->blend != data.blend || batch->two_colour != two_colour) {
                 if (out.count == out.batches.size()) out.batches.emplace_back();
@@ -101,7 +101,7 @@ void Skeleton::draw_list(DrawList& out) const {
             }
             world_vertices(slot, *a, scratch_);
             const int first = static_cast<int>(batch->vertices.size() / 8);
-            const std::vector<int>* triangles = &a->triangles;
+            std::span<const int> triangles = a->triangles;
             // x, y (game space) and u, v of the attachment's vertices, cut by the clipping polygon if any.
             const float* xyuv = nullptr;
             size_t count = scratch_.size() / 2;
@@ -114,7 +114,7 @@ void Skeleton::draw_list(DrawList& out) const {
                 clipper_.clip(xyuv_.data(), a->triangles.data(), a->triangles.size(), clipped_, clipped_indices_);
                 xyuv = clipped_.data();
                 count = clipped_.size() / 4;
-                triangles = &clipped_indices_;
+                triangles = clipped_indices_;
             }
             const size_t at = batch->vertices.size();
             batch->vertices.resize(at + count * 8);
@@ -136,7 +136,7 @@ void Skeleton::draw_list(DrawList& out) const {
                 for (size_t i = 0; i < count; ++i)
                     batch->darks.insert(batch->darks.end(), {pose.dark.r, pose.dark.g, pose.dark.b});
             }
-            for (const int index : *triangles) batch->indices.push_back(first + index);
+            for (const int index : triangles) batch->indices.push_back(first + index);
         }
         // A slot that shows a clipping attachment ends no clipping: one whose end
         // is its own slot clips to the end of the draw order.

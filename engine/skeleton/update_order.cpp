@@ -59,8 +59,8 @@ void Skeleton::build_update_order() {
             const Skin* fallback = d.skins.empty() ? nullptr : &d.skins[0];
             for (const Skin* skin : {static_cast<const Skin*>(&skin_), fallback}) {
                 if (!skin) continue;
-                for (const auto& [name, index] : skin->attachments[static_cast<size_t>(c.target)]) {
-                    const Attachment& a = d.attachments[static_cast<size_t>(index)];
+                for (const SkinAttachment& shown : skin->of_slot(c.target)) {
+                    const Attachment& a = d.attachments[static_cast<size_t>(shown.attachment)];
                     if (a.kind != AttachmentKind::path || !a.vertices.weighted()) continue;
                     for (size_t k = 0; k < a.vertices.bones.size(); k += static_cast<size_t>(a.vertices.bones[k]) + 1) {
                         for (int n = 1; n <= a.vertices.bones[k]; ++n)

@@ -51,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     pose_and_draw(skeleton, state);
     for (const SlotData& slot : data.slots) {
         for (const Skin& skin : data.skins) {
-            for (const auto& [name, index] : skin.attachments[static_cast<size_t>(data.find_slot(slot.name))])
-                (void)skeleton.point(slot.name, name);
+            for (const SkinAttachment& shown : skin.of_slot(data.find_slot(slot.name)))
+                (void)skeleton.point(slot.name, shown.name);
         }
     }
     skeleton.set_to_setup_pose();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/log.h"
@@ -146,7 +147,8 @@ TEST(Loader, OlderAtlasFormGivesTheSameUvs) {
     ASSERT_TRUE(old_form) << old_form.error;
     const auto data = test::fixture_data();
     for (size_t i = 0; i < data->attachments.size(); ++i)
-        EXPECT_EQ(old_form.data->attachments[i].uvs, data->attachments[i].uvs) << data->attachments[i].name;
+        EXPECT_TRUE(std::ranges::equal(old_form.data->attachments[i].uvs, data->attachments[i].uvs))
+            << data->attachments[i].name;
 }
 
 struct FakeFiles {

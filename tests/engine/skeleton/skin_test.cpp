@@ -106,6 +106,24 @@ TEST(Skins, AttachmentsByNameComeFromTheSkin) {
     EXPECT_NEAR(drawn(s)[4][2], 140 / page, 1e-5f);
 }
 
+TEST(Skins, AListOfAttachmentsFindsThemBySlotAndNameTheLastOfANameStanding) {
+    Skin skin;
+    // In no order of slots, as a file may list them; slot 2 gives "eye" twice.
+    skin.attachments = {{2, "eye", 5}, {0, "body", 1}, {2, "mouth", 6}, {1, "eye", 3}, {2, "eye", 7}};
+    skin.settle();
+    struct Case {
+        int slot;
+        std::string_view name;
+        int attachment;
+    };
+    for (const Case& c : {Case{0, "body", 1}, Case{1, "eye", 3}, Case{2, "eye", 7}, Case{2, "mouth", 6},
+                          Case{0, "eye", -1}, Case{3, "body", -1}}) {
+        EXPECT_EQ(skin.find(c.slot, c.name), c.attachment) << c.slot << " " << c.name;
+    }
+    EXPECT_EQ(skin.of_slot(2).size(), 2u);
+    EXPECT_TRUE(skin.of_slot(5).empty());
+}
+
 TEST(Points, PlacedOnTheirBone) {
     // The grip (20, 10) turned 45 on the head at (0, 100): game space y down.
     Skeleton s(test::feature_data("skins.json"));

@@ -1,0 +1,67 @@
+#pragma once
+// Storage for the many short runs a loaded skeleton keeps (each timeline's key
+// times, values and curves, its attachment names): taken from large chunks and
+// freed all at once with the arena. A run never moves, so the data holds spans
+// into it. A file of a thousand timelines made some five thousand allocations
+// of their own, and freeing them took as long again.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace eng::skel {
+
+class Arena {
+public:
+    Arena() = default;
+    // The data's spans point into it.
+    Arena(const Arena&) = delete;
+    Arena& operator=(const Arena&) = delete;
+
+    // `count` zeroed values that stay where they are for the arena's life.
+    template <typename T>
+    std::span<T> take(std::size_t count) {
+        static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+        if (count == 0) return {};
+        void* bytes = take_bytes(count * sizeof(T), alignof(T));
+        std::memset(bytes, 0, count * sizeof(T));
+        return {static_cast<T*>(bytes), count};
+    }
+    // A copy of the text, kept as long as the arena.
+    std::string_view keep(std::string_view text) {
+        if (text.empty()) return {};
+        const std::span<char> copy = take<char>(text.size());
+        std::copy(text.begin(), text.end(), copy.begin());
+        return {copy.data(), copy.size()};
+    }
+
+private:
+    static constexpr std::size_t chunk_size = 16 * 1024;
+
+    void* take_bytes(std::size_t size, std::size_t align) {
+        std::size_t pad = (align - reinterpret_cast<std::uintptr_t>(next_) % align) % align;
+        if (!next_ || pad + size > left_) {
+            // A run larger than a chunk gets a chunk of its own.
+            const std::size_t bytes = std::max(chunk_size, size + align);
+            chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes));
+            next_ = chunks_.back().get();
+            left_ = bytes;
+            pad = (align - reinterpret_cast<std::uintptr_t>(next_) % align) % align;
+        }
+        std::byte* at = next_ + pad;
+        next_ = at + size;
+        left_ -= pad + size;
+        return at;
+    }
+
+    std::vector<std::unique_ptr<std::byte[]>> chunks_;
+    std::byte* next_ = nullptr;
+    std::size_t left_ = 0;
+};
+
+}  // namespace eng::skel
