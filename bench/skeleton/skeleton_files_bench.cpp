@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,20 +57,30 @@ fs::path folder(const char* bench_variable, const char* own_variable) {
     return ".";
 }
 
-// The skeletons below `root` (a JSON file with its atlas beside it, or the
-// folder's "features.atlas"), named by their path after `prefix`; a folder of
-// more than four of them is one row.
+// The skeletons below `root`, named by their path after `prefix`, each with
+// the first atlas it loads with: its own beside it, its folder's
+// "features.atlas" or none (a file of bones alone). A file that loads with
+// none (one made to fail) is left out. A folder of more than four is one row.
 std::vector<Row> skeletons_below(const fs::path& root, const std::string& prefix) {
     std::map<std::string, std::vector<File>> by_folder;
     if (!fs::is_directory(root)) return {};
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         const fs::path& path = entry.path();
         if (path.extension() != ".json") continue;
-        fs::path atlas = fs::path(path).replace_extension(".atlas");
-        if (!fs::exists(atlas)) atlas = path.parent_path() / "features.atlas";
-        if (!fs::exists(atlas)) continue;
+        const std::string json = read(path);
+        const std::string name = prefix + fs::relative(path, root).generic_string();
+        std::optional<std::string> atlas;
+        for (const fs::path& candidate :
+             {fs::path(path).replace_extension(".atlas"), path.parent_path() / "features.atlas"}) {
+            if (!atlas && fs::exists(candidate) && load_skeleton(json, read(candidate), name)) atlas = read(candidate);
+        }
+        if (!atlas && load_skeleton(json, "", name)) atlas = "";
+        if (!atlas) {
+            std::fprintf(stderr, "%s does not load: left out\n", name.c_str());
+            continue;
+        }
         const std::string folder = prefix + fs::relative(path.parent_path(), root).generic_string() + "/";
-        by_folder[folder].push_back({prefix + fs::relative(path, root).generic_string(), read(path), read(atlas)});
+        by_folder[folder].push_back({name, json, *atlas});
     }
     std::vector<Row> rows;
     for (auto& [name, files] : by_folder) {
