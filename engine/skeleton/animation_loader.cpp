@@ -173,7 +173,7 @@ void read_curve_timeline(Json keys, const PropertyFormat& format, int target, co
             return;
         }
         for (size_t k = 0; k < width; ++k) {
-            if (name == format.keys[k]) {
+            if (same_name(name, format.keys[k])) {
                 v[k] = number_value(value, name);
                 present |= 1u << k;
                 return;
@@ -214,7 +214,7 @@ void read_curve_timeline(Json keys, const PropertyFormat& format, int target, co
 template <size_t N>
 const PropertyFormat* find_format(const PropertyFormat (&formats)[N], std::string_view name) {
     for (const auto& format : formats) {
-        if (name == format.name) return &format;
+        if (same_name(name, format.name)) return &format;
     }
     return nullptr;
 }
@@ -267,9 +267,9 @@ void read_slots(JsonObject animation, SkeletonData& data, const Where& root, Ani
 }
 
 int constraint_named(const NameMap& names, std::string_view name, const Where& what) {
-    const auto it = names.find(name);
-    if (it == names.end()) fail(what.text() + " names a missing constraint " + std::string(name));
-    return it->second;
+    const int index = names.find(name);
+    if (index < 0) fail(what.text() + " names a missing constraint " + std::string(name));
+    return index;
 }
 
 void read_constraints(JsonObject animation, SkeletonData& data, const Where& root, Animation& out) {
@@ -460,9 +460,8 @@ void read_events(JsonObject animation, const SkeletonData& data, const Where& ro
         if (event.time < previous) fail(what.text() + " has keys out of time order");
         previous = event.time;
         const std::string_view name = required_text(key, "name");
-        const auto found = data.event_index.find(name);
-        if (found == data.event_index.end()) fail(what.text() + " names a missing event " + std::string(name));
-        event.event = found->second;
+        event.event = data.event_index.find(name);
+        if (event.event < 0) fail(what.text() + " names a missing event " + std::string(name));
         const EventData& defaults = data.events[static_cast<size_t>(event.event)];
         event.int_value = integer(key, "int", defaults.int_value);
         event.float_value = number(key, "float", defaults.float_value);

@@ -1,6 +1,6 @@
 #pragma once
 // Storage for the many short runs a loaded skeleton keeps (each timeline's key
-// times, values and curves, its attachment names): taken from large chunks and
+// times, values and curves, its attachment names): taken from chunks and
 // freed all at once with the arena. A run never moves, so the data holds spans
 // into it. A file of a thousand timelines made some five thousand allocations
 // of their own, and freeing them took as long again.
@@ -12,6 +12,7 @@
 #include <span>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace eng::skel {
@@ -19,9 +20,19 @@ namespace eng::skel {
 class Arena {
 public:
     Arena() = default;
-    // The data's spans point into it.
+    // Spans point into it: no copies. A move takes the chunks along, where the
+    // spans still point, and leaves the other arena empty.
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
+    Arena(Arena&& other) noexcept { *this = std::move(other); }
+    Arena& operator=(Arena&& other) noexcept {
+        if (this == &other) return *this;
+        chunks_ = std::move(other.chunks_);
+        next_ = std::exchange(other.next_, nullptr);
+        left_ = std::exchange(other.left_, 0);
+        other.chunks_.clear();
+        return *this;
+    }
 
     // `count` zeroed values that stay where they are for the arena's life.
     template <typename T>
@@ -41,13 +52,16 @@ public:
     }
 
 private:
-    static constexpr std::size_t chunk_size = 16 * 1024;
+    // Chunks double from the first, so that a small skeleton (or a map of a
+    // few names) keeps little.
+    static constexpr std::size_t first_chunk = 512, largest_chunk = 64 * 1024;
 
     void* take_bytes(std::size_t size, std::size_t align) {
         std::size_t pad = (align - reinterpret_cast<std::uintptr_t>(next_) % align) % align;
         if (!next_ || pad + size > left_) {
+            const std::size_t chunk = std::min(largest_chunk, first_chunk << std::min<std::size_t>(chunks_.size(), 16));
             // A run larger than a chunk gets a chunk of its own.
-            const std::size_t bytes = std::max(chunk_size, size + align);
+            const std::size_t bytes = std::max(chunk, size + align);
             chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes));
             next_ = chunks_.back().get();
             left_ = bytes;

@@ -6,8 +6,6 @@
 #include <iterator>
 #include <optional>
 
-#include "engine/skeleton/name_hash.h"
-
 namespace eng::skel {
 namespace {
 
@@ -249,20 +247,18 @@ private:
     }
 
     static void index_names(Atlas& atlas) {
-        size_t places = 16;
-        while (places < atlas.regions.size() * 2) places *= 2;
-        atlas.first_of_name.assign(places, -1);
         atlas.next_of_name.assign(atlas.regions.size(), -1);
+        // Per first region of a name, the last one so far.
         std::vector<int> last_of_name(atlas.regions.size(), -1);
         for (size_t r = 0; r < atlas.regions.size(); ++r) {
-            int& place = atlas.first_of_name[atlas.place_of(atlas.regions[r].name)];
-            if (place < 0) {
-                place = last_of_name[r] = static_cast<int>(r);
+            const int region = static_cast<int>(r);
+            if (atlas.first_of_name.add(atlas.regions[r].name, region)) {
+                last_of_name[r] = region;
                 continue;
             }
-            int& last = last_of_name[static_cast<size_t>(place)];
-            atlas.next_of_name[static_cast<size_t>(last)] = static_cast<int>(r);
-            last = static_cast<int>(r);
+            int& last = last_of_name[static_cast<size_t>(atlas.first_of_name.find(atlas.regions[r].name))];
+            atlas.next_of_name[static_cast<size_t>(last)] = region;
+            last = region;
         }
     }
 
@@ -281,23 +277,13 @@ private:
 
 }  // namespace
 
-size_t Atlas::place_of(std::string_view name) const {
-    const size_t mask = first_of_name.size() - 1;
-    for (size_t place = NameHash{}(name)&mask;; place = (place + 1) & mask) {
-        const int region = first_of_name[place];
-        if (region < 0 || regions[static_cast<size_t>(region)].name == name) return place;
-    }
-}
-
 const AtlasRegion* Atlas::find(std::string_view name) const {
-    if (first_of_name.empty()) return nullptr;
-    const int first = first_of_name[place_of(name)];
+    const int first = first_of_name.find(name);
     return first < 0 ? nullptr : &regions[static_cast<size_t>(first)];
 }
 
 const AtlasRegion* Atlas::find(std::string_view name, int index) const {
-    if (first_of_name.empty()) return nullptr;
-    for (int r = first_of_name[place_of(name)]; r >= 0; r = next_of_name[static_cast<size_t>(r)]) {
+    for (int r = first_of_name.find(name); r >= 0; r = next_of_name[static_cast<size_t>(r)]) {
         if (regions[static_cast<size_t>(r)].index == index) return &regions[static_cast<size_t>(r)];
     }
     return nullptr;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/skeleton/name_map.h"
+
 namespace eng::skel {
 
 enum class Filter { nearest, linear };
@@ -64,14 +66,10 @@ struct Atlas {
     const AtlasRegion* find(std::string_view name) const;
     const AtlasRegion* find(std::string_view name, int index) const;
 
-    // Regions by name: a hash table (open addressing, -1 for a free place) of
-    // the first region of each name in the file, and per region the next one
-    // of the same name (-1 after the last).
-    std::vector<int> first_of_name;
+    // Regions by name: the first of each name in the file, and per region the
+    // next one of the same name (-1 after the last).
+    NameMap first_of_name;
     std::vector<int> next_of_name;
-    // The place of the name in first_of_name: its first region's, or the free
-    // one it would take.
-    size_t place_of(std::string_view name) const;
 };
 
 struct AtlasResult {

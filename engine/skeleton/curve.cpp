@@ -5,9 +5,26 @@
 namespace eng::skel {
 namespace {
 
-double cubic(double p0, double p1, double p2, double p3, double u) {
-    const double w = 1 - u;
-    return w * w * w * p0 + 3 * w * w * u * p1 + 3 * w * u * u * p2 + u * u * u * p3;
+// The cubic's four weights at each sampled parameter u = 0.1 ... 0.9, worked
+// out once, in the order of operations of w^3 p0 + 3 w^2 u p1 + 3 w u^2 p2 + u^3 p3;
+// a weight's nine values side by side, so that the compiler works out several
+// samples at once (a file's thousands of curves took a fifth of its loading).
+struct Weights {
+    double p0[bezier_points], p1[bezier_points], p2[bezier_points], p3[bezier_points];
+};
+constexpr Weights weights = [] {
+    Weights out{};
+    for (int i = 0; i < bezier_points; ++i) {
+        const double u = (i + 1) / 10.0, w = 1 - u;
+        out.p0[i] = w * w * w, out.p1[i] = 3 * w * w * u, out.p2[i] = 3 * w * u * u, out.p3[i] = u * u * u;
+    }
+    return out;
+}();
+
+// The cubic at the nine parameters, into out.
+void sample_cubic(double p0, double p1, double p2, double p3, float* out) {
+    for (int i = 0; i < bezier_points; ++i)
+        out[i] = static_cast<float>(weights.p0[i] * p0 + weights.p1[i] * p1 + weights.p2[i] * p2 + weights.p3[i] * p3);
 }
 
 // The value at x on the line from (x0, y0) to (x1, y1).
@@ -18,11 +35,8 @@ float along(float x, float x0, float y0, float x1, float y1) {
 }  // namespace
 
 void sample_bezier(float t0, float v0, float cx1, float cy1, float cx2, float cy2, float t1, float v1, float* out) {
-    for (int i = 0; i < bezier_points; ++i) {
-        const double u = (i + 1) / 10.0;
-        out[i] = static_cast<float>(cubic(t0, cx1, cx2, t1, u));
-        out[bezier_points + i] = static_cast<float>(cubic(v0, cy1, cy2, v1, u));
-    }
+    sample_cubic(t0, cx1, cx2, t1, out);
+    sample_cubic(v0, cy1, cy2, v1, out + bezier_points);
 }
 
 float sampled_value(const float* samples, float time, float t0, float v0, float t1, float v1) {

@@ -13,6 +13,7 @@
 
 #include <simdjson.h>
 
+#include "engine/skeleton/name_map.h"
 #include "engine/skeleton/skeleton_data.h"
 
 namespace eng::skel {
@@ -108,7 +109,7 @@ public:
     size_t find(std::string_view name) const {
         if (name.size() > longest) return N;
         for (size_t i = first_of_length_[name.size()]; i < first_of_length_[name.size() + 1]; ++i) {
-            if (names_[i] == name) return i;
+            if (same_name(names_[i], name)) return i;
         }
         return N;
     }

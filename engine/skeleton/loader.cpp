@@ -5,7 +5,7 @@
 namespace eng::skel {
 
 void add_name(NameMap& map, std::string_view name, int index, const char* what) {
-    if (!map.emplace(std::string(name), index).second) fail(std::string("duplicate ") + what + " " + std::string(name));
+    if (!map.add(name, index)) fail(std::string("duplicate ") + what + " " + std::string(name));
 }
 
 int bone_named(const SkeletonData& data, std::string_view name, const Where& what) {
@@ -37,56 +37,69 @@ constexpr std::pair<std::string_view, BlendMode> blend_modes[] = {
     {"screen", BlendMode::screen},
 };
 
+constexpr std::string_view bone_field_names[] = {"x",       "y",        "name",     "skin",   "scaleX",
+                                                 "scaleY",  "shearX",   "shearY",   "length", "parent",
+                                                 "inherit", "rotation", "transform"};
+constexpr FieldNames bone_fields(bone_field_names);
+
 void load_bones(JsonObject root, SkeletonData& data) {
     const auto bones = array_field(root, "bones");
     if (!bones || bones->size() == 0) fail("no bones");
     data.bones.reserve(bones->size());
     for (const Json value : *bones) {
-        const JsonObject entry = as_object(value, "bone");
+        const Fields entry(as_object(value, "bone"), bone_fields);
         BoneData bone;
-        bone.name = required_text(entry, "name");
-        const std::string_view parent = text(entry, "parent", "");
+        if (!entry.has(bone_fields["name"])) fail("missing name");
+        bone.name = entry.text(bone_fields["name"], "");
+        const std::string_view parent = entry.text(bone_fields["parent"], "");
         if (!parent.empty()) {
             bone.parent = bone_named(data, parent, "bone " + bone.name);
         } else if (!data.bones.empty()) {
             fail("bone " + bone.name + " has no parent");
         }
         BoneLocal& s = bone.setup;
-        s.x = number(entry, "x", 0);
-        s.y = number(entry, "y", 0);
-        s.rotation = number(entry, "rotation", 0);
-        s.scale_x = number(entry, "scaleX", 1);
-        s.scale_y = number(entry, "scaleY", 1);
-        s.shear_x = number(entry, "shearX", 0);
-        s.shear_y = number(entry, "shearY", 0);
-        bone.length = number(entry, "length", 0);
-        bone.skin_required = boolean(entry, "skin", false);
+        s.x = entry.number(bone_fields["x"], 0);
+        s.y = entry.number(bone_fields["y"], 0);
+        s.rotation = entry.number(bone_fields["rotation"], 0);
+        s.scale_x = entry.number(bone_fields["scaleX"], 1);
+        s.scale_y = entry.number(bone_fields["scaleY"], 1);
+        s.shear_x = entry.number(bone_fields["shearX"], 0);
+        s.shear_y = entry.number(bone_fields["shearY"], 0);
+        bone.length = entry.number(bone_fields["length"], 0);
+        bone.skin_required = entry.boolean(bone_fields["skin"], false);
         // 4.2 calls it "inherit", earlier 4.x "transform".
-        bone.inherit =
-            parse_name(text(entry, "inherit", text(entry, "transform", "normal")), inherit_modes, "inherit mode");
+        const std::string_view inherit =
+            entry.text(bone_fields["inherit"], entry.text(bone_fields["transform"], "normal"));
+        bone.inherit = parse_name(inherit, inherit_modes, "inherit mode");
         add_name(data.bone_index, bone.name, static_cast<int>(data.bones.size()), "bone");
         data.bones.push_back(std::move(bone));
     }
 }
+
+constexpr std::string_view slot_field_names[] = {"name", "bone", "dark", "blend", "color", "attachment"};
+constexpr FieldNames slot_fields(slot_field_names);
 
 void load_slots(JsonObject root, SkeletonData& data) {
     const auto slots = array_field(root, "slots");
     if (!slots) return;
     data.slots.reserve(slots->size());
     for (const Json value : *slots) {
-        const JsonObject entry = as_object(value, "slot");
+        const Fields entry(as_object(value, "slot"), slot_fields);
         SlotData slot;
-        slot.name = required_text(entry, "name");
-        slot.bone = bone_named(data, required_text(entry, "bone"), "slot " + slot.name);
-        slot.color = parse_color(text(entry, "color", "ffffffff"));
-        const std::string_view dark = text(entry, "dark", "");
+        for (const std::string_view required : {"name", "bone"}) {
+            if (!entry.has(slot_fields.find(required))) fail("missing " + std::string(required));
+        }
+        slot.name = entry.text(slot_fields["name"], "");
+        slot.bone = bone_named(data, entry.text(slot_fields["bone"], ""), "slot " + slot.name);
+        if (entry.has(slot_fields["color"])) slot.color = parse_color(entry.text(slot_fields["color"], ""));
+        const std::string_view dark = entry.text(slot_fields["dark"], "");
         if (!dark.empty()) {
             slot.dark = parse_color(dark);
             slot.dark.a = 1;
             slot.has_dark = data.has_dark = true;
         }
-        slot.attachment = text(entry, "attachment", "");
-        slot.blend = parse_name(text(entry, "blend", "normal"), blend_modes, "blend mode");
+        slot.attachment = entry.text(slot_fields["attachment"], "");
+        slot.blend = parse_name(entry.text(slot_fields["blend"], "normal"), blend_modes, "blend mode");
         add_name(data.slot_index, slot.name, static_cast<int>(data.slots.size()), "slot");
         data.slots.push_back(std::move(slot));
     }
@@ -190,7 +203,7 @@ std::shared_ptr<const SkeletonData> fake_skeleton_data() {
         auto data = std::make_shared<SkeletonData>();
         data->name = "fake";
         data->bones.push_back(BoneData{"root", -1, {}, Inherit::normal, 0, false});
-        data->bone_index.emplace("root", 0);
+        data->bone_index.add("root", 0);
         return std::shared_ptr<const SkeletonData>(std::move(data));
     }();
     return fake;

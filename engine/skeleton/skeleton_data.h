@@ -12,7 +12,7 @@
 
 #include "engine/skeleton/arena.h"
 #include "engine/skeleton/atlas.h"
-#include "engine/skeleton/name_hash.h"
+#include "engine/skeleton/name_map.h"
 
 namespace eng::skel {
 
@@ -109,8 +109,6 @@ struct Attachment {
     // Clipping: the last slot clipped, -1 to the end of the draw order.
     int end_slot = -1;
 };
-
-using NameMap = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
 
 // An attachment a skin gives a slot, under its name there.
 struct SkinAttachment {
@@ -304,10 +302,7 @@ struct SkeletonData {
     int find_attachment(int skin, int slot, std::string_view attachment) const;
 
 private:
-    static int find(const NameMap& map, std::string_view n) {
-        const auto it = map.find(n);
-        return it == map.end() ? -1 : it->second;
-    }
+    static int find(const NameMap& map, std::string_view n) { return map.find(n); }
 };
 
 }  // namespace eng::skel

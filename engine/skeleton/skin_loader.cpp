@@ -349,9 +349,9 @@ std::vector<int> named_indices(JsonObject skin, const char* key, const NameMap& 
     for (const Json value : *list) {
         std::string_view name;
         if (value.get_string().get(name) != simdjson::SUCCESS) fail(what + " lists " + key + " that is not a name");
-        const auto it = names.find(name);
-        if (it == names.end()) fail(what + " names a missing " + key + " " + std::string(name));
-        result.push_back(it->second);
+        const int index = names.find(name);
+        if (index < 0) fail(what + " names a missing " + key + " " + std::string(name));
+        result.push_back(index);
     }
     return result;
 }
@@ -400,8 +400,8 @@ void load_skins(JsonObject root, const Atlas& atlas, SkeletonData& data) {
     data.has_default_skin = default_skin >= 0;
     if (default_skin > 0) {
         std::swap(data.skins[0], data.skins[static_cast<size_t>(default_skin)]);
-        data.skin_index[data.skins[0].name] = 0;
-        data.skin_index[data.skins[static_cast<size_t>(default_skin)].name] = default_skin;
+        data.skin_index.set(data.skins[0].name, 0);
+        data.skin_index.set(data.skins[static_cast<size_t>(default_skin)].name, default_skin);
     }
     resolve_linked_meshes(context);
     for (size_t slot = 0; slot < data.slots.size(); ++slot) {

@@ -1,0 +1,67 @@
+#pragma once
+// Indices by name (of bones, slots, skins, events, animations, constraints,
+// regions): a hash table of its own copy of the names, open addressing in a
+// power of two of places. A file's animations look up thousands of names while it
+// loads, and a standard map's hashing and division cost more than the looking.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng::skel {
+
+// Whether two names are the same, compared in place: names are short, and a
+// call to memcmp for each comparison costs more than the comparing.
+constexpr bool same_name(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
+// FNV-1a.
+constexpr std::size_t name_hash(std::string_view s) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : s) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return static_cast<std::size_t>(hash);
+}
+
+class NameMap {
+public:
+    // Adds the name (index at least 0); false, and nothing changed, when it is
+    // there already.
+    bool add(std::string_view name, int index);
+    // The name's index from now on, added when absent.
+    void set(std::string_view name, int index);
+    // The name's index, or -1 when absent.
+    int find(std::string_view name) const {
+        if (places_.empty()) return -1;
+        return places_[place_of(name)].index;
+    }
+    std::size_t size() const { return size_; }
+
+private:
+    // A name as where it starts in text_ and its length, so that text_ may grow.
+    struct Place {
+        std::uint32_t start = 0, length = 0;
+        int index = -1;  // -1: free
+    };
+    std::string_view name(const Place& p) const { return std::string_view(text_).substr(p.start, p.length); }
+    // The name's place, or the free place where it would go.
+    std::size_t place_of(std::string_view name) const {
+        const std::size_t mask = places_.size() - 1;
+        for (std::size_t place = name_hash(name) & mask;; place = (place + 1) & mask) {
+            const Place& p = places_[place];
+            if (p.index < 0 || same_name(this->name(p), name)) return place;
+        }
+    }
+    void grow();
+
+    std::vector<Place> places_;
+    std::size_t size_ = 0;
+    std::string text_;  // the names one after another
+};
+
+}  // namespace eng::skel
