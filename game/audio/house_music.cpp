@@ -12,7 +12,7 @@ void house_music_rule(Game& game) {
     if (room != rooms.rm_menu && room != rooms.rm_start && room != rooms.rm_free_res) {
         sound_manager(game)._stop({music}, true);
     } else if (room == rooms.rm_menu && !builtin_playing(game, builtin_sound::actions_snd) && game.g.music != 0) {
-        sound_manager(game).play_file_snd(music, false, true);
+        sound_manager(game).play_file_snd(music, {.loop = true});
     }
 }
 

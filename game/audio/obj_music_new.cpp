@@ -46,15 +46,15 @@ void obj_music_new::on_step() {
     if (!voice_playing()) {
         const std::string name = std::move(waiting_voice_);
         waiting_voice_.clear();
-        play_file_snd(name, true);
+        play_file_snd(name, {.voice = true});
     } else if (--voice_wait_ < 0) {
         waiting_voice_.clear();
     }
 }
 
-SoundHandle obj_music_new::load_file_snd(const std::string& name, bool voice, bool music, bool ignore_switches) {
-    auto& table = voice ? streams_voices : streams_sounds;
-    if (!ignore_switches && (music ? g().music : g().sound) == 0) return eng::audio::kNoSound;
+SoundHandle obj_music_new::load_file_snd(const std::string& name, PlayOptions options) {
+    auto& table = options.voice ? streams_voices : streams_sounds;
+    if (!options.ignore_switches && (options.music ? g().music : g().sound) == 0) return eng::audio::kNoSound;
     if (const auto it = table.find(name); it != table.end()) return it->second;
     const auto path = find_sound_file(game().files, name, g().current_mod);
     if (!path) {
@@ -67,14 +67,13 @@ SoundHandle obj_music_new::load_file_snd(const std::string& name, bool voice, bo
     return stream;
 }
 
-SoundHandle obj_music_new::play_file_snd(const std::string& name, bool voice, bool loop, bool overlap, bool music,
-                                         bool ignore_switches) {
-    if (voice && (voices_held_ || voice_playing())) return eng::audio::kNoSound;
-    const SoundHandle stream = load_file_snd(name, voice, music, ignore_switches);
+SoundHandle obj_music_new::play_file_snd(const std::string& name, PlayOptions options) {
+    if (options.voice && (voices_held_ || voice_playing())) return eng::audio::kNoSound;
+    const SoundHandle stream = load_file_snd(name, options);
     if (stream == eng::audio::kNoSound) return eng::audio::kNoSound;
     eng::audio::Mixer& mixer = game().mixer;
-    if (!overlap && mixer.is_stream_playing(stream)) return eng::audio::kNoSound;
-    return mixer.play(stream, play_priority, loop);
+    if (!options.overlap && mixer.is_stream_playing(stream)) return eng::audio::kNoSound;
+    return mixer.play(stream, play_priority, options.loop);
 }
 
 void obj_music_new::play_voice_after(const std::string& name, int wait) {
@@ -83,7 +82,7 @@ void obj_music_new::play_voice_after(const std::string& name, int wait) {
         waiting_voice_ = name;
         voice_wait_ = wait;
     } else {
-        play_file_snd(name, true);
+        play_file_snd(name, {.voice = true});
     }
 }
 

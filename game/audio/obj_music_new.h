@@ -15,6 +15,15 @@ namespace game {
 
 using SoundHandle = int;  // a stream or playback instance; eng::audio::kNoSound for none
 
+// How a sound is played, each choice by its name: play_file_snd(name, {.voice = true}).
+struct PlayOptions {
+    bool voice = false;            // a voice line: one at a time, silenced together
+    bool loop = false;             // starts again at its end until stopped
+    bool overlap = false;          // a new instance even while one plays
+    bool music = false;            // heeds the music switch instead of the sound switch
+    bool ignore_switches = false;  // plays with the switches off
+};
+
 // Where a name survives a stop that is not forced.
 struct Persistence {
     bool every_room = false;
@@ -31,13 +40,12 @@ public:
     void on_draw() override;
     void dump_fields(DumpFields& f) const override;
 
-    // Starts the name at priority 10. Without `overlap`, nothing new starts
-    // while one of its instances plays. A voice line never starts while
-    // another one plays: the hamster says one thing at a time, and a new
-    // reaction silences the line before with _stop_voice first. The new
-    // instance, or kNoSound.
-    SoundHandle play_file_snd(const std::string& name, bool voice = false, bool loop = false, bool overlap = false,
-                              bool music = false, bool ignore_switches = false);
+    // Starts the name at priority 10, as the options say. Without `overlap`,
+    // nothing new starts while one of its instances plays. A voice line never
+    // starts while another one plays: the hamster says one thing at a time,
+    // and a new reaction silences the line before with _stop_voice first. The
+    // new instance, or kNoSound.
+    SoundHandle play_file_snd(const std::string& name, PlayOptions options = {});
     // A voice line said as soon as no other plays: at once, or when the one
     // playing ends within `wait` steps. Left out when the wait runs out, when
     // the voice lines are stopped (a new reaction) or when the room ends; a
@@ -46,9 +54,11 @@ public:
     void play_voice_after(const std::string& name, int wait = voice_wait);
     // Some voice line plays.
     bool voice_playing() const;
-    // The name's stream, opened from the first sound folder that holds it; kNoSound
-    // when the switch is off or no file can be opened (the next call searches again).
-    SoundHandle load_file_snd(const std::string& name, bool voice, bool music, bool ignore_switches);
+    // The name's stream, opened from the first sound folder that holds it, in the
+    // table and under the switch that `voice`, `music` and `ignore_switches` say;
+    // kNoSound when the switch is off or no file can be opened (the next call
+    // searches again).
+    SoundHandle load_file_snd(const std::string& name, PlayOptions options = {});
     // Stops and forgets the names in both tables; unless forced, persistent names play on.
     void _stop(const std::vector<std::string>& names, bool force = false);
     void _stop_voice();

@@ -19,7 +19,7 @@ void obj_hamster_coming_soon::on_global_pressed() {
     const bool on_board = mt_mouse_x >= x - 65 && mt_mouse_x <= x + 65 && mt_mouse_y >= y - 100 && mt_mouse_y <= y + 10;
     if (!on_board || skeleton_animation_get() != "idle") return;
     skeleton_animation_set("action", 0, false);
-    sound_manager(game()).play_file_snd("pylka_i_molotok2", false, false, true);
+    sound_manager(game()).play_file_snd("pylka_i_molotok2", {.overlap = true});
 }
 
 void obj_hamster_coming_soon::on_animation_end() {

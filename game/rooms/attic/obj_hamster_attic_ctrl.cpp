@@ -48,7 +48,7 @@ void obj_hamster_attic_ctrl::on_create() {
     play_loop(attic::background_loop);
     for (const attic::LiftRect& r : attic::lift_rects)
         box_map[std::to_string(r.piece)] = {r.cx, r.cy, r.half_width, r.half_height};
-    sound_manager(game()).play_file_snd(attic::welcome_line, true);
+    sound_manager(game()).play_file_snd(attic::welcome_line, {.voice = true});
 }
 
 void obj_hamster_attic_ctrl::dump_fields(DumpFields& f) const {

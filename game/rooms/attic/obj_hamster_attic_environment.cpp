@@ -181,7 +181,7 @@ void obj_hamster_attic_environment::on_animation_end() {
         // Not over another line: then the moment has passed.
         obj_hamster_attic_hamster* h = hamster();
         if (anim_idx != attic::no_item && h && h->is_idle())
-            sound_manager(game()).play_file_snd(attic::inspiration_at_opening, true);
+            sound_manager(game()).play_file_snd(attic::inspiration_at_opening, {.voice = true});
         piece.set(Furniture::open_idle);
     }
 }

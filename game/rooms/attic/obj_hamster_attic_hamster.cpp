@@ -35,8 +35,8 @@ void obj_hamster_attic_hamster::start_action(int item_number, bool overlap) {
     anim_idx = item_number;
     obj_music_new& sounds = sound_manager(game());
     sounds._stop_voice();
-    if (anim_idx != attic::inkwell_item) sounds.play_file_snd(get_voice_snd(), true);
-    sounds.play_file_snd(get_anim_snd(), false, false, overlap);
+    if (anim_idx != attic::inkwell_item) sounds.play_file_snd(get_voice_snd(), {.voice = true});
+    sounds.play_file_snd(get_anim_snd(), {.overlap = overlap});
     skeleton_animation_set(action_name(anim_idx), 0, false);
     if (anim_idx == attic::inkwell_item)
         inkwell_line_.arm(attic::inkwell_voice_frame);
@@ -70,7 +70,7 @@ void obj_hamster_attic_hamster::on_global_pressed() {
 void obj_hamster_attic_hamster::on_step() {
     if (skeleton_animation_get() == action_name(attic::inkwell_item) &&
         inkwell_line_.reached(skeleton_animation_get_frame()))
-        sound_manager(game()).play_file_snd(attic::items[attic::inkwell_item].voice, true);
+        sound_manager(game()).play_file_snd(attic::items[attic::inkwell_item].voice, {.voice = true});
 }
 
 void obj_hamster_attic_hamster::on_animation_end() {

@@ -6,7 +6,7 @@ namespace game {
 
 void obj_hamster_room_piece::play_piece_sound(bool opening, bool overlap) {
     const std::string name = piece_sound(opening);
-    if (!name.empty()) sound_manager(game()).play_file_snd(name, false, false, overlap);
+    if (!name.empty()) sound_manager(game()).play_file_snd(name, {.overlap = overlap});
 }
 
 void obj_hamster_room_piece::close_request(bool with_sound) {

@@ -42,7 +42,7 @@ void obj_hamster_garage_ctrl::on_create() {
     hamster_obj = runtime().create<obj_hamster_garage_hamster>(cx, cy, garage::hamster_depth).id();
     frame_room<obj_hamster_garage_camera>(camera_depth, hamster_obj);
     runtime().create<prompt_controller_garage>(-1, -1, prompt_depth).anim_obj = hamster_obj;
-    sound_manager(game()).play_file_snd(garage::welcome_line, true);
+    sound_manager(game()).play_file_snd(garage::welcome_line, {.voice = true});
     play_loop(garage::background_loop, garage::background_loop_gain);
 }
 

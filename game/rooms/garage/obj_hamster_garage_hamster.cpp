@@ -62,7 +62,8 @@ void obj_hamster_garage_hamster::on_global_pressed() {
 void obj_hamster_garage_hamster::on_step() {
     const Item* it = item();
     if (!it || skeleton_animation_get() != action_name(anim_idx)) return;
-    if (voice_cue_.reached(skeleton_animation_get_frame())) sound_manager(game()).play_file_snd(it->voice, true);
+    if (voice_cue_.reached(skeleton_animation_get_frame()))
+        sound_manager(game()).play_file_snd(it->voice, {.voice = true});
 }
 
 void obj_hamster_garage_hamster::on_animation_end() {

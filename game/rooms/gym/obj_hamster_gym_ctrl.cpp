@@ -30,7 +30,7 @@ void obj_hamster_gym_ctrl::on_create() {
         rt.create<obj_hamster_gym_hamster>(room.width / 2 + gym::hamster_dx, room.height / 2 + gym::hamster_dy, -30)
             .id();
     frame_room<obj_hamster_gym_camera>(-9999999, hamster, environment);
-    sound_manager(game()).play_file_snd("hg_welcome_1", true);
+    sound_manager(game()).play_file_snd("hg_welcome_1", {.voice = true});
     play_loop("snd_ham_gym_bg", 0.1f);
 }
 

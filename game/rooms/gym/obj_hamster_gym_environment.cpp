@@ -188,7 +188,7 @@ void obj_hamster_gym_environment::hint_line() {
     obj_music_new& sounds = sound_manager(game());
     if (sounds._is_playing(hint_line_name) || is_block_touch) return;
     sounds._stop_voice();
-    sounds.play_file_snd(hint_line_name, true);
+    sounds.play_file_snd(hint_line_name, {.voice = true});
 }
 
 void obj_hamster_gym_environment::tap_punching_bag() {

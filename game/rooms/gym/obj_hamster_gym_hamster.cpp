@@ -49,7 +49,7 @@ void obj_hamster_gym_hamster::exercise_finished() {
     obj_music_new& sounds = sound_manager(game());
     sounds._stop_voice();
     const bool zooming = g().is_zooming;
-    if (exercises.count(zooming)) sounds.play_file_snd("hg_inspiration_1", true);
+    if (exercises.count(zooming)) sounds.play_file_snd("hg_inspiration_1", {.voice = true});
     skeleton_animation_set(idle(0), 0, false);
     sounds.play_file_snd(idle_sound(0));
     if (auto* env = runtime().first<obj_hamster_gym_environment>()) {

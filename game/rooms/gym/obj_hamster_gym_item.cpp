@@ -99,7 +99,7 @@ void obj_hamster_gym_item::on_pressed() {
     obj_music_new& sounds = sound_manager(game());
     sounds._stop_voice();
     state = State::hide_state;
-    sounds.play_file_snd(item_voice_line(idx_item, g().current_mod), true);
+    sounds.play_file_snd(item_voice_line(idx_item, g().current_mod), {.voice = true});
     for (const gym::ItemEffect& e : gym::item_effects)
         if (e.item == idx_item) sounds.play_file_snd(e.sound);
 }

@@ -67,7 +67,7 @@ void obj_hamster_kitchen_drag_item::on_pressed() {
     std::vector<std::string> quiet{"hk_welcome_2", "hk_welcome_1"};
     if (hamster) quiet.push_back(hamster->inspiration_line());
     sounds._stop(quiet, true);
-    sounds.play_file_snd(switch_food(idx_food), true);
+    sounds.play_file_snd(switch_food(idx_food), {.voice = true});
     if (hamster && hamster->skeleton_animation_get() != "ham_idle_2") {
         hamster->skeleton_animation_set("ham_idle_2", 0, false);
         hamster->is_follow_food = true;

@@ -157,7 +157,7 @@ void obj_hamster_kitchen_environment::opening_finished(int track) {
             sounds._is_playing(switch_food(s.food)) || (hamster && sounds._is_playing(hamster->inspiration_line()));
         if (!speaking) {
             sounds._stop({"hk_welcome_1"}, true);
-            if (track != kitchen::slot_flowerpot || pepper_due) sounds.play_file_snd("hk_welcome_2", true);
+            if (track != kitchen::slot_flowerpot || pepper_due) sounds.play_file_snd("hk_welcome_2", {.voice = true});
         }
     }
     if (!s.need_already_create && s.food != kitchen::no_food && (s.food != kitchen::food_pepper || pepper_due))

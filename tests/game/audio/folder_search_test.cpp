@@ -23,7 +23,7 @@ TEST(FolderSearch, EachFolderWinsOverTheNext) {
         a.h.boot();
         a.h.steps_until_room("rm_menu");
         a.h.g().current_mod = "de";
-        const auto stream = a.manager().load_file_snd("snd_both", false, false, false);
+        const auto stream = a.manager().load_file_snd("snd_both");
         ASSERT_NE(stream, kNoSound) << folders[i];
         EXPECT_NEAR(a.length(stream), length_for(i), 0.02) << folders[i] << " over " << folders[i + 1];
     }
@@ -45,7 +45,7 @@ TEST_P(VoicePack, IsSearchedBetweenTheRoomsAndTheCommonSounds) {
     a.h.boot();
     a.h.steps_until_room("rm_menu");
     a.h.g().current_mod = c.current_mod;
-    const auto stream = a.manager().load_file_snd("hk_welcome_1", true, false, false);
+    const auto stream = a.manager().load_file_snd("hk_welcome_1", {.voice = true});
     if (c.found_length == 0) {
         EXPECT_EQ(stream, kNoSound);
     } else {
@@ -68,11 +68,11 @@ TEST(FolderSearch, AnOpenNameIsNotSearchedAgain) {
     AudioGame a;
     a.add("sound/snd_x.ogg", 0.5);
     game::obj_music_new& m = a.boot();
-    const auto stream = m.load_file_snd("snd_x", false, false, false);
+    const auto stream = m.load_file_snd("snd_x");
     a.add("misc/sound/snd_x.ogg", 0.8);  // an earlier folder, too late
-    EXPECT_EQ(m.load_file_snd("snd_x", false, false, false), stream);
+    EXPECT_EQ(m.load_file_snd("snd_x"), stream);
     m._stop({"snd_x"});
-    EXPECT_NEAR(a.length(m.load_file_snd("snd_x", false, false, false)), 0.8, 0.02);
+    EXPECT_NEAR(a.length(m.load_file_snd("snd_x")), 0.8, 0.02);
 }
 
 }  // namespace

@@ -17,11 +17,11 @@ TEST(SoundManager, ALoopPlayedTwiceWithoutOverlapRunsOnce) {
     AudioGame a;
     a.add("misc/sound/snd_loop.ogg", 1.0);
     obj_music_new& m = a.boot();
-    const auto first = m.play_file_snd("snd_loop", false, true);
+    const auto first = m.play_file_snd("snd_loop", {.loop = true});
     EXPECT_NE(first, kNoSound);
-    EXPECT_EQ(m.play_file_snd("snd_loop", false, true), kNoSound);
+    EXPECT_EQ(m.play_file_snd("snd_loop", {.loop = true}), kNoSound);
     a.h.steps(45);  // past the sound's length: a loop goes on
-    EXPECT_EQ(m.play_file_snd("snd_loop", false, true), kNoSound);
+    EXPECT_EQ(m.play_file_snd("snd_loop", {.loop = true}), kNoSound);
     EXPECT_EQ(a.playing("snd_loop"), 1);
     EXPECT_TRUE(a.h.mixer().is_playing(first));
 }
@@ -43,7 +43,7 @@ TEST(SoundManager, ThreeOverlappingPlaysStopTogether) {
     obj_music_new& m = a.boot();
     std::set<game::SoundHandle> plays;
     for (int i = 0; i < 3; ++i) {
-        plays.insert(m.play_file_snd("fx", false, false, true));
+        plays.insert(m.play_file_snd("fx", {.overlap = true}));
         a.h.steps(1);
     }
     EXPECT_EQ(plays.size(), 3u);
@@ -70,10 +70,11 @@ TEST_P(Switches, GateEveryLoadEvenOfAnOpenStream) {
     a.add("sound/snd_x.ogg", 2.0);
     obj_music_new& m = a.boot();
     // Opened while both switches are on: a switch turned off later still silences it.
-    ASSERT_NE(m.load_file_snd("snd_x", c.voice, false, false), kNoSound);
+    ASSERT_NE(m.load_file_snd("snd_x", {.voice = c.voice}), kNoSound);
     a.h.g().sound = c.sound;
     a.h.g().music = c.music;
-    const auto play = m.play_file_snd("snd_x", c.voice, c.loop, false, c.music_flag, c.ignore_switches);
+    const auto play = m.play_file_snd(
+        "snd_x", {.voice = c.voice, .loop = c.loop, .music = c.music_flag, .ignore_switches = c.ignore_switches});
     EXPECT_EQ(play != kNoSound, c.plays);
     EXPECT_EQ(a.playing("snd_x"), c.plays ? 1 : 0);
 }
@@ -98,8 +99,8 @@ TEST(SoundManager, RoomEndKeepsTheClickAndDropsEverythingElse) {
     obj_music_new& m = a.boot();
     const auto click = m.play_file_snd("snd_click");
     m.play_file_snd("fx");
-    m.play_file_snd("line", true);
-    m.load_file_snd("line", false, false, false);  // the same name in both tables
+    m.play_file_snd("line", {.voice = true});
+    m.load_file_snd("line");  // the same name in both tables
     a.go_to(a.h.game().rooms.rm_langSel);
     EXPECT_TRUE(a.h.mixer().is_playing(click));
     EXPECT_TRUE(m._is_playing("snd_click"));
@@ -119,11 +120,11 @@ TEST(SoundManager, HeldVoicesStayQuietUntilTheRoomEnds) {
     a.add("sound/en/line.ogg", 0.5);
     obj_music_new& m = a.boot();
     m.hold_voices();
-    EXPECT_EQ(m.play_file_snd("line", true), kNoSound);
+    EXPECT_EQ(m.play_file_snd("line", {.voice = true}), kNoSound);
     EXPECT_NE(m.play_file_snd("line"), kNoSound);  // the same file as an effect
     EXPECT_NE(m.play_file_snd("fx"), kNoSound);
     a.go_to(a.h.game().rooms.rm_langSel);
-    EXPECT_NE(m.play_file_snd("line", true), kNoSound);
+    EXPECT_NE(m.play_file_snd("line", {.voice = true}), kNoSound);
 }
 
 TEST(SoundManager, StopVoiceStopsANameInBothTables) {
@@ -131,7 +132,7 @@ TEST(SoundManager, StopVoiceStopsANameInBothTables) {
     a.add("sound/line.ogg", 2.0);
     a.add("sound/fx.ogg", 2.0);
     obj_music_new& m = a.boot();
-    m.play_file_snd("line", true);
+    m.play_file_snd("line", {.voice = true});
     m.play_file_snd("line");
     m.play_file_snd("fx");
     m._stop_voice();
@@ -192,12 +193,12 @@ TEST(SoundManager, AGainLastsAsLongAsItsStream) {
     obj_music_new& m = a.boot();
     eng::audio::Mixer& mixer = a.h.mixer();
     m.set_sound_gain("snd_bg", 0.1f);  // not loaded yet: no effect
-    m.play_file_snd("snd_bg", false, true);
+    m.play_file_snd("snd_bg", {.loop = true});
     EXPECT_FLOAT_EQ(mixer.stream_gain(m.streams_sounds.at("snd_bg")), 1.0f);
     m.set_sound_gain("snd_bg", 0.6f);
     EXPECT_FLOAT_EQ(mixer.stream_gain(m.streams_sounds.at("snd_bg")), 0.6f);
     m._stop({"snd_bg"});
-    m.play_file_snd("snd_bg", false, true);
+    m.play_file_snd("snd_bg", {.loop = true});
     EXPECT_FLOAT_EQ(mixer.stream_gain(m.streams_sounds.at("snd_bg")), 1.0f);
 }
 
@@ -234,13 +235,13 @@ TEST(SoundManager, AVoiceLineNeverStartsOverAnother) {
     a.add("sound/line_b.ogg", 0.5);
     a.add("misc/sound/fx.ogg", 0.5);
     obj_music_new& m = a.boot();
-    ASSERT_NE(m.play_file_snd("line_a", true), kNoSound);
+    ASSERT_NE(m.play_file_snd("line_a", {.voice = true}), kNoSound);
     EXPECT_TRUE(m.voice_playing());
-    EXPECT_EQ(m.play_file_snd("line_b", true), kNoSound);
+    EXPECT_EQ(m.play_file_snd("line_b", {.voice = true}), kNoSound);
     EXPECT_NE(m.play_file_snd("fx"), kNoSound);  // effects go on as ever
     m._stop_voice();                             // a new reaction silences the line before
     EXPECT_FALSE(m.voice_playing());
-    EXPECT_NE(m.play_file_snd("line_b", true), kNoSound);
+    EXPECT_NE(m.play_file_snd("line_b", {.voice = true}), kNoSound);
 }
 
 struct WaitCase {
@@ -258,7 +259,7 @@ TEST_P(VoiceWaits, ALineThatWaitsIsSaidWhenTheOtherEndsOrLeftOut) {
     a.add("sound/line_a.ogg", 1.0);  // 30 steps
     a.add("sound/line_b.ogg", 0.5);
     obj_music_new& m = a.boot();
-    ASSERT_NE(m.play_file_snd("line_a", true), kNoSound);
+    ASSERT_NE(m.play_file_snd("line_a", {.voice = true}), kNoSound);
     a.h.steps(10);
     m.play_voice_after("line_b", c.wait);
     EXPECT_FALSE(m._is_playing("line_b"));

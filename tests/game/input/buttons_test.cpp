@@ -177,7 +177,7 @@ TEST_F(Buttons, MusicButtonStopsEveryMusicAndOnAgainStartsOnlyTheScreensOwn) {
     auto& b = h.rt().create<game::obj_btnMusic>(300, 300, 0);
     b.sprite_index = game::builtin_sprite(h.game(), "spr_probe");
     game::snd(h.game(), game::builtin_sound::menu_snd, true, 1);
-    game::sound_manager(h.game()).play_file_snd("snd_menu_bg", false, true);
+    game::sound_manager(h.game()).play_file_snd("snd_menu_bg", {.loop = true});
     ASSERT_EQ(playing("menu_snd") + playing("snd_menu_bg"), 2);
     h.tap(300, 300);
     h.steps(10);
@@ -197,8 +197,8 @@ TEST_F(Buttons, SoundOffSilencesEverySoundMusicIncluded) {
     b.sprite_index = game::builtin_sprite(h.game(), "spr_probe");
     game::snd(h.game(), game::builtin_sound::menu_snd, true, 1);
     auto& manager = game::sound_manager(h.game());
-    manager.play_file_snd("snd_menu_bg", false, true);
-    manager.play_file_snd("snd_menu_bg", true, true);  // as a voice line
+    manager.play_file_snd("snd_menu_bg", {.loop = true});
+    manager.play_file_snd("snd_menu_bg", {.voice = true, .loop = true});  // as a voice line
     h.tap(300, 300);
     h.steps(10);
     EXPECT_EQ(h.g().sound, 0);

@@ -74,7 +74,7 @@ bool step_until(Selection& s, Done done) {
 // The length of the voice line the sound manager finds now.
 double welcome_length(Selection& s) {
     auto& manager = game::sound_manager(s.game());
-    const game::SoundHandle stream = manager.load_file_snd("hk_welcome_1", true, false, false);
+    const game::SoundHandle stream = manager.load_file_snd("hk_welcome_1", {.voice = true});
     const double seconds = s.h->mixer().length_seconds(stream);
     manager._stop({"hk_welcome_1"}, true);
     return seconds;
