@@ -41,11 +41,12 @@ void BM_PlayFileSndToDeviceBuffer(benchmark::State& state) {
     eng::audio::Mixer mixer{eng::audio::MixerOptions{.backend = eng::audio::Backend::dummy_device}};
     eng::Runtime rt;
     eng::storage::FileArea files(data.path(), assets.path());
-    game::Game gm(
-        rt, files,
-        game::RunConfig{
-            {eng::platform::Os::desktop, &device, &remote_assets, &consent, &asset_copy}, nullptr, &mixer, {},
-            &game::register_rooms});
+    game::Game gm(rt, files,
+                  game::RunConfig{{eng::platform::Os::desktop, &device, &remote_assets, &consent, &asset_copy},
+                                  nullptr,
+                                  &mixer,
+                                  {},
+                                  &game::register_rooms});
     gm.start();
     game::obj_music_new& manager = game::sound_manager(gm);
 
@@ -53,7 +54,7 @@ void BM_PlayFileSndToDeviceBuffer(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const auto play = manager.play_file_snd("snd_first");
-        if (play == eng::audio::kNoSound) {
+        if (play == eng::audio::no_sound) {
             state.SkipWithError("the sound did not start");
             break;
         }

@@ -73,7 +73,7 @@ StreamId Mixer::add_stream(std::shared_ptr<const SoundSource> source) {
     if (!decoder) {
         const std::string where = source->path.empty() ? "built-in" : source->path;
         eng::log::line("audio: cannot open sound " + source->name + " (" + where + "): " + error);
-        return kNoSound;
+        return no_sound;
     }
     const StreamId id = next_id_++;
     streams_.emplace(id, Stream{std::move(source), decoder->info(), Fade{}});
@@ -82,15 +82,15 @@ StreamId Mixer::add_stream(std::shared_ptr<const SoundSource> source) {
 
 StreamId Mixer::open_builtin(const std::string& name, const std::string& path) {
     const StreamId open = builtin(name);
-    if (open != kNoSound) return open;
+    if (open != no_sound) return open;
     const StreamId stream = open_stream(path, name);
-    if (stream != kNoSound) builtins_[name] = stream;
+    if (stream != no_sound) builtins_[name] = stream;
     return stream;
 }
 
 StreamId Mixer::builtin(const std::string& name) const {
     const auto it = builtins_.find(name);
-    return it != builtins_.end() && streams_.contains(it->second) ? it->second : kNoSound;
+    return it != builtins_.end() && streams_.contains(it->second) ? it->second : no_sound;
 }
 
 void Mixer::close_stream(StreamId stream) {
@@ -109,13 +109,13 @@ double Mixer::length_seconds(StreamId stream) const {
 
 PlayId Mixer::play(StreamId stream_id, int priority, bool loop) {
     const auto stream = streams_.find(stream_id);
-    if (stream == streams_.end() || !make_room(priority)) return kNoSound;
+    if (stream == streams_.end() || !make_room(priority)) return no_sound;
     const PlayId id = next_id_++;
     const Instance instance{stream_id, priority, loop, Fade{}};
     const Stream& s = stream->second;
     if (!playback_->start(id, s.source, s.info, loop, s.gain, instance.gain)) {
         eng::log::line("audio: no free voice for sound " + s.source->name);
-        return kNoSound;
+        return no_sound;
     }
     instances_.emplace(id, instance);
     Json ev = event(steps_, "play", s.source->name, id);

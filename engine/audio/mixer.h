@@ -5,7 +5,7 @@
 //
 // Every call comes from the game thread, and none of them waits for decoding:
 // on a device backend a decoder thread streams the sounds and the device's
-// callback mixes them. Handles are ids; -1 (kNoSound) stands for "none".
+// callback mixes them. Handles are ids; -1 (no_sound) stands for "none".
 #include <map>
 #include <memory>
 #include <string>
@@ -23,7 +23,7 @@ class TraceWriter;
 
 using StreamId = int;
 using PlayId = int;
-inline constexpr int kNoSound = -1;
+inline constexpr int no_sound = -1;
 
 enum class Backend {
     device,        // the default SDL audio device
@@ -62,21 +62,21 @@ public:
 
     // Opens a stream on an Ogg Vorbis file; reads its headers and length, no audio.
     // The name (the file's stem when empty) is what traces and debug lines show.
-    // A missing, empty, truncated or foreign file yields kNoSound and one debug line.
+    // A missing, empty, truncated or foreign file yields no_sound and one debug line.
     StreamId open_stream(const std::string& path, std::string name = {});
     // A built-in sound: Ogg Vorbis bytes packed with the game.
     StreamId open_memory(std::string name, std::vector<unsigned char> bytes);
     // A built-in sound by name: opened from `path` on its first use and kept
-    // open for the mixer's life; kNoSound (and a debug line) when it cannot be.
+    // open for the mixer's life; no_sound (and a debug line) when it cannot be.
     StreamId open_builtin(const std::string& name, const std::string& path);
-    // The built-in sound's stream if it has been opened, else kNoSound.
+    // The built-in sound's stream if it has been opened, else no_sound.
     StreamId builtin(const std::string& name) const;
     // Stops the stream's instances and forgets it.
     void close_stream(StreamId stream);
     bool is_open(StreamId stream) const;
     double length_seconds(StreamId stream) const;
 
-    // Starts an instance; kNoSound if the stream is unknown, or if every voice is
+    // Starts an instance; no_sound if the stream is unknown, or if every voice is
     // taken by a higher priority (an equal or lower one gives way, the oldest first).
     PlayId play(StreamId stream, int priority, bool loop);
     void stop(PlayId play);

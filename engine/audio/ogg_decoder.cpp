@@ -62,7 +62,7 @@ long tell_source(void* data) {
 }
 
 // The closing is Impl's, so that a failed open closes the file too.
-const ov_callbacks kCallbacks{read_source, seek_source, nullptr, tell_source};
+const ov_callbacks vorbis_callbacks{read_source, seek_source, nullptr, tell_source};
 
 const char* describe(int code) {
     switch (code) {
@@ -93,7 +93,7 @@ std::unique_ptr<OggDecoder> OggDecoder::open(const SoundSource& source, std::str
             return nullptr;
         }
     }
-    const int result = ov_open_callbacks(impl.get(), &impl->vorbis, nullptr, 0, kCallbacks);
+    const int result = ov_open_callbacks(impl.get(), &impl->vorbis, nullptr, 0, vorbis_callbacks);
     if (result != 0) {
         error = describe(result);
         return nullptr;
@@ -114,11 +114,11 @@ const SoundInfo& OggDecoder::info() const { return impl_->info; }
 
 long OggDecoder::read_stereo(int max_frames, float* out) {
     // A hole (lost or damaged pages) is skipped; the read after it goes on.
-    constexpr int kMaxHoles = 64;
+    constexpr int max_holes = 64;
     float** pcm = nullptr;
     int link = 0;
     long frames = OV_HOLE;
-    for (int holes = 0; frames == OV_HOLE && holes < kMaxHoles; ++holes) {
+    for (int holes = 0; frames == OV_HOLE && holes < max_holes; ++holes) {
         frames = ov_read_float(&impl_->vorbis, &pcm, max_frames, &link);
     }
     if (frames <= 0) return frames == 0 ? 0 : -1;

@@ -10,28 +10,28 @@ namespace eng::audio {
 namespace {
 
 // About 170 ms at 48 kHz: enough to ride out a slow wake of the decoder thread.
-constexpr std::size_t kRingFrames = 8192;
+constexpr std::size_t ring_frames = 8192;
 // Slots beyond the voice limit let stopped instances wind down while new ones start.
-constexpr int kSpareSlotsPerVoice = 2;
+constexpr int spare_slots_per_voice = 2;
 // The decoder thread tops up every ring this often, and at once on a new play.
-constexpr auto kDecoderPeriod = std::chrono::milliseconds(5);
+constexpr auto decoder_period = std::chrono::milliseconds(5);
 // Decoded before a new instance is handed to the callback, so it starts with sound.
-constexpr std::size_t kPrimeFrames = 1024;
-constexpr int kMaxDecodeFrames = 1024;
-constexpr std::size_t kMinFillFrames = 64;
+constexpr std::size_t prime_frames = 1024;
+constexpr int max_decode_frames = 1024;
+constexpr std::size_t min_fill_frames = 64;
 // A ring is topped up once it is half empty, and then filled whole: one long
 // visit per decoder keeps its tables in cache, where many short ones would not.
-constexpr std::size_t kRefillBelow = kRingFrames / 2;
+constexpr std::size_t refill_below = ring_frames / 2;
 // Sounds up to this long are decoded once and kept, within the budget.
-constexpr double kKeepSeconds = 10.0;
-constexpr std::size_t kKeepBudgetBytes = std::size_t{24} << 20;  // a phone's share: 16 loops of 3 s fit
+constexpr double keep_seconds = 10.0;
+constexpr std::size_t keep_budget_bytes = std::size_t{24} << 20;  // a phone's share: 16 loops of 3 s fit
 
 }  // namespace
 
 StreamPlayback::StreamPlayback(int device_rate, int max_voices)
-    : rate_(device_rate), cache_(kKeepSeconds, device_rate, kKeepBudgetBytes) {
-    const int slots = std::max(1, max_voices) * kSpareSlotsPerVoice;
-    for (int i = 0; i < slots; ++i) slots_.push_back(std::make_unique<Slot>(kRingFrames));
+    : rate_(device_rate), cache_(keep_seconds, device_rate, keep_budget_bytes) {
+    const int slots = std::max(1, max_voices) * spare_slots_per_voice;
+    for (int i = 0; i < slots; ++i) slots_.push_back(std::make_unique<Slot>(ring_frames));
     decoder_ = std::thread([this] { run_decoder(); });
 }
 
@@ -128,7 +128,7 @@ void StreamPlayback::run_decoder() {
     for (;;) {
         {
             std::unique_lock lock(mutex_);
-            wake_.wait_for(lock, kDecoderPeriod, [this] { return quit_ || !commands_.empty(); });
+            wake_.wait_for(lock, decoder_period, [this] { return quit_ || !commands_.empty(); });
             if (quit_) return;
             commands.swap(commands_);
             commands_pending_.store(false);
@@ -141,7 +141,7 @@ void StreamPlayback::run_decoder() {
             // A new play waits for no ring that is merely being topped up.
             if (commands_pending_.load()) break;
             if (slot->state.load(std::memory_order_acquire) == State::active && !slot->stop_requested.load() &&
-                slot->ring.buffered() < kRefillBelow && !fill(*slot, kRingFrames)) {
+                slot->ring.buffered() < refill_below && !fill(*slot, ring_frames)) {
                 slot->state.store(State::draining, std::memory_order_release);
             }
         }
@@ -173,7 +173,7 @@ void StreamPlayback::begin(const StartCommand& command) {
         slot.resampler.emplace(slot.decoder->info().rate, rate_);
         slot.recording = cache_.keeps(slot.decoder->info().length_seconds);
     }
-    const bool more = fill(slot, kPrimeFrames);
+    const bool more = fill(slot, prime_frames);
     slot.state.store(more ? State::active : State::draining, std::memory_order_release);
 }
 
@@ -184,14 +184,14 @@ bool StreamPlayback::fill(Slot& slot, std::size_t frames) {
     std::size_t added = 0;
     while (added < frames) {
         const std::size_t room = slot.ring.free_frames();
-        if (room < kMinFillFrames) return true;
+        if (room < min_fill_frames) return true;
         // At equal rates the decoder writes straight into the ring; otherwise
         // through the resampler.
         const bool in_place = slot.resampler->passthrough();
         std::size_t area = 0;
         float* const ring_area = in_place ? slot.ring.write_area(area) : nullptr;
         const std::size_t limit = in_place ? area : slot.resampler->max_input(room);
-        const int request = std::max(1, static_cast<int>(std::min<std::size_t>(limit, kMaxDecodeFrames)));
+        const int request = std::max(1, static_cast<int>(std::min<std::size_t>(limit, max_decode_frames)));
         if (!in_place) decoded_.resize(static_cast<std::size_t>(request) * 2);
         const long got = slot.decoder->read_stereo(request, in_place ? ring_area : decoded_.data());
         if (got < 0) {
@@ -248,7 +248,7 @@ bool StreamPlayback::fill_from_kept(Slot& slot, std::size_t frames) {
     const std::vector<float>& kept = *slot.kept;
     const std::size_t total = kept.size() / 2;
     std::size_t added = 0;
-    while (added < frames && slot.ring.free_frames() >= kMinFillFrames) {
+    while (added < frames && slot.ring.free_frames() >= min_fill_frames) {
         if (slot.kept_at >= total) {
             if (!slot.loop) return false;
             slot.kept_at = 0;
@@ -285,7 +285,7 @@ void StreamPlayback::mix(float* out, int frames) {
     if (paused_.load(std::memory_order_relaxed)) return;
     const std::int64_t base = mixed_frames_.load(std::memory_order_relaxed);
     for (int done = 0; done < frames;) {
-        const int n = std::min(frames - done, kMixChunk);
+        const int n = std::min(frames - done, mix_chunk);
         const double t0 = static_cast<double>(base + done) / rate_;
         const double t1 = static_cast<double>(base + done + n) / rate_;
         for (auto& slot : slots_) mix_slot(*slot, out + static_cast<std::ptrdiff_t>(done) * 2, n, t0, t1);

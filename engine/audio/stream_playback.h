@@ -113,8 +113,8 @@ private:
     std::vector<float> decoded_, resampled_;
     SoundCache cache_;
     // Callback scratch.
-    static constexpr int kMixChunk = 256;
-    std::array<float, kMixChunk * 2> ring_frames_{};
+    static constexpr int mix_chunk = 256;
+    std::array<float, mix_chunk * 2> ring_frames_{};
 
     std::thread decoder_;  // last: it starts once everything above exists
 };

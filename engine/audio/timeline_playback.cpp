@@ -31,7 +31,7 @@ double TimelinePlayback::position(PlayId id) const {
 
 double TimelinePlayback::buffered(PlayId) const { return 0.0; }
 
-double TimelinePlayback::clock() const { return static_cast<double>(played_steps_) / kStepsPerSecond; }
+double TimelinePlayback::clock() const { return static_cast<double>(played_steps_) / steps_per_second; }
 
 void TimelinePlayback::advance_steps(int steps) {
     if (!paused_) played_steps_ += steps;

@@ -9,7 +9,7 @@ namespace eng::audio {
 
 class TimelinePlayback final : public Playback {
 public:
-    static constexpr int kStepsPerSecond = 30;
+    static constexpr int steps_per_second = 30;
 
     bool start(PlayId id, std::shared_ptr<const SoundSource> source, const SoundInfo& info, bool loop,
                const Fade& stream_gain, const Fade& gain) override;

@@ -7,7 +7,7 @@ namespace {
 
 // Intervals this close are drawn as one: a few pixels more cost less than a
 // second pass over the row's triangles.
-constexpr int kJoinGap = 16;
+constexpr int join_gap = 16;
 
 }  // namespace
 
@@ -31,12 +31,12 @@ void Damage::add(int row, int x0, int x1) {
     Row& r = rows_[static_cast<std::size_t>(row)];
     // The row's intervals stay sorted and apart by more than the gap: the new
     // one swallows those within reach and goes in its place.
-    std::array<Interval, kSpansPerRow + 1> out;
+    std::array<Interval, spans_per_row + 1> out;
     std::size_t n = 0;
     bool placed = false;
     for (std::size_t i = 0; i < r.count; ++i) {
         const Interval s = r.spans[i];
-        if (s.end + kJoinGap >= x0 && x1 + kJoinGap >= s.begin) {
+        if (s.end + join_gap >= x0 && x1 + join_gap >= s.begin) {
             x0 = std::min(x0, s.begin);
             x1 = std::max(x1, s.end);
             continue;
@@ -48,7 +48,7 @@ void Damage::add(int row, int x0, int x1) {
         out[n++] = s;
     }
     if (!placed) out[n++] = {x0, x1};
-    if (n > kSpansPerRow) {
+    if (n > spans_per_row) {
         // One too many: the two closest become one.
         std::size_t best = 0;
         for (std::size_t i = 1; i + 1 < n; ++i)

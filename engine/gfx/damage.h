@@ -46,9 +46,9 @@ public:
     std::vector<Rect> rectangles(std::size_t most) const;
 
 private:
-    static constexpr std::size_t kSpansPerRow = 6;
+    static constexpr std::size_t spans_per_row = 6;
     struct Row {
-        std::array<Interval, kSpansPerRow> spans;
+        std::array<Interval, spans_per_row> spans;
         std::size_t count = 0;
     };
     std::vector<Row> rows_;

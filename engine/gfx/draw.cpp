@@ -44,7 +44,7 @@ SDL_Color sdl_color(std::uint32_t argb) {
                      static_cast<Uint8>(argb >> 24)};
 }
 
-constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+constexpr int quad_indices[6] = {0, 1, 2, 0, 2, 3};
 
 }  // namespace
 
@@ -96,7 +96,7 @@ std::array<RasterVertex, 4> Renderer::Impl::quad_vertices(const std::array<Point
 void Renderer::Impl::quad(const Texture* texture, const std::array<Point, 4>& corners, float u0, float v0, float u1,
                           float v1, std::uint32_t argb, RasterBlend mode) {
     const auto v = quad_vertices(corners, u0, v0, u1, v1, argb);
-    submit(texture, v.data(), 4, kQuadIndices, 6, mode);
+    submit(texture, v.data(), 4, quad_indices, 6, mode);
 }
 
 void Renderer::Impl::frame_quad(int id, int frame, const std::array<Point, 4>& corners, std::uint32_t argb) {
@@ -108,7 +108,7 @@ void Renderer::Impl::frame_quad(int id, int frame, const std::array<Point, 4>& c
     // (not known yet of a picture still to decode, which is then blended).
     const bool copy = s.mask.all_opaque && (argb >> 24) == 255;
     const auto v = quad_vertices(corners, f * fw / tw, 0, (f + 1) * fw / tw, 1, argb);
-    submit_sprite(id, s, v.data(), 4, kQuadIndices, 6, copy ? RasterBlend::copy : shape_blend());
+    submit_sprite(id, s, v.data(), 4, quad_indices, 6, copy ? RasterBlend::copy : shape_blend());
 }
 
 RasterBlend Renderer::Impl::shape_blend() const { return blend ? RasterBlend::blend : RasterBlend::copy; }

@@ -77,7 +77,7 @@ template <RasterBlend M>
 
 // Limits of texel coordinates and of their steps from pixel to pixel that
 // keep every fixed-point sum within 64 bits over the longest span.
-constexpr double kCoordLimit = 1 << 20, kStepLimit = 1 << 16;
+constexpr double coord_limit = 1 << 20, step_limit = 1 << 16;
 
 // A texel coordinate in 32.32 fixed point; limited so that a span can never overflow.
 // Rounding by conversion: std::floor and std::ceil are library calls here, once a row each.
@@ -174,10 +174,10 @@ constexpr bool transparent_has_no_effect = M == RasterBlend::blend || M == Raste
 // other column or row, in 256ths: the coordinate rounded to a 256th, as a
 // GPU's sub-texel precision does, so that a sample a rounding error away from
 // a texel's centre is that texel.
-constexpr std::int64_t kSampleOffset = -(std::int64_t{1} << 31) + (std::int64_t{1} << 23);
-[[gnu::always_inline]] inline int corner(std::int64_t c) { return static_cast<int>((c + kSampleOffset) >> 32); }
+constexpr std::int64_t sample_offset = -(std::int64_t{1} << 31) + (std::int64_t{1} << 23);
+[[gnu::always_inline]] inline int corner(std::int64_t c) { return static_cast<int>((c + sample_offset) >> 32); }
 [[gnu::always_inline]] inline std::uint32_t weight(std::int64_t c) {
-    return static_cast<std::uint32_t>(((c + kSampleOffset) >> 24) & 0xFF);
+    return static_cast<std::uint32_t>(((c + sample_offset) >> 24) & 0xFF);
 }
 
 // The span sampled bilinear: the four texels around each sample point,
@@ -339,9 +339,9 @@ bool samples_only_transparent(const Triangle& t, const RasterVertex* p[3], const
         }
     }
     const auto texel = [](double c, int size) { return static_cast<int>(std::clamp(std::floor(c), 0.0, size - 1.0)); };
-    const int columns = (texture.w + kAlphaTile - 1) / kAlphaTile;
-    const int tx0 = texel(u0 - 1, texture.w) / kAlphaTile, tx1 = texel(u1 + 1, texture.w) / kAlphaTile;
-    const int ty0 = texel(v0 - 1, texture.h) / kAlphaTile, ty1 = texel(v1 + 1, texture.h) / kAlphaTile;
+    const int columns = (texture.w + alpha_tile - 1) / alpha_tile;
+    const int tx0 = texel(u0 - 1, texture.w) / alpha_tile, tx1 = texel(u1 + 1, texture.w) / alpha_tile;
+    const int ty0 = texel(v0 - 1, texture.h) / alpha_tile, ty1 = texel(v1 + 1, texture.h) / alpha_tile;
     for (int y = ty0; y <= ty1; ++y) {
         for (int x = tx0; x <= tx1; ++x)
             if (texture.alpha_tiles[static_cast<std::size_t>(y) * columns + x] != 0) return false;
@@ -352,14 +352,14 @@ bool samples_only_transparent(const Triangle& t, const RasterVertex* p[3], const
 }  // namespace
 
 void find_alpha_tiles(PixelImage& image) {
-    const int columns = (image.w + kAlphaTile - 1) / kAlphaTile, rows = (image.h + kAlphaTile - 1) / kAlphaTile;
+    const int columns = (image.w + alpha_tile - 1) / alpha_tile, rows = (image.h + alpha_tile - 1) / alpha_tile;
     image.alpha_tiles.assign(static_cast<std::size_t>(columns) * rows, 0);
     for (int y = 0; y < image.h; ++y) {
-        std::uint8_t* tiles = &image.alpha_tiles[static_cast<std::size_t>(y / kAlphaTile) * columns];
+        std::uint8_t* tiles = &image.alpha_tiles[static_cast<std::size_t>(y / alpha_tile) * columns];
         const std::uint32_t* row = &image.pixels[static_cast<std::size_t>(y) * image.w];
         for (int x = 0; x < image.w; ++x) {
             const auto a = static_cast<std::uint8_t>(row[x] >> 24);
-            std::uint8_t& t = tiles[x / kAlphaTile];
+            std::uint8_t& t = tiles[x / alpha_tile];
             t = std::max(t, a);
         }
     }
@@ -436,7 +436,7 @@ void draw_rows(const Triangle& t, const PixelView& target, int row_from, int row
     const SpanFn fn = span_for(t.mode, t.tint);
     const int last = std::min({row_to, t.row_end, target.y0 + target.h});
     const int right = target.x0 + target.w;
-    const std::int64_t du = to_fixed(t.u.dx, kStepLimit), dv = to_fixed(t.v.dx, kStepLimit);
+    const std::int64_t du = to_fixed(t.u.dx, step_limit), dv = to_fixed(t.v.dx, step_limit);
     for (int py = std::max({row_from, t.row_begin, target.y0}); py < last; ++py) {
         if (clip && clip->row_empty(py)) continue;
         const Interval span = row_span(t, py, right);
@@ -445,8 +445,8 @@ void draw_rows(const Triangle& t, const PixelView& target, int row_from, int row
         SpanStart s;
         s.x = span.begin + 0.5;
         s.y = static_cast<double>(py) + 0.5;
-        s.u = to_fixed(t.u.at(s.x, s.y, t.x0, t.y0), kCoordLimit);
-        s.v = to_fixed(t.v.at(s.x, s.y, t.x0, t.y0), kCoordLimit);
+        s.u = to_fixed(t.u.at(s.x, s.y, t.x0, t.y0), coord_limit);
+        s.v = to_fixed(t.v.at(s.x, s.y, t.x0, t.y0), coord_limit);
         s.du = du;
         s.dv = dv;
         std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(py - target.y0) * target.pitch;

@@ -33,7 +33,7 @@ struct PixelImage {
     // A number that no other picture had, and a new one whenever the pixels
     // change: triangles drawn from equal versions at equal places are equal.
     std::uint64_t version = 0;
-    // The highest alpha of each square of kAlphaTile pixels, row by row; empty
+    // The highest alpha of each square of alpha_tile pixels, row by row; empty
     // when not known (a render target).
     std::vector<std::uint8_t> alpha_tiles;
     PixelView view() { return {pixels.data(), w, h, w}; }
@@ -41,7 +41,7 @@ struct PixelImage {
     bool awaiting_pixels() const { return pixels.empty() && w > 0 && h > 0; }
 };
 
-constexpr int kAlphaTile = 8;
+constexpr int alpha_tile = 8;
 
 // Fills the picture's alpha_tiles from its pixels.
 void find_alpha_tiles(PixelImage& image);

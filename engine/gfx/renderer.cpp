@@ -36,8 +36,8 @@ int helper_threads(int threads) {
 }
 
 // The layout of our rasteriser's pixels (0xAARRGGBB); the window shows them opaque.
-constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
-constexpr Uint32 kOpaqueFormat = SDL_PIXELFORMAT_RGB888;
+constexpr Uint32 pixel_format = SDL_PIXELFORMAT_ARGB8888;
+constexpr Uint32 opaque_format = SDL_PIXELFORMAT_RGB888;
 
 }  // namespace
 
@@ -282,7 +282,7 @@ void Renderer::Impl::show_window() {
         const std::uint32_t* from = window_shadow.pixels.data() + static_cast<std::ptrdiff_t>(r.y) * s->w + r.x;
         auto* to = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(r.y) * s->pitch +
                    static_cast<std::ptrdiff_t>(r.x) * s->format->BytesPerPixel;
-        SDL_ConvertPixels(r.w, r.h, kOpaqueFormat, from, s->w * 4, s->format->format, to, s->pitch);
+        SDL_ConvertPixels(r.w, r.h, opaque_format, from, s->w * 4, s->format->format, to, s->pitch);
     }
     SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
     stats.presents++;
@@ -345,7 +345,7 @@ Image Renderer::Impl::read_pixels(Texture* target, int w, int h) {
         flush();
         const PixelView from = target ? surface_pixels() : window_pixels();
         if (from.w < w || from.h < h) return {};
-        SDL_ConvertPixels(w, h, target ? kPixelFormat : kOpaqueFormat, from.pixels, from.pitch * 4,
+        SDL_ConvertPixels(w, h, target ? pixel_format : opaque_format, from.pixels, from.pitch * 4,
                           SDL_PIXELFORMAT_RGBA32, image.rgba.data(), w * 4);
         return image;
     }
@@ -373,7 +373,7 @@ bool Renderer::Impl::make_texture(Texture& out, int w, int h, std::vector<std::u
         return true;
     }
     out.sdl.reset(
-        SDL_CreateTexture(renderer, kPixelFormat, target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, w, h));
+        SDL_CreateTexture(renderer, pixel_format, target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, w, h));
     if (!out.sdl || (!argb.empty() && SDL_UpdateTexture(out.sdl.get(), nullptr, argb.data(), w * 4) != 0)) {
         out.sdl.reset();
         return false;
@@ -530,7 +530,7 @@ PixelView Renderer::Impl::window_pixels() {
         s->userdata = this;
     }
     const Uint32 format = s->format->format;
-    if (format == kPixelFormat || format == kOpaqueFormat) {
+    if (format == pixel_format || format == opaque_format) {
         window_shadow = {};
         return last_window = {static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4};
     }

@@ -11,14 +11,14 @@ namespace {
 // Rows per band: small enough that damage drawn again stays close to what
 // changed and the work shares out evenly, large enough that a band's pass
 // over its triangles costs little next to its pixels.
-constexpr int kBandRows = 8;
+constexpr int band_rows = 8;
 // Pixels of work that make waking one more thread worth its while.
-constexpr std::int64_t kPixelsPerThread = 40000;
+constexpr std::int64_t pixels_per_thread = 40000;
 // Frames seen before a first layer is drawn.
-constexpr std::size_t kFramesBeforeALayer = 4;
+constexpr std::size_t frames_before_a_layer = 4;
 // The most a layer holds: 12 MB, all of a 1920 x 1080 target and three
 // eighths of a 3840 x 2160 one. A frame that changes more draws without it.
-constexpr std::size_t kLayerPixels = std::size_t{3} << 20;
+constexpr std::size_t layer_pixels = std::size_t{3} << 20;
 
 // Whether a triangle lies wholly beyond a target of w x h pixels, or can
 // change no pixel whatever its texture: it blends or adds at alpha 0.
@@ -258,8 +258,8 @@ std::size_t SoftCanvas::use_layer(Retained& memory, const PixelView& target) {
     // Drawn anew for as many as have stayed still of late: at once when it no
     // longer holds, and after a while of holding fewer than that.
     const bool grow = layered < fewest && memory.layer_age_ >= static_cast<int>(memory.still_.size());
-    if (fewest > 0 && seen >= kFramesBeforeALayer && (grow || (!holds && fewest != layered))) {
-        memory.layer_.reset(target.w, target.h, kLayerPixels);
+    if (fewest > 0 && seen >= frames_before_a_layer && (grow || (!holds && fewest != layered))) {
+        memory.layer_.reset(target.w, target.h, layer_pixels);
         memory.layer_sources_.clear();
         for (std::size_t i = 0; i < fewest; ++i) memory.layer_sources_.push_back(queue_[i].source);
         memory.layer_age_ = 0;
@@ -275,9 +275,9 @@ bool SoftCanvas::fill_layer(TiledLayer& layer, std::size_t layered) {
     new_tiles_.clear();
     if (!layer.make(damage_, new_tiles_)) return false;
     if (new_tiles_.empty()) return true;
-    constexpr std::int64_t tile_pixels = std::int64_t{TiledLayer::kTile} * TiledLayer::kTile;
+    constexpr std::int64_t tile_pixels = std::int64_t{TiledLayer::tile_side} * TiledLayer::tile_side;
     const int threads = static_cast<int>(std::clamp<std::int64_t>(
-        static_cast<std::int64_t>(new_tiles_.size()) * tile_pixels / kPixelsPerThread, 1, workers_.threads()));
+        static_cast<std::int64_t>(new_tiles_.size()) * tile_pixels / pixels_per_thread, 1, workers_.threads()));
     workers_.run(
         static_cast<int>(new_tiles_.size()),
         [&](int part) {
@@ -296,14 +296,14 @@ bool SoftCanvas::fill_layer(TiledLayer& layer, std::size_t layered) {
 
 void SoftCanvas::draw_bands(const PixelView& target, const Damage* clip, std::size_t first, std::size_t last,
                             const TiledLayer* layer) {
-    const int bands = (target.h + kBandRows - 1) / kBandRows;
+    const int bands = (target.h + band_rows - 1) / band_rows;
     if (static_cast<int>(bins_.size()) < bands) bins_.resize(static_cast<std::size_t>(bands));
     for (int b = 0; b < bands; ++b) bins_[static_cast<std::size_t>(b)].clear();
     for (int i = static_cast<int>(first); i < static_cast<int>(last); ++i) {
         const Triangle& t = queue_[static_cast<std::size_t>(i)];
         if (t.row_begin >= t.row_end) continue;
         const int last = std::min(t.row_end, target.h) - 1;
-        for (int b = t.row_begin / kBandRows; b <= last / kBandRows; ++b)
+        for (int b = t.row_begin / band_rows; b <= last / band_rows; ++b)
             bins_[static_cast<std::size_t>(b)].push_back(i);
     }
     // A band costs about its damaged pixels once for every triangle in it (at
@@ -312,7 +312,7 @@ void SoftCanvas::draw_bands(const PixelView& target, const Damage* clip, std::si
     order_.clear();
     std::int64_t total = 0;
     for (int b = 0; b < bands; ++b) {
-        const int from = b * kBandRows, to = std::min(from + kBandRows, target.h);
+        const int from = b * band_rows, to = std::min(from + band_rows, target.h);
         const std::int64_t damaged = clip ? clip->pixels(from, to) : static_cast<std::int64_t>(to - from) * target.w;
         if (damaged == 0) continue;
         std::int64_t c = layer ? damaged : 0;
@@ -328,12 +328,12 @@ void SoftCanvas::draw_bands(const PixelView& target, const Damage* clip, std::si
     }
     std::sort(order_.begin(), order_.end(),
               [&](int a, int b) { return cost[static_cast<std::size_t>(a)] > cost[static_cast<std::size_t>(b)]; });
-    const int threads = static_cast<int>(std::clamp<std::int64_t>(total / kPixelsPerThread, 1, workers_.threads()));
+    const int threads = static_cast<int>(std::clamp<std::int64_t>(total / pixels_per_thread, 1, workers_.threads()));
     workers_.run(
         static_cast<int>(order_.size()),
         [&](int part) {
             const int band = order_[static_cast<std::size_t>(part)];
-            const int from = band * kBandRows, to = std::min(from + kBandRows, target.h);
+            const int from = band * band_rows, to = std::min(from + band_rows, target.h);
             for (int y = from; layer && y < to; ++y) {
                 for (const Interval& s : clip->row(y))
                     layer->copy_row(y, s.begin, s.end,

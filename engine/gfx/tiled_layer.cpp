@@ -8,9 +8,9 @@ void TiledLayer::reset(int w, int h, std::size_t most) {
     release();
     w_ = std::max(w, 0);
     h_ = std::max(h, 0);
-    columns_ = (w_ + kTile - 1) / kTile;
-    const std::size_t tiles = static_cast<std::size_t>(columns_) * ((h_ + kTile - 1) / kTile);
-    most_slots_ = std::min(tiles, most / kTilePixels);
+    columns_ = (w_ + tile_side - 1) / tile_side;
+    const std::size_t tiles = static_cast<std::size_t>(columns_) * ((h_ + tile_side - 1) / tile_side);
+    most_slots_ = std::min(tiles, most / tile_pixels);
     slot_of_.assign(tiles, -1);
     used_.assign(tiles, 0);
 }
@@ -30,9 +30,9 @@ bool TiledLayer::make(const Damage& damage, std::vector<int>& made) {
     const std::uint64_t now = ++calls_;
     wanted_.clear();
     for (int y = 0; y < std::min(damage.height(), h_); ++y) {
-        const int first = (y / kTile) * columns_;
+        const int first = (y / tile_side) * columns_;
         for (const Interval& s : damage.row(y)) {
-            for (int c = s.begin / kTile; c <= (std::min(s.end, w_) - 1) / kTile; ++c) {
+            for (int c = s.begin / tile_side; c <= (std::min(s.end, w_) - 1) / tile_side; ++c) {
                 const auto t = static_cast<std::size_t>(first + c);
                 if (used_[t] == now) continue;
                 used_[t] = now;
@@ -64,8 +64,8 @@ bool TiledLayer::make(const Damage& damage, std::vector<int>& made) {
         int& slot = slot_of_[static_cast<std::size_t>(t)];
         if (slot >= 0) continue;
         if (free_.empty()) {
-            if (slots_.size() % kSlotsPerSlab == 0) slabs_.emplace_back(kSlotsPerSlab * kTilePixels);
-            slots_.push_back(slabs_.back().data() + (slots_.size() % kSlotsPerSlab) * kTilePixels);
+            if (slots_.size() % slots_per_slab == 0) slabs_.emplace_back(slots_per_slab * tile_pixels);
+            slots_.push_back(slabs_.back().data() + (slots_.size() % slots_per_slab) * tile_pixels);
             tile_in_.push_back(-1);
             free_.push_back(static_cast<int>(slots_.size()) - 1);
         }
@@ -78,22 +78,22 @@ bool TiledLayer::make(const Damage& damage, std::vector<int>& made) {
 }
 
 PixelView TiledLayer::tile(int number) {
-    const int x0 = (number % columns_) * kTile, y0 = (number / columns_) * kTile;
+    const int x0 = (number % columns_) * tile_side, y0 = (number / columns_) * tile_side;
     return {slots_[static_cast<std::size_t>(slot_of_[static_cast<std::size_t>(number)])],
-            std::min(kTile, w_ - x0),
-            std::min(kTile, h_ - y0),
-            kTile,
+            std::min(tile_side, w_ - x0),
+            std::min(tile_side, h_ - y0),
+            tile_side,
             x0,
             y0};
 }
 
 void TiledLayer::copy_row(int y, int x0, int x1, std::uint32_t* to) const {
-    const std::size_t first = static_cast<std::size_t>(y / kTile) * columns_;
-    const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y % kTile) * kTile;
+    const std::size_t first = static_cast<std::size_t>(y / tile_side) * columns_;
+    const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y % tile_side) * tile_side;
     for (int x = x0; x < x1;) {
-        const int c = x / kTile, end = std::min(x1, (c + 1) * kTile);
+        const int c = x / tile_side, end = std::min(x1, (c + 1) * tile_side);
         const std::uint32_t* tile = slots_[static_cast<std::size_t>(slot_of_[first + static_cast<std::size_t>(c)])];
-        std::copy_n(tile + row + (x - c * kTile), end - x, to + (x - x0));
+        std::copy_n(tile + row + (x - c * tile_side), end - x, to + (x - x0));
         x = end;
     }
 }

@@ -14,7 +14,7 @@ namespace eng::gfx {
 
 class TiledLayer {
 public:
-    static constexpr int kTile = 64;
+    static constexpr int tile_side = 64;
 
     // No tile made yet, for a target of w x h pixels, holding at most `most` pixels.
     void reset(int w, int h, std::size_t most);
@@ -22,7 +22,7 @@ public:
     void release();
     bool fits(int w, int h) const { return w == w_ && h == h_ && w > 0; }
     // Pixels of the memory it holds.
-    std::size_t pixels() const { return slots_.size() * kTilePixels; }
+    std::size_t pixels() const { return slots_.size() * tile_pixels; }
 
     // Readies the tiles under the damage: those it did not hold yet are made
     // (their numbers added to `made`; their pixels are still to be drawn).
@@ -34,10 +34,10 @@ public:
     void copy_row(int y, int x0, int x1, std::uint32_t* to) const;
 
 private:
-    static constexpr std::size_t kTilePixels = std::size_t{kTile} * kTile;
+    static constexpr std::size_t tile_pixels = std::size_t{tile_side} * tile_side;
     // Tiles live in slots handed out of slabs of several, so that their memory
     // goes back to the system in large pieces when the layer lets it go.
-    static constexpr std::size_t kSlotsPerSlab = 16;
+    static constexpr std::size_t slots_per_slab = 16;
     int w_ = 0, h_ = 0, columns_ = 0;
     std::size_t most_slots_ = 0;
     std::vector<int> slot_of_;           // by tile; -1: not held

@@ -5,7 +5,7 @@
 namespace eng::text {
 namespace {
 
-constexpr std::array kLanguages{
+constexpr std::array language_table{
     LanguageFonts{"en", false, "Noto Sans CJK SC"}, LanguageFonts{"ar", true, "Noto Sans CJK SC"},
     LanguageFonts{"fa", true, "Noto Sans CJK SC"},  LanguageFonts{"he", true, "Noto Sans CJK SC"},
     LanguageFonts{"ja", false, "Noto Sans CJK JP"}, LanguageFonts{"ko", false, "Noto Sans CJK KR"},
@@ -15,10 +15,10 @@ constexpr std::array kLanguages{
 }  // namespace
 
 const LanguageFonts& language_fonts(std::string_view code) {
-    for (const auto& entry : kLanguages) {
+    for (const auto& entry : language_table) {
         if (entry.code == code) return entry;
     }
-    return kLanguages.front();
+    return language_table.front();
 }
 
 std::string font_families(const LanguageFonts& language) {

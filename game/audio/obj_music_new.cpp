@@ -54,25 +54,25 @@ void obj_music_new::on_step() {
 
 SoundHandle obj_music_new::load_file_snd(const std::string& name, PlayOptions options) {
     auto& table = options.voice ? streams_voices : streams_sounds;
-    if (!options.ignore_switches && (options.music ? g().music : g().sound) == 0) return eng::audio::kNoSound;
+    if (!options.ignore_switches && (options.music ? g().music : g().sound) == 0) return eng::audio::no_sound;
     if (const auto it = table.find(name); it != table.end()) return it->second;
     const auto path = find_sound_file(game().files, name, g().current_mod);
     if (!path) {
         dlog("sound not found: " + name);
-        return eng::audio::kNoSound;
+        return eng::audio::no_sound;
     }
     // The mixer writes the debug line, with the path, when the file is not a sound.
     const SoundHandle stream = game().mixer.open_stream(*path, name);
-    if (stream != eng::audio::kNoSound) table[name] = stream;
+    if (stream != eng::audio::no_sound) table[name] = stream;
     return stream;
 }
 
 SoundHandle obj_music_new::play_file_snd(const std::string& name, PlayOptions options) {
-    if (options.voice && (voices_held_ || voice_playing())) return eng::audio::kNoSound;
+    if (options.voice && (voices_held_ || voice_playing())) return eng::audio::no_sound;
     const SoundHandle stream = load_file_snd(name, options);
-    if (stream == eng::audio::kNoSound) return eng::audio::kNoSound;
+    if (stream == eng::audio::no_sound) return eng::audio::no_sound;
     eng::audio::Mixer& mixer = game().mixer;
-    if (!options.overlap && mixer.is_stream_playing(stream)) return eng::audio::kNoSound;
+    if (!options.overlap && mixer.is_stream_playing(stream)) return eng::audio::no_sound;
     return mixer.play(stream, play_priority, options.loop);
 }
 

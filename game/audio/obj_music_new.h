@@ -13,7 +13,7 @@
 
 namespace game {
 
-using SoundHandle = int;  // a stream or playback instance; eng::audio::kNoSound for none
+using SoundHandle = int;  // a stream or playback instance; eng::audio::no_sound for none
 
 // How a sound is played, each choice by its name: play_file_snd(name, {.voice = true}).
 struct PlayOptions {
@@ -44,7 +44,7 @@ public:
     // nothing new starts while one of its instances plays. A voice line never
     // starts while another one plays: the hamster says one thing at a time,
     // and a new reaction silences the line before with _stop_voice first. The
-    // new instance, or kNoSound.
+    // new instance, or no_sound.
     SoundHandle play_file_snd(const std::string& name, PlayOptions options = {});
     // A voice line said as soon as no other plays: at once, or when the one
     // playing ends within `wait` steps. Left out when the wait runs out, when
@@ -56,7 +56,7 @@ public:
     bool voice_playing() const;
     // The name's stream, opened from the first sound folder that holds it, in the
     // table and under the switch that `voice`, `music` and `ignore_switches` say;
-    // kNoSound when the switch is off or no file can be opened (the next call
+    // no_sound when the switch is off or no file can be opened (the next call
     // searches again).
     SoundHandle load_file_snd(const std::string& name, PlayOptions options = {});
     // Stops and forgets the names in both tables; unless forced, persistent names play on.

@@ -17,7 +17,7 @@ inline constexpr const char* actions_snd = "actions_snd";
 
 // Plays a built-in sound while the sound switch is on (and the music switch,
 // for the music sounds); recorded in the sound session unless `record` is off.
-// The instance, or kNoSound.
+// The instance, or no_sound.
 SoundHandle snd(Game& game, const std::string& name, bool loop = false, int priority = 10, bool record = true);
 
 // Stops every instance recorded in the sound session and empties it.

@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 void stop_builtin(Game& game, const char* name) {
-    if (const auto stream = game.mixer.builtin(name); stream != eng::audio::kNoSound) game.mixer.stop_stream(stream);
+    if (const auto stream = game.mixer.builtin(name); stream != eng::audio::no_sound) game.mixer.stop_stream(stream);
 }
 
 void stop_builtin_music(Game& game) {

@@ -42,7 +42,7 @@ void obj_hamster_room_ctrl::on_draw() {
 
 void obj_hamster_room_ctrl::play_loop(const std::string& name, float gain) {
     obj_music_new& sounds = sound_manager(game());
-    if (sounds.play_file_snd(name, {.loop = true}) != eng::audio::kNoSound && gain != 1)
+    if (sounds.play_file_snd(name, {.loop = true}) != eng::audio::no_sound && gain != 1)
         sounds.set_sound_gain(name, gain);
 }
 

@@ -63,7 +63,7 @@ TEST_P(BadFileTest, NoSoundOneDebugLineAndTheNextOpenSearchesAgain) {
     damage_file(path, c.file.damage);
     {
         eng::log::Capture capture;
-        EXPECT_EQ(mixer.open_stream(path.string()), kNoSound);
+        EXPECT_EQ(mixer.open_stream(path.string()), no_sound);
         EXPECT_EQ(capture.lines().size(), 1U);
         EXPECT_EQ(capture.count("snd_broken"), 1);
     }
@@ -72,7 +72,7 @@ TEST_P(BadFileTest, NoSoundOneDebugLineAndTheNextOpenSearchesAgain) {
     std::filesystem::remove_all(path);
     fixture::write_file(path, kGoodSound);
     const StreamId stream = mixer.open_stream(path.string());
-    ASSERT_NE(stream, kNoSound);
+    ASSERT_NE(stream, no_sound);
     const PlayId play = mixer.play(stream, 10, false);
     EXPECT_TRUE(mixer.is_playing(play));
     if (c.backend == Backend::manual) {
@@ -108,7 +108,7 @@ TEST(DamagedAudioTest, AnEmptyOrCutBuiltInSoundIsNoSoundWithOneLine) {
     for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{200}}) {
         eng::log::Capture capture;
         const std::vector<unsigned char> bytes(kGoodSound.begin(), kGoodSound.begin() + static_cast<long>(size));
-        EXPECT_EQ(mixer.open_memory("snd_cut", bytes), kNoSound) << size;
+        EXPECT_EQ(mixer.open_memory("snd_cut", bytes), no_sound) << size;
         EXPECT_EQ(capture.count("snd_cut"), 1) << size;
     }
     eng::log::set_quiet(false);
@@ -122,7 +122,7 @@ TEST(DamagedAudioTest, SoundCutShortPlaysWhatItHasAndEnds) {
     const auto path = dir.path() / "cut.ogg";
     fixture::write_file(path, std::vector<unsigned char>(whole.begin(), whole.begin() + whole.size() * 9 / 10));
     const StreamId stream = mixer.open_stream(path.string());
-    ASSERT_NE(stream, kNoSound);
+    ASSERT_NE(stream, no_sound);
     EXPECT_GT(mixer.length_seconds(stream), 0.5);
     EXPECT_LT(mixer.length_seconds(stream), 3.5);
     for (const bool loop : {false, true}) {
@@ -145,7 +145,7 @@ TEST(DamagedAudioTest, FileGoneBeforeItsPlayEndsTheInstanceWithOneLine) {
     const auto path = dir.path() / "snd_gone.ogg";
     fixture::write_file(path, kGoodSound);
     const StreamId stream = mixer.open_stream(path.string());
-    ASSERT_NE(stream, kNoSound);
+    ASSERT_NE(stream, no_sound);
     std::filesystem::remove(path);
     eng::log::Capture capture;
     const PlayId play = mixer.play(stream, 10, true);

@@ -36,7 +36,7 @@ TEST_P(MixedSine, ComesOutAtTheDeviceRateWithItsLevelAndPitch) {
     const auto samples = sine(1.0, s.rate, s.channels, kFrequency, kAmplitude);
     const StreamId stream = s.built_in ? mixer.open_memory("tone", fixture::encode_ogg(samples, s.channels, s.rate))
                                        : mixer.open_stream(dir.add("tone.ogg", samples, s.channels, s.rate));
-    ASSERT_NE(stream, kNoSound);
+    ASSERT_NE(stream, no_sound);
     const PlayId play = mixer.play(stream, 10, true);
     // Past the encoder's fade-in at the very start, across the loop's seam.
     ASSERT_FALSE(mix_buffered(mixer, play, 0.1).empty());

@@ -22,7 +22,7 @@ TEST(SoundCacheTest, AShortSoundPlaysAgainFromWhatWasKeptAfterItsFileIsGone) {
     Mixer mixer{MixerOptions{.backend = Backend::manual, .device_rate = 48000}};
     const std::string path = dir.add("snd_short.ogg", sine(0.6, 48000, 1, 660, 0.4f), 1, 48000);
     const StreamId stream = mixer.open_stream(path);
-    ASSERT_NE(stream, kNoSound);
+    ASSERT_NE(stream, no_sound);
     const PlayId first = mixer.play(stream, 10, false);
     const auto heard_first = mix_buffered(mixer, first, 0.3);
     fixture::mix_until_ended(mixer, first);

@@ -32,10 +32,10 @@ TEST_P(TimelineDuration, PlaysForTheFilesLengthInSteps) {
     Mixer mixer{MixerOptions{.backend = Backend::test}};
     const StreamId stream =
         mixer.open_stream(dir.add("s.ogg", sine(d.seconds, d.rate, d.channels, 441, 0.5f), d.channels, d.rate));
-    ASSERT_NE(stream, kNoSound);
+    ASSERT_NE(stream, no_sound);
     EXPECT_DOUBLE_EQ(mixer.length_seconds(stream), d.seconds);
     const PlayId play = mixer.play(stream, 10, false);
-    ASSERT_NE(play, kNoSound);
+    ASSERT_NE(play, no_sound);
     EXPECT_TRUE(mixer.is_playing(play));
     mixer.advance_steps(d.steps - 1);
     EXPECT_TRUE(mixer.is_playing(play));
@@ -85,7 +85,7 @@ TEST_F(TimelineTest, StoppingAStreamStopsAllItsOverlappingInstances) {
     EXPECT_FALSE(mixer.is_playing(c));
     EXPECT_FALSE(mixer.is_stream_playing(one_second));
     // The stream stays open for the next play.
-    EXPECT_NE(mixer.play(one_second, 10, false), kNoSound);
+    EXPECT_NE(mixer.play(one_second, 10, false), no_sound);
 }
 
 TEST_F(TimelineTest, LowestPriorityGivesWayWhenVoicesRunOut) {
@@ -94,18 +94,18 @@ TEST_F(TimelineTest, LowestPriorityGivesWayWhenVoicesRunOut) {
     const PlayId low_new = mixer.play(one_second, 1, true);
     // All three voices taken: an equal priority evicts the oldest of the lowest.
     const PlayId equal = mixer.play(half_second, 1, true);
-    ASSERT_NE(equal, kNoSound);
+    ASSERT_NE(equal, no_sound);
     EXPECT_FALSE(mixer.is_playing(low_old));
     EXPECT_TRUE(mixer.is_playing(low_new));
     // A higher priority evicts the remaining lowest.
     const PlayId higher = mixer.play(half_second, 3, true);
-    ASSERT_NE(higher, kNoSound);
+    ASSERT_NE(higher, no_sound);
     EXPECT_FALSE(mixer.is_playing(low_new));
     EXPECT_TRUE(mixer.is_playing(equal));
     // A sound below every playing priority is the one that gives way.
     mixer.stop(equal);
     mixer.play(half_second, 4, true);
-    EXPECT_EQ(mixer.play(half_second, 0, true), kNoSound);
+    EXPECT_EQ(mixer.play(half_second, 0, true), no_sound);
     EXPECT_TRUE(mixer.is_playing(high));
     EXPECT_EQ(mixer.playing().size(), 3U);
 }
@@ -144,7 +144,7 @@ TEST_F(TimelineTest, InstanceGainFadesFromItsCurrentValue) {
     EXPECT_NEAR(mixer.gain(play), 0.9f, 1e-5);
     mixer.advance_steps(30);
     EXPECT_NEAR(mixer.gain(play), 1.0f, 1e-5);
-    EXPECT_FLOAT_EQ(mixer.gain(kNoSound), 0.0f);
+    EXPECT_FLOAT_EQ(mixer.gain(no_sound), 0.0f);
 }
 
 TEST_F(TimelineTest, PauseHoldsEverythingUntilResume) {
@@ -169,13 +169,13 @@ TEST_F(TimelineTest, ClosedStreamStopsAndNoLongerPlays) {
     mixer.close_stream(one_second);
     EXPECT_FALSE(mixer.is_playing(play));
     EXPECT_FALSE(mixer.is_open(one_second));
-    EXPECT_EQ(mixer.play(one_second, 10, false), kNoSound);
-    EXPECT_EQ(mixer.play(kNoSound, 10, false), kNoSound);
+    EXPECT_EQ(mixer.play(one_second, 10, false), no_sound);
+    EXPECT_EQ(mixer.play(no_sound, 10, false), no_sound);
 }
 
 TEST_F(TimelineTest, BuiltInSoundFromMemory) {
     const StreamId logo = mixer.open_memory("snd_logo", fixture::encode_ogg(sine(0.2, 48000, 2, 300, 0.3f), 2, 48000));
-    ASSERT_NE(logo, kNoSound);
+    ASSERT_NE(logo, no_sound);
     const PlayId play = mixer.play(logo, 10, false);
     EXPECT_EQ(mixer.playing().at(0).name, "snd_logo");
     mixer.advance_steps(6);

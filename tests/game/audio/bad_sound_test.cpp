@@ -10,7 +10,7 @@
 
 namespace {
 
-using eng::audio::kNoSound;
+using eng::audio::no_sound;
 using testing_support::AudioGame;
 namespace fs = std::filesystem;
 
@@ -50,13 +50,13 @@ TEST_P(BadSound, PlaysNothingLogsOnceAndIsSearchedAgain) {
     game::obj_music_new& m = a.boot();
     damage(a.h.data() / "misc/sound/snd_broken.ogg", c.damage);
     eng::log::Capture capture;
-    EXPECT_EQ(m.play_file_snd("snd_broken", {.loop = true}), kNoSound);
+    EXPECT_EQ(m.play_file_snd("snd_broken", {.loop = true}), no_sound);
     EXPECT_EQ(capture.count("snd_broken"), 1) << ::testing::PrintToString(capture.lines());
     EXPECT_FALSE(m.streams_sounds.contains("snd_broken"));
     EXPECT_TRUE(a.h.mixer().playing().empty());
     fs::remove_all(a.h.data() / "misc/sound/snd_broken.ogg");
     a.add("misc/sound/snd_broken.ogg", 1.0);
-    EXPECT_NE(m.play_file_snd("snd_broken", {.loop = true}), kNoSound);
+    EXPECT_NE(m.play_file_snd("snd_broken", {.loop = true}), no_sound);
     a.h.steps(2);
     EXPECT_TRUE(m._is_playing("snd_broken"));
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-using eng::audio::kNoSound;
+using eng::audio::no_sound;
 using testing_support::AudioGame;
 
 // A sound of a different length in each folder tells which file was taken.
@@ -24,7 +24,7 @@ TEST(FolderSearch, EachFolderWinsOverTheNext) {
         a.h.steps_until_room("rm_menu");
         a.h.g().current_mod = "de";
         const auto stream = a.manager().load_file_snd("snd_both");
-        ASSERT_NE(stream, kNoSound) << folders[i];
+        ASSERT_NE(stream, no_sound) << folders[i];
         EXPECT_NEAR(a.length(stream), length_for(i), 0.02) << folders[i] << " over " << folders[i + 1];
     }
 }
@@ -47,9 +47,9 @@ TEST_P(VoicePack, IsSearchedBetweenTheRoomsAndTheCommonSounds) {
     a.h.g().current_mod = c.current_mod;
     const auto stream = a.manager().load_file_snd("hk_welcome_1", {.voice = true});
     if (c.found_length == 0) {
-        EXPECT_EQ(stream, kNoSound);
+        EXPECT_EQ(stream, no_sound);
     } else {
-        ASSERT_NE(stream, kNoSound);
+        ASSERT_NE(stream, no_sound);
         EXPECT_NEAR(a.length(stream), c.found_length, 0.02);
     }
 }

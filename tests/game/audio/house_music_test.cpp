@@ -69,7 +69,7 @@ TEST_P(HouseMusicSwitches, NeedBothSwitchesAndNoBuiltInMusic) {
     a.boot();
     a.go_to(a.h.game().rooms.rm_langSel);
     if (c.built_in_music) {
-        ASSERT_NE(game::snd(a.h.game(), game::builtin_sound::actions_snd, true), eng::audio::kNoSound);
+        ASSERT_NE(game::snd(a.h.game(), game::builtin_sound::actions_snd, true), eng::audio::no_sound);
     }
     a.h.g().sound = c.sound;
     a.h.g().music = c.music;

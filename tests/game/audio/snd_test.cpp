@@ -10,7 +10,7 @@
 
 namespace {
 
-using eng::audio::kNoSound;
+using eng::audio::no_sound;
 using testing_support::AudioGame;
 namespace builtin = game::builtin_sound;
 
@@ -35,7 +35,7 @@ TEST_P(BuiltInSwitches, GateThePlainSoundCall) {
     a.boot();
     a.h.g().sound = c.sound;
     a.h.g().music = c.music;
-    EXPECT_EQ(game::snd(a.h.game(), c.sound_name) != kNoSound, c.plays);
+    EXPECT_EQ(game::snd(a.h.game(), c.sound_name) != no_sound, c.plays);
     EXPECT_EQ(a.playing(c.sound_name), c.plays ? 1 : 0);
 }
 
@@ -85,7 +85,7 @@ TEST(Snd, AMissingBuiltInSoundPlaysNothing) {
     AudioGame a;
     a.boot();
     eng::log::Capture capture;
-    EXPECT_EQ(game::snd(a.h.game(), builtin::snd_logo), kNoSound);
+    EXPECT_EQ(game::snd(a.h.game(), builtin::snd_logo), no_sound);
     EXPECT_EQ(capture.count(builtin::snd_logo), 1);
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-using eng::audio::kNoSound;
+using eng::audio::no_sound;
 using game::obj_music_new;
 using testing_support::AudioGame;
 
@@ -18,10 +18,10 @@ TEST(SoundManager, ALoopPlayedTwiceWithoutOverlapRunsOnce) {
     a.add("misc/sound/snd_loop.ogg", 1.0);
     obj_music_new& m = a.boot();
     const auto first = m.play_file_snd("snd_loop", {.loop = true});
-    EXPECT_NE(first, kNoSound);
-    EXPECT_EQ(m.play_file_snd("snd_loop", {.loop = true}), kNoSound);
+    EXPECT_NE(first, no_sound);
+    EXPECT_EQ(m.play_file_snd("snd_loop", {.loop = true}), no_sound);
     a.h.steps(45);  // past the sound's length: a loop goes on
-    EXPECT_EQ(m.play_file_snd("snd_loop", {.loop = true}), kNoSound);
+    EXPECT_EQ(m.play_file_snd("snd_loop", {.loop = true}), no_sound);
     EXPECT_EQ(a.playing("snd_loop"), 1);
     EXPECT_TRUE(a.h.mixer().is_playing(first));
 }
@@ -30,10 +30,10 @@ TEST(SoundManager, AnEffectThatEndedPlaysAgainWithoutOverlap) {
     AudioGame a;
     a.add("misc/sound/fx.ogg", 0.2);
     obj_music_new& m = a.boot();
-    EXPECT_NE(m.play_file_snd("fx"), kNoSound);
+    EXPECT_NE(m.play_file_snd("fx"), no_sound);
     a.h.steps(10);
     EXPECT_FALSE(m._is_playing("fx"));
-    EXPECT_NE(m.play_file_snd("fx"), kNoSound);
+    EXPECT_NE(m.play_file_snd("fx"), no_sound);
     EXPECT_TRUE(m._is_playing("fx"));
 }
 
@@ -47,7 +47,7 @@ TEST(SoundManager, ThreeOverlappingPlaysStopTogether) {
         a.h.steps(1);
     }
     EXPECT_EQ(plays.size(), 3u);
-    EXPECT_FALSE(plays.contains(kNoSound));
+    EXPECT_FALSE(plays.contains(no_sound));
     EXPECT_EQ(a.playing("fx"), 3);
     m._stop({"fx"});
     EXPECT_EQ(a.playing("fx"), 0);
@@ -70,12 +70,12 @@ TEST_P(Switches, GateEveryLoadEvenOfAnOpenStream) {
     a.add("sound/snd_x.ogg", 2.0);
     obj_music_new& m = a.boot();
     // Opened while both switches are on: a switch turned off later still silences it.
-    ASSERT_NE(m.load_file_snd("snd_x", {.voice = c.voice}), kNoSound);
+    ASSERT_NE(m.load_file_snd("snd_x", {.voice = c.voice}), no_sound);
     a.h.g().sound = c.sound;
     a.h.g().music = c.music;
     const auto play = m.play_file_snd(
         "snd_x", {.voice = c.voice, .loop = c.loop, .music = c.music_flag, .ignore_switches = c.ignore_switches});
-    EXPECT_EQ(play != kNoSound, c.plays);
+    EXPECT_EQ(play != no_sound, c.plays);
     EXPECT_EQ(a.playing("snd_x"), c.plays ? 1 : 0);
 }
 
@@ -109,7 +109,7 @@ TEST(SoundManager, RoomEndKeepsTheClickAndDropsEverythingElse) {
     EXPECT_TRUE(m.streams_voices.empty());
     EXPECT_EQ(a.playing("fx") + a.playing("line"), 0);
     // The click's stream is the one that was playing, not a new one.
-    EXPECT_EQ(m.play_file_snd("snd_click"), kNoSound);
+    EXPECT_EQ(m.play_file_snd("snd_click"), no_sound);
 }
 
 // A room being left takes no new voice line; its effects still sound, and the
@@ -120,11 +120,11 @@ TEST(SoundManager, HeldVoicesStayQuietUntilTheRoomEnds) {
     a.add("sound/en/line.ogg", 0.5);
     obj_music_new& m = a.boot();
     m.hold_voices();
-    EXPECT_EQ(m.play_file_snd("line", {.voice = true}), kNoSound);
-    EXPECT_NE(m.play_file_snd("line"), kNoSound);  // the same file as an effect
-    EXPECT_NE(m.play_file_snd("fx"), kNoSound);
+    EXPECT_EQ(m.play_file_snd("line", {.voice = true}), no_sound);
+    EXPECT_NE(m.play_file_snd("line"), no_sound);  // the same file as an effect
+    EXPECT_NE(m.play_file_snd("fx"), no_sound);
     a.go_to(a.h.game().rooms.rm_langSel);
-    EXPECT_NE(m.play_file_snd("line", {.voice = true}), kNoSound);
+    EXPECT_NE(m.play_file_snd("line", {.voice = true}), no_sound);
 }
 
 TEST(SoundManager, StopVoiceStopsANameInBothTables) {
@@ -208,7 +208,7 @@ TEST(SoundManager, QueriesOfUnknownNamesAreHarmless) {
     EXPECT_FALSE(m._is_playing("nothing"));
     m._stop({"nothing"}, true);
     m.set_sound_gain("nothing", 0.5f);
-    EXPECT_EQ(m.play_file_snd(""), kNoSound);
+    EXPECT_EQ(m.play_file_snd(""), no_sound);
     EXPECT_TRUE(m.streams_sounds.empty());
 }
 
@@ -235,13 +235,13 @@ TEST(SoundManager, AVoiceLineNeverStartsOverAnother) {
     a.add("sound/line_b.ogg", 0.5);
     a.add("misc/sound/fx.ogg", 0.5);
     obj_music_new& m = a.boot();
-    ASSERT_NE(m.play_file_snd("line_a", {.voice = true}), kNoSound);
+    ASSERT_NE(m.play_file_snd("line_a", {.voice = true}), no_sound);
     EXPECT_TRUE(m.voice_playing());
-    EXPECT_EQ(m.play_file_snd("line_b", {.voice = true}), kNoSound);
-    EXPECT_NE(m.play_file_snd("fx"), kNoSound);  // effects go on as ever
+    EXPECT_EQ(m.play_file_snd("line_b", {.voice = true}), no_sound);
+    EXPECT_NE(m.play_file_snd("fx"), no_sound);  // effects go on as ever
     m._stop_voice();                             // a new reaction silences the line before
     EXPECT_FALSE(m.voice_playing());
-    EXPECT_NE(m.play_file_snd("line_b", {.voice = true}), kNoSound);
+    EXPECT_NE(m.play_file_snd("line_b", {.voice = true}), no_sound);
 }
 
 struct WaitCase {
@@ -259,7 +259,7 @@ TEST_P(VoiceWaits, ALineThatWaitsIsSaidWhenTheOtherEndsOrLeftOut) {
     a.add("sound/line_a.ogg", 1.0);  // 30 steps
     a.add("sound/line_b.ogg", 0.5);
     obj_music_new& m = a.boot();
-    ASSERT_NE(m.play_file_snd("line_a", {.voice = true}), kNoSound);
+    ASSERT_NE(m.play_file_snd("line_a", {.voice = true}), no_sound);
     a.h.steps(10);
     m.play_voice_after("line_b", c.wait);
     EXPECT_FALSE(m._is_playing("line_b"));

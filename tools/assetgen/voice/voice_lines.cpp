@@ -19,7 +19,7 @@ struct Language {
     const char* voice;
     const char* spoken_voice;
 };
-constexpr Language kLanguages[] = {
+constexpr Language language_table[] = {
     {"en", "en", "en"}, {"ru", "ru", "ru"},       {"ar", "ar", "ar"},       {"de", "de", "de"},
     {"es", "es", "es"}, {"fa", "fa", "fa"},       {"fr", "fr-fr", "fr-fr"}, {"he", "he", "he"},
     {"id", "id", "id"}, {"it", "it", "it"},       {"ko", "ko", "ko"},       {"nl", "nl", "nl"},
@@ -31,7 +31,7 @@ constexpr Language kLanguages[] = {
 constexpr std::string_view kSpokenSuffix = ".spoken";
 
 const Language& language(const std::string& code) {
-    for (const Language& l : kLanguages)
+    for (const Language& l : language_table)
         if (code == l.code) return l;
     throw std::runtime_error("no voice for the language " + code);
 }
@@ -58,7 +58,7 @@ void check_complete(const VoiceLine& line) {
 const std::vector<std::string>& languages() {
     static const std::vector<std::string> codes = [] {
         std::vector<std::string> out;
-        for (const Language& l : kLanguages) out.push_back(l.code);
+        for (const Language& l : language_table) out.push_back(l.code);
         return out;
     }();
     return codes;
