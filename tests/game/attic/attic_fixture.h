@@ -51,15 +51,8 @@ protected:
     std::string hamster_anim() { return hamster().skeleton_animation_get(); }
     int hands() { return h.rt().count<game::obj_gym_prompt>(); }
 
-    // The piece that takes a touch at the point: the enabled one nearest the front.
-    Piece* piece_at(Point p) {
-        Piece* front = nullptr;
-        h.rt().each<Piece>([&](Piece& c) {
-            if (c.mt_enable && game::TouchArea::of(c).contains(p[0], p[1]) && (!front || c.depth < front->depth))
-                front = &c;
-        });
-        return front;
-    }
+    // The piece that takes a touch at the point.
+    Piece* piece_at(Point p) { return front_most_at<Piece>(p); }
     bool on_painted_thing(Point p) {
         return game::first_item_at(attic::bbox_arr, p[0] - hamster().x, p[1] - hamster().y) >= 0;
     }

@@ -14,15 +14,7 @@ using Point = std::array<double, 2>;
 
 class GarageTouch : public Garage {
 protected:
-    // The piece that takes a press at the point: the enabled one nearest the front.
-    Piece* piece_at(Point p) {
-        Piece* front = nullptr;
-        h.rt().each<Piece>([&](Piece& c) {
-            if (c.mt_enable && game::TouchArea::of(c).contains(p[0], p[1]) && (!front || c.depth < front->depth))
-                front = &c;
-        });
-        return front;
-    }
+    Piece* piece_at(Point p) { return front_most_at<Piece>(p); }
     // The middle of the outline drawn round the item inside piece `n` as it shows now.
     std::optional<Point> on_item_of(int n) {
         std::vector<eng::skel::HitPolygon> outlines;

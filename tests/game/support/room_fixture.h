@@ -15,6 +15,7 @@
 #include "engine/audio/mixer.h"
 #include "game/house/house_openings.h"
 #include "game/house/obj_hamster_room_environment.h"
+#include "game/shell/touch_area.h"
 #include "tests/game/support/harness.h"
 
 namespace testing_support {
@@ -98,6 +99,17 @@ protected:
         for (const Heard& s : heard)
             if (s.name == name) return s.step;
         return -1;
+    }
+
+    // The instance of type T that takes a press at the point: the enabled one nearest the front.
+    template <class T>
+    T* front_most_at(std::array<double, 2> p) {
+        T* front = nullptr;
+        h.rt().each<T>([&](T& c) {
+            if (c.mt_enable && game::TouchArea::of(c).contains(p[0], p[1]) && (!front || c.depth < front->depth))
+                front = &c;
+        });
+        return front;
     }
 
     // The room's environment blocks touch (in the rooms that have one).
