@@ -37,6 +37,7 @@
 #include "game/shell/obj_swap_room.h"
 #include "game/shell/room_goto_ext.h"
 #include "game/start/rooms.h"
+#include "tests/soak/room_probe.h"
 
 namespace soak {
 namespace {
@@ -48,6 +49,11 @@ constexpr int fingers = 5;
 constexpr double steps_per_second = eng::Runtime::game_speed;
 // A room change the monkey asked for must have happened by then.
 constexpr int room_change_patience = 10 * eng::Runtime::game_speed;
+// Every second in a house room the monkey taps a piece at rest and looks
+// whether it opens; a room may be busy for a while (a meal, the camera), but
+// one that answers none of these taps for longer than that has stopped answering.
+constexpr int probe_every = eng::Runtime::game_speed;
+constexpr int probe_patience = 12;  // steps after the release for the piece to move
 
 // The records of one run of the game, as it held them when it ended.
 struct Records {
@@ -193,10 +199,17 @@ private:
     double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random_); }
     bool chance(double p) { return uniform(0, 1) < p; }
 
-    // A point for a finger: on something touchable half of the time, anywhere in the view otherwise.
+    // A point for a finger: on something touchable half of the time (an
+    // instance, or anywhere on a piece of a room's one skeleton), anywhere in
+    // the view otherwise.
     std::pair<double, double> pick_point() {
         const game::Globals& g = game().g;
         if (chance(0.5)) {
+            const std::vector<std::array<double, 4>> rects = furniture_rects(game());
+            if (!rects.empty() && chance(0.5)) {
+                const auto& r = rects[static_cast<std::size_t>(uniform(0, 1) * rects.size()) % rects.size()];
+                return {uniform(r[0], r[2]), uniform(r[1], r[3])};
+            }
             std::vector<std::pair<double, double>> targets;
             game().rt.each<game::mtObj>([&](const game::mtObj& o) {
                 if (o.mt_enable) targets.emplace_back(o.x, o.y);
@@ -311,8 +324,57 @@ private:
             result_.faults.push_back("a room change was left half-done in " + std::string(rt.room_name()));
     }
 
+    // The check that the house room still answers: between the child's
+    // touches, a tap on a piece at rest (its fingers lifted first). True while
+    // it holds the fingers.
+    bool probe_room() {
+        eng::Runtime& rt = game().rt;
+        const bool house_room = rt.room_name().starts_with("rm_hamster_") && !in_transition();
+        if (!house_room || rt.room() != probe_room_) {
+            probe_room_ = rt.room();
+            answered_at_ = steps_;
+            probe_phase_ = Probe::idle;
+            stopped_reported_ = false;
+            return false;
+        }
+        switch (probe_phase_) {
+            case Probe::idle:
+                if (steps_ < next_probe_at_) return false;
+                next_probe_at_ = steps_ + probe_every;
+                probe_ = find_room_probe(game());
+                if (!probe_) {
+                    answered_at_ = steps_;  // nothing rests shut to tap: nothing to hold against the room
+                    return false;
+                }
+                lift_fingers();
+                game::touch_down(game(), 0, probe_->at[0], probe_->at[1]);
+                probe_phase_ = Probe::pressed;
+                return true;
+            case Probe::pressed:
+                game::touch_up(game(), 0);
+                probe_phase_ = Probe::released;
+                probe_waited_ = 0;
+                return true;
+            case Probe::released:
+                if (probe_->answered()) {
+                    answered_at_ = steps_;
+                    ++result_.answered[std::string(rt.room_name())];
+                } else if (++probe_waited_ < probe_patience) {
+                    return true;
+                } else if (steps_ - answered_at_ > probe_->patience_steps && !stopped_reported_) {
+                    stopped_reported_ = true;
+                    result_.faults.push_back(std::string(rt.room_name()) + " stopped answering: no tap on a piece at " +
+                                             "rest opened it for " + std::to_string(steps_ - answered_at_) +
+                                             " steps, at step " + std::to_string(steps_));
+                }
+                probe_phase_ = Probe::idle;
+                return false;
+        }
+        return false;
+    }
+
     void play_one_step() {
-        if (!visit_rooms()) move_fingers();
+        if (!visit_rooms() && !probe_room()) move_fingers();
         game().step();
         check_room_changes();
         ++steps_;
@@ -329,6 +391,13 @@ private:
     int lingering_steps_ = 0;
     std::size_t next_room_index_ = 0;
     std::int64_t next_room_step_ = 0;
+    enum class Probe { idle, pressed, released };
+    Probe probe_phase_ = Probe::idle;
+    std::optional<RoomProbe> probe_;
+    eng::RoomId probe_room_ = eng::no_room;
+    std::int64_t next_probe_at_ = 0, answered_at_ = 0;
+    int probe_waited_ = 0;
+    bool stopped_reported_ = false;
     std::int64_t steps_ = 0;
     Clock::time_point begin_, last_sample_;
     MonkeyResult result_;

@@ -3,12 +3,14 @@
 // process, headless with the generated assets: every room of the game's room
 // table in turn, random touches on five fingers (taps, holds and drags, half
 // of them aimed at something touchable), back keys and now and then a key of
-// the keyboard. When the child ends the game (the quit dialog's "Yes"), the
+// the keyboard. Every second in a house room it taps a piece at rest: a room
+// that opens none for a long while has stopped answering. When the child ends the game (the quit dialog's "Yes"), the
 // game starts again on the same data folder, and its records must have come
 // through whole.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,10 +44,11 @@ struct MonkeyOptions {
 
 struct MonkeyResult {
     std::int64_t steps = 0;
-    int restarts = 0;                 // the child ended the game and it started again
-    std::set<std::string> rooms;      // every room the game was in
-    std::set<std::string> playable;   // the rooms of the game's table that a child can be in
-    std::vector<std::string> faults;  // lost records, a game that stopped answering
+    int restarts = 0;                     // the child ended the game and it started again
+    std::set<std::string> rooms;          // every room the game was in
+    std::set<std::string> playable;       // the rooms of the game's table that a child can be in
+    std::vector<std::string> faults;      // lost records, a game or a room that stopped answering
+    std::map<std::string, int> answered;  // by house room: the taps on a piece at rest that opened it
     std::vector<RssSample> rss;
 };
 

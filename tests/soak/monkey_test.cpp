@@ -1,5 +1,6 @@
 // A few game-minutes of the monkey in every room, with the generated assets:
-// no crash, no sanitizer report, no lost record, and every room played.
+// no crash, no sanitizer report, no lost record, every room played, and every
+// house room answering a tap on its pieces all along.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,8 +23,14 @@ TEST(Monkey, PlaysEveryRoomWithoutLosingARecord) {
     const soak::MonkeyResult result = soak::run_monkey(options);
     EXPECT_TRUE(result.faults.empty()) << result.faults.front();
     EXPECT_TRUE(result.playable.count("rm_menu"));
-    for (const std::string& room : result.playable)
+    for (const std::string& room : result.playable) {
         EXPECT_TRUE(result.rooms.count(room)) << room << " was never played";
+        // Each house room was asked again and again whether it still answers.
+        if (room.starts_with("rm_hamster_")) {
+            const auto answered = result.answered.find(room);
+            EXPECT_GT(answered == result.answered.end() ? 0 : answered->second, 0) << room;
+        }
+    }
 }
 
 }  // namespace
