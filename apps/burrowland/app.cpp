@@ -2,16 +2,15 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "apps/burrowland/desktop_window.h"
+#include "apps/burrowland/frame_pacing.h"
 #include "apps/burrowland/paths.h"
 #include "apps/burrowland/window_state.h"
 #include "burrowland/build_settings.h"
@@ -225,9 +224,7 @@ int run(const Options& o, const char* argv0) {
     }
     int exit_code = 0;
     game.start();
-    using clock = std::chrono::steady_clock;
-    const auto frame_time = std::chrono::microseconds(1000000 / eng::Runtime::game_speed);
-    auto next_frame = clock::now();
+    FramePacing pacing(!o.headless);
     for (std::int64_t steps = 0; !o.frames || steps < *o.frames;) {
         if (!window.pump(sdl_input)) break;
         auto state = game::ScriptRunner::State::step;
@@ -250,19 +247,20 @@ int run(const Options& o, const char* argv0) {
         mixer.set_background(away);
         if (away) {
             if (!o.headless && !runner) window.wait_for_events();
-            next_frame = clock::now();
+            pacing.restart();
             // A script's frames away count as steps, so that --frames bounds them too.
             if (state == game::ScriptRunner::State::background) ++steps;
             continue;
         }
+        renderer->set_drawing(pacing.draws_next());
         game.step();
         ++steps;
+        pacing.stepped(renderer->present_stats().presents);
         if (rt.ended()) break;
-        if (!o.headless) {
-            next_frame += frame_time;
-            std::this_thread::sleep_until(next_frame);
-            if (clock::now() - next_frame > frame_time * 5) next_frame = clock::now();  // after a stall
-        }
+    }
+    if (!o.frame_report.empty() && !pacing.write(o.frame_report)) {
+        std::fprintf(stderr, "--frame-report: %s cannot be written\n", o.frame_report.c_str());
+        exit_code = 1;
     }
     return exit_code;
 }

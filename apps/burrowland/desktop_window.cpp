@@ -24,6 +24,8 @@ bool DesktopWindow::pump(eng::input::SdlInput& input) {
             if (!pointer_shown_) renderer_.show_pointer(pointer_shown_ = true);
         }
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) remember_size();
+        // The window system lost what the window showed (it was covered, or shown anew): it gets it all again.
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) renderer_.show_whole_window();
         if (e.type == SDL_KEYDOWN && !e.key.repeat &&
             (e.key.keysym.sym == SDLK_F11 || ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
                                               (e.key.keysym.mod & KMOD_ALT)))) {

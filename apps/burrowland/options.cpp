@@ -132,6 +132,10 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
     cli.add_option("--script", out.script,
                    "Play the commands of a script file, then quit (unless --frames asks for more steps)")
         ->check(CLI::ExistingFile);
+    cli.add_option("--frame-report", out.frame_report,
+                   "At the end, write the steps a second, the frames dropped and shown and the longest gap between "
+                   "two frames drawn, as JSON")
+        ->check(output_file);
     cli.add_option("--audio-trace", out.audio_trace, "Write a JSON line for every sound played, stopped or faded")
         ->check(output_file);
     cli.add_option("--log-level", log_level,

@@ -27,7 +27,8 @@ struct Options {
     bool offline = false;
     std::string script;
     bool print_paths = false;
-    std::string audio_trace;  // a JSON line per play, stop, end and gain change
+    std::string frame_report;  // at the end: steps a second, frames dropped and shown, the longest gap
+    std::string audio_trace;   // a JSON line per play, stop, end and gain change
     // A house room and a PNG file: writes the room's cover and quits (headless, 1024 x 575).
     std::vector<std::string> render_cover;
     std::string render_covers;  // a folder

@@ -22,14 +22,18 @@ struct Goal {
     // The figure is at most this...
     double at_most = 0;
     // ...or, when above zero, at most this share of the same row's figure in the
-    // code compared with (bench/run --against).
+    // code compared with (bench/run --against)...
     double share_of_before = 0;
+    // ...or, when above zero, at least this.
+    double at_least = 0;
 };
 
 inline void report(benchmark::State& state, const std::string& counter, const Goal& goal, double figure) {
     state.counters[counter] = figure;
     if (goal.share_of_before > 0)
         state.counters[counter + "_goal_share"] = goal.share_of_before;
+    else if (goal.at_least > 0)
+        state.counters[counter + "_goal_at_least"] = goal.at_least;
     else
         state.counters[counter + "_goal"] = goal.at_most;
     const char* rows = std::getenv("BURROW_BENCH_ROWS");
@@ -37,6 +41,8 @@ inline void report(benchmark::State& state, const std::string& counter, const Go
     nlohmann::json row{{"what", goal.what}, {"unit", goal.unit}, {"figure", figure}};
     if (goal.share_of_before > 0)
         row["share_of_before"] = goal.share_of_before;
+    else if (goal.at_least > 0)
+        row["at_least"] = goal.at_least;
     else
         row["at_most"] = goal.at_most;
     std::ofstream(rows, std::ios::app) << row.dump() << '\n';

@@ -55,6 +55,7 @@ std::uint32_t to_argb(int bgr, float alpha) {
 
 bool Renderer::Impl::submit(const Texture* texture, const RasterVertex* v, int n, const int* idx, int m,
                             RasterBlend mode) {
+    if (!drawing) return false;
     // Plain colour is the white pixel over the whole uv range: SDL's software renderer blends
     // degenerate uv rectangles even with blending off.
     if (!texture) texture = &white;

@@ -2,6 +2,7 @@
 #include "engine/gfx/renderer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -15,14 +16,36 @@ namespace {
 
 void log_sdl(const std::string& what) { log::line("gfx: " + what + ": " + SDL_GetError()); }
 
+// What the renderer's OpenGL says it is, or empty for a renderer of another kind.
+std::string gl_renderer_name(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0 || std::string_view(info.name).find("opengl") == std::string_view::npos)
+        return {};
+    // The renderer's context is the current one once it is made.
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int gl_renderer = 0x1F01;
+    const unsigned char* name = get_string ? get_string(gl_renderer) : nullptr;
+    return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
 // Null without an accelerated renderer: our own rasteriser draws then, also
-// when SDL_RENDER_DRIVER asks for SDL's software one, which is far slower.
-SDL_Renderer* accelerated_renderer(SDL_Window* window) {
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+// when SDL_RENDER_DRIVER asks for SDL's software one, which is far slower, and
+// (unless `software_gl` allows it) when the graphics driver draws OpenGL on
+// the processor: ours costs a fraction of it.
+SDL_Renderer* accelerated_renderer(SDL_Window* window, bool vsync, bool software_gl) {
+    const Uint32 flags =
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u);
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
     SDL_RendererInfo info;
     if (r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
         SDL_DestroyRenderer(r);
         r = nullptr;
+    }
+    if (const std::string gl = r ? gl_renderer_name(r) : ""; !software_gl && is_software_gl(gl)) {
+        log::line("gfx: the OpenGL renderer is " + gl + ", which draws on the processor: drawing with our own");
+        SDL_DestroyRenderer(r);
+        return nullptr;
     }
     if (!r) log_sdl("no accelerated renderer, drawing in software");
     return r;
@@ -40,6 +63,15 @@ constexpr Uint32 pixel_format = SDL_PIXELFORMAT_ARGB8888;
 constexpr Uint32 opaque_format = SDL_PIXELFORMAT_RGB888;
 
 }  // namespace
+
+bool is_software_gl(std::string_view renderer) {
+    // Mesa's llvmpipe and softpipe, its old swrast ("Software Rasterizer"), Google's SwiftShader.
+    constexpr std::string_view software[] = {"llvmpipe", "softpipe", "software rasterizer", "swrast", "swiftshader"};
+    std::string lower(renderer);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return std::any_of(std::begin(software), std::end(software),
+                       [&](std::string_view name) { return lower.find(name) != std::string::npos; });
+}
 
 Renderer::Impl::~Impl() {
     sprites.clear();
@@ -70,7 +102,11 @@ std::unique_ptr<Renderer> Renderer::create(const RendererOptions& options) {
         log_sdl("cannot open window");
         return nullptr;
     }
-    if (!options.headless || options.accelerated_headless) impl->renderer = accelerated_renderer(impl->window);
+    if (!options.headless || options.accelerated_headless)
+        impl->renderer = accelerated_renderer(impl->window, options.vsync, options.accelerated_headless);
+    // Our rasteriser shows its pixels in the window straight, not through an
+    // OpenGL texture that SDL would otherwise make (with a software OpenGL, the costliest part).
+    if (!impl->renderer) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     // Threads for our rasteriser and its decoding; an accelerated renderer decodes as it draws.
     impl->workers = std::make_unique<Workers>(impl->renderer ? 0 : helper_threads(options.raster_threads));
     impl->smooth = options.smooth;
@@ -179,6 +215,7 @@ void Renderer::begin_frame() {
 
 void Renderer::clear(int bgr, float alpha) {
     auto& d = *impl_;
+    if (!d.drawing) return;
     const std::uint32_t argb = to_argb(bgr, alpha);
     if (d.soft) {
         // A copy over the whole target, in its pixels rather than room units.
@@ -222,7 +259,7 @@ void Renderer::begin_window_drawing() { impl_->set_target(nullptr, {}); }
 void Renderer::draw_surface(float x, float y, float w, float h, float alpha, bool blend_on) {
     auto& d = *impl_;
     // The surface cannot be drawn into itself.
-    if (!d.has_surface() || !d.drawing_on_window) return;
+    if (!d.has_surface() || !d.drawing_on_window || !d.drawing) return;
     if (d.surface_in_window) {
         // In place it hides whatever was drawn before and leaves the surface as it is.
         if (d.in_place(x, y, w, h, alpha, blend_on)) {
@@ -241,6 +278,7 @@ void Renderer::flip() {
     auto& d = *impl_;
     d.set_target(nullptr, {});
     if (!d.soft) {
+        if (!d.drawing) return;
         SDL_RenderPresent(d.renderer);
         const Size win = window_size();
         d.stats.presents++;
@@ -251,6 +289,8 @@ void Renderer::flip() {
     d.flush();
     d.show_window();
 }
+
+void Renderer::set_drawing(bool on) { impl_->drawing = on; }
 
 void Renderer::show_whole_window() {
     auto& d = *impl_;

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/image.h"
 #include "engine/core/picture_placement.h"
@@ -39,7 +40,12 @@ struct RendererOptions {
     bool redraw_all = false;
     // Textures drawn with bilinear filtering; false: the nearest texel.
     bool smooth = true;
+    // An accelerated renderer shows each frame at the display's refresh.
+    bool vsync = true;
 };
+
+// Whether an OpenGL renderer of this name (GL_RENDERER) draws on the processor.
+bool is_software_gl(std::string_view renderer);
 
 struct Size {
     int w = 0;
@@ -124,6 +130,9 @@ public:
     void draw_surface(float x, float y, float w, float h, float alpha, bool blend_on);
     // Shows what the window's drawing changed: nothing at all when it changed nothing.
     void flip();
+    // Off: frames go by undrawn (a late one dropped): drawing draws nothing,
+    // flip shows nothing, and the window keeps its last picture.
+    void set_drawing(bool on);
     // The screen lost the window's picture (it was covered, or shown anew): the next flip sends it whole.
     void show_whole_window();
     const PresentStats& present_stats() const;

@@ -97,6 +97,7 @@ struct Renderer::Impl {
     Transform transform;  // of the current target
     bool blend = true;
     bool auto_present = true;
+    bool drawing = true;  // off while frames are dropped
 
     // By id. A freed sprite is erased (a long session loads rooms' pictures
     // again and again) and its id never comes back, so that an old id never

@@ -129,5 +129,14 @@ TEST(Backends, HeadlessPicturesMatchTheAcceleratedRenderer) {
     }
 }
 
+TEST(Backends, AnOpenGLThatDrawsOnTheProcessorIsKnownByItsName) {
+    for (const char* name : {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer", "Mesa X11 swrast",
+                             "SwiftShader Device (Subzero) (0x0000C0DE)"})
+        EXPECT_TRUE(is_software_gl(name)) << name;
+    for (const char* name : {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "AMD Radeon RX 580 (polaris10, LLVM 15.0.6)",
+                             "NVIDIA GeForce GTX 1060/PCIe/SSE2", "Mali-G52", ""})
+        EXPECT_FALSE(is_software_gl(name)) << name;
+}
+
 }  // namespace
 }  // namespace eng::gfx::test
