@@ -42,13 +42,21 @@ double lufs_of(ebur128_state* st, std::size_t samples, int rate) {
     return out;
 }
 
+double true_peak_of(ebur128_state* st) {
+    double peak = 0;
+    ebur128_true_peak(st, 0, &peak);
+    return decibels(peak);
+}
+
 }  // namespace
 
 Loudness measure(std::span<const float> samples, int rate) {
     const State st = measured(samples, rate, EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK);
-    double peak = 0;
-    ebur128_true_peak(st.get(), 0, &peak);
-    return {lufs_of(st.get(), samples.size(), rate), decibels(peak)};
+    return {lufs_of(st.get(), samples.size(), rate), true_peak_of(st.get())};
+}
+
+double true_peak_dbtp(std::span<const float> samples, int rate) {
+    return true_peak_of(measured(samples, rate, EBUR128_MODE_TRUE_PEAK).get());
 }
 
 double lufs(std::span<const float> samples, int rate) {

@@ -29,5 +29,7 @@ struct Loudness {
 Loudness measure(std::span<const float> samples, int rate);
 // The loudness alone, which costs a fraction of the true peak.
 double lufs(std::span<const float> samples, int rate);
+// The true peak alone.
+double true_peak_dbtp(std::span<const float> samples, int rate);
 
 }  // namespace assetgen::loudness

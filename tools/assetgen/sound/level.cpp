@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -22,6 +23,8 @@ constexpr double kAttackSeconds = 0.002;  // the gain falls from 1 to 0 this fas
 constexpr double kReleaseSeconds = 0.08;  // and rises back as slowly
 constexpr double kCloseEnoughLu = 0.25;
 constexpr int kPasses = 6;
+// A peak between samples rises no more than this over the samples around it.
+constexpr double kNearDb = 6;
 
 double amplitude(double db) { return std::pow(10.0, db / 20); }
 
@@ -33,6 +36,36 @@ float sample_peak(const Pcm& pcm) {
     float peak = 0;
     for (float s : pcm.samples) peak = std::max(peak, std::fabs(s));
     return peak;
+}
+
+// The true peak of the parts of a sound that could reach `limit_db`: every
+// run of samples within kNearDb of it, with kReach samples on either side
+// (the interpolation between samples reaches a dozen), faded at the cut and
+// apart from the next run. The rest, most of a sound, is left out of the
+// costly measure; -infinity when no sample comes near.
+double true_peak_near(const Pcm& pcm, double limit_db) {
+    constexpr std::size_t kReach = 32, kFade = 8;
+    const std::vector<float>& x = pcm.samples;
+    const float near = static_cast<float>(amplitude(limit_db - kNearDb));
+    auto is_near = [&](std::size_t i) { return std::fabs(x[i]) >= near; };
+    std::vector<float> parts;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (!is_near(i)) continue;
+        std::size_t last = i;
+        for (std::size_t j = i; j < x.size() && j <= last + 2 * kReach; ++j)
+            if (is_near(j)) last = j;
+        const std::size_t begin = i > kReach ? i - kReach : 0, end = std::min(x.size(), last + kReach + 1);
+        const std::size_t at = parts.size();
+        parts.insert(parts.end(), x.begin() + std::ptrdiff_t(begin), x.begin() + std::ptrdiff_t(end));
+        for (std::size_t k = 0; k < kFade && k < end - begin; ++k) {
+            const float g = float(k) / kFade;
+            parts[at + k] *= g;
+            parts[parts.size() - 1 - k] *= g;
+        }
+        parts.insert(parts.end(), kReach, 0.0f);
+        i = end;
+    }
+    return parts.empty() ? -std::numeric_limits<double>::infinity() : true_peak_dbtp(parts, pcm.rate);
 }
 
 // A gain curve that keeps every sample within `ceiling`, changing no faster
@@ -94,8 +127,7 @@ std::string levelled_ogg(Pcm pcm, Kind kind, std::uint32_t serial) {
         Pcm levelled = pcm;
         scale_and_limit(levelled, target_lufs(kind), amplitude(kCeilingDbtp - headroom));
         std::string ogg = encode_ogg(levelled, serial);
-        const Pcm decoded = decode_ogg(ogg);
-        const double over = measure(decoded.samples, decoded.rate).true_peak_dbtp - kCeilingDbtp;
+        const double over = true_peak_near(decode_ogg(ogg), kCeilingDbtp) - kCeilingDbtp;
         if (over <= 0) return ogg;
         headroom += over + kMoreHeadroomDb;
     }
