@@ -195,6 +195,7 @@ int run(const Options& o, const char* argv0) {
                      &mixer,
                      o.layout_editor,
                      &game::register_rooms});
+    game.play_limit = o.play_limit;
 
     if (!o.render_cover.empty()) {
         const eng::RoomId room = rt.find_room(o.render_cover[0]);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/locale.h"
 #include "game/dialogs/dialog_layouts.h"
+#include "game/shell/play_time.h"
 
 namespace app {
 namespace {
@@ -55,6 +57,24 @@ std::string output_file_error(const std::string& path) {
 
 const CLI::Validator output_file(output_file_error, "FILE");
 
+// The daily play times the grown-ups' room offers, "0, 15, ... or 60".
+std::string offered_play_times() {
+    std::string out;
+    for (std::size_t i = 0; i < game::play_limits.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == game::play_limits.size() ? " or " : ", ") + std::to_string(game::play_limits[i]);
+    return out;
+}
+
+int daily_play_time(const std::string& text) {
+    int minutes = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), minutes);
+    const auto& offered = game::play_limits;
+    if (error != std::errc{} || end != text.data() + text.size() ||
+        std::find(offered.begin(), offered.end(), minutes) == offered.end())
+        throw CLI::ValidationError("--play-limit", "expects " + offered_play_times() + " (minutes), not " + text);
+    return minutes;
+}
+
 // The layout editor writes into the tables of a source tree of the game, and nowhere else.
 bool is_source_tree(const std::string& dir) {
     std::error_code ec;
@@ -86,7 +106,7 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
         "Where its files are:\n"
         "  settings and records  " +
         data +
-        "/setting.json, metrica.json, visiting.json, upd.map\n"
+        "/setting.json, metrica.json, visiting.json, upd.map, playtime.json\n"
         "  voice packs           " +
         data +
         "/sound/<language>/\n"
@@ -157,6 +177,11 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
                    "Address that names the latest version (default: config/latest_version.json of the assets)");
     cli.add_option("--clock", clock,
                    "The date and time the game's clock stands at: \"YYYY-MM-DD HH:MM:SS\" (default: the system's)");
+    std::string play_limit;
+    auto* play_limit_opt =
+        cli.add_option("--play-limit", play_limit,
+                       "The daily play time in minutes, " + offered_play_times() +
+                           " (0: none), kept as the grown-ups' room's setting (default: as set there)");
     cli.add_option("--platform-trace", out.platform_trace,
                    "Write a JSON line for every call the game makes on the outside services")
         ->check(output_file);
@@ -183,6 +208,7 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
         if (*frames_opt) out.frames = whole_number<std::int64_t>("--frames", frames, 1, max_frames);
         if (*seed_opt)
             out.seed = whole_number<std::uint64_t>("--seed", seed, 0, std::numeric_limits<std::uint64_t>::max());
+        if (*play_limit_opt) out.play_limit = daily_play_time(play_limit);
         if (*data_opt && out.data_dir.empty()) throw CLI::ValidationError("--data-dir", "expects a folder, not \"\"");
         if (!out.layout_editor.empty() && !is_source_tree(out.layout_editor))
             throw CLI::ValidationError("--layout-editor", out.layout_editor +

@@ -38,6 +38,7 @@ struct Options {
     std::string update_url;              // where the latest version is named
     std::optional<eng::DateTime> clock;  // the date and time the game's clock stands at
     std::string platform_trace;          // a JSON line per call made on the outside services
+    std::optional<int> play_limit;       // the daily play time in minutes (0: none); unset: as the setting
     // The source tree whose dialog layout tables the editor rewrites; empty: no editor.
     std::string layout_editor;
 };

@@ -25,7 +25,7 @@ void music_switched(Game& game) {
         return;
     }
     stop_builtin_music(game);
-    sound_manager(game)._stop({house_music_name}, true);
+    stop_house_music(game);
 }
 
 void sound_switched(Game& game) {

@@ -14,6 +14,8 @@ void obj_btnBackParental::on_user_event(int n) {
     if (n == button_action) on_back_key();
 }
 
-void obj_btnBackParental::on_back_key() { room_goto_ext(game(), game().rooms.rm_menu, 0, true); }
+void obj_btnBackParental::on_back_key() {
+    room_goto_ext(game(), target == eng::no_room ? game().rooms.rm_menu : target, 0, true);
+}
 
 }  // namespace game

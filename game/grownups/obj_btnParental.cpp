@@ -21,7 +21,12 @@ void obj_btnParental::on_pressed() {
 void obj_btnParental::on_user_event(int n) {
     switch (n) {
         case button_action: open_parental_gate(game(), id(), gate_passed); break;
-        case gate_passed: room_goto_ext(game(), game().rooms.rm_parental, 0, true); break;
+        case gate_passed: {
+            // Behind the gate of the evening house the grown-up finds the play time first.
+            const bool asleep = g().bedtime == Bedtime::asleep;
+            room_goto_ext(game(), asleep ? game().rooms.rm_playtime : game().rooms.rm_parental, 0, true);
+            break;
+        }
         case close_gate: close_parental_gates(game()); break;
         default: break;
     }

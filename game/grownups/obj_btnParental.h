@@ -1,8 +1,8 @@
 #pragma once
 // The grown-ups' button of the house screen, top left at half size. Its
 // action opens the parental gate with itself as the requester; a solved gate
-// runs its user event 14, which leads to the grown-ups' room. Its user event
-// 13 closes an open gate.
+// runs its user event 14, which leads to the grown-ups' room (to its play
+// time, once the game has said goodnight). Its user event 13 closes an open gate.
 #include "game/input/obj_btn.h"
 #include "game/input/parental_gate_request.h"
 

@@ -1,12 +1,9 @@
 #include "game/grownups/obj_parental_board.h"
 
-#include "game/grownups/parental_layout.h"
 #include "game/shell/load_sprite.h"
 
 namespace game {
 
-void obj_parental_board::on_create() {
-    sprite_index = loadSprite(game(), parental_layout::board_file, parental_layout::board_name);
-}
+void obj_parental_board::show(const char* file, const char* name) { sprite_index = loadSprite(game(), file, name); }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-// The board of the grown-ups' room that holds its controls, drawn behind them.
+// The board of a grown-ups' screen that holds its controls, drawn behind them.
 #include "game/shell/game.h"
 
 namespace game {
@@ -7,7 +7,8 @@ namespace game {
 class obj_parental_board : public Object {
     ENG_OBJECT(obj_parental_board, Object)
 public:
-    void on_create() override;
+    // Shows the board picture of that file, under that cache name.
+    void show(const char* file, const char* name);
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/dialogs/obj_rate_it.h"
 #include "game/grownups/obj_btnBackParental.h"
 #include "game/grownups/obj_btnOther.h"
+#include "game/grownups/obj_btnPlayTime.h"
 #include "game/grownups/obj_frame_link.h"
 #include "game/grownups/obj_parental_board.h"
 #include "game/grownups/parental_layout.h"
@@ -10,10 +11,10 @@
 #include "game/input/obj_btnSound.h"
 #include "game/lang/obj_lang_menu.h"
 #include "game/lang/ui_texts.h"
-#include "game/shell/store_links.h"
 #include "game/shell/game.h"
 #include "game/shell/screen_geometry.h"
 #include "game/shell/settings.h"
+#include "game/shell/store_links.h"
 
 namespace game {
 namespace {
@@ -46,11 +47,12 @@ T& board_button(eng::Runtime& rt, layout::Place at) {
 }
 
 void create_controls(eng::Runtime& rt) {
-    rt.create<obj_parental_board>(layout::board.x, layout::board.y, 0);
+    rt.create<obj_parental_board>(layout::board.x, layout::board.y, 0).show(layout::board_file, layout::board_name);
     board_button<obj_lang_menu>(rt, layout::language);
     board_button<obj_btnSound>(rt, layout::sound);
     board_button<obj_btnMusic>(rt, layout::music);
     board_button<obj_rate_it>(rt, layout::rate);
+    board_button<obj_btnPlayTime>(rt, layout::play_time);
     board_button<obj_btnOther>(rt, layout::other_games);
     // The back button goes out to the screen's corner.
     rt.create<obj_btnBackParental>(layout::back.x, layout::back.y, layout::controls_depth);

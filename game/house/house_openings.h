@@ -14,7 +14,7 @@ class Game;
 
 namespace house {
 
-inline constexpr const char* sprite_folder = "burrow_land/home/";
+inline constexpr std::string_view sprite_folder = house_folder;
 inline constexpr double centre_x = 512, centre_y = 288;
 
 // The files of the house folder and the cache names they are loaded under.
@@ -27,6 +27,16 @@ inline constexpr const char* sign_still_file = "coming_soon.png";
 inline constexpr const char* sign_name = "spr_coming_soon";
 
 inline std::string path(std::string_view file) { return std::string(sprite_folder).append(file); }
+
+// The cache name of a room's night cover.
+std::string night_cover_name(const HouseRoom& row);
+
+// Where a point of a room's reference frame shows on the house screen, in
+// the room's opening.
+struct HousePoint {
+    double x, y;
+};
+HousePoint in_opening(const HouseRoom& row, double room_x, double room_y);
 
 // The house room of a name ("gym" gives rm_hamster_gym); no_room for anything else.
 eng::RoomId room_of(const Game& game, std::string_view name);

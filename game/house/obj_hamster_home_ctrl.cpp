@@ -5,20 +5,30 @@
 #include "engine/gfx/renderer.h"
 #include "engine/input/touch_input.h"
 #include "game/dialogs/obj_dlg.h"
+#include "game/house/evening_layout.h"
 #include "game/house/house_openings.h"
+#include "game/house/obj_hamster_sleeper.h"
+#include "game/house/obj_house_night.h"
 #include "game/house/obj_gym_prompt.h"
 #include "game/house/obj_hamster_coming_soon.h"
 #include "game/house/obj_hamster_room_btn.h"
 #include "game/input/modal_frame.h"
 #include "game/input/obj_btn.h"
+#include "game/services/waiting_dialogs.h"
 #include "game/shell/bounding_box.h"
 #include "game/shell/builtin_sprites.h"
+#include "game/shell/dump_fields.h"
 #include "game/shell/load_sprite.h"
+#include "game/shell/room_goto_ext.h"
 
 namespace game {
 namespace {
 
 constexpr double sign_feet = 50;  // the sign stands on the floor of its opening
+// In front of the rooms' pictures and behind the house's frame around them.
+constexpr double sleeper_depth = -14.5;
+// In front of the house, behind the parental button (-20).
+constexpr double night_touch_depth = -19;
 
 }  // namespace
 
@@ -27,18 +37,59 @@ void obj_hamster_home_ctrl::on_create() {
     y = house::centre_y;
     depth = -15;
     track_back_key = true;
-    sprite_index = loadSprite(game(), house::path(house::house_file), house::house_name);
+    evening = g().bedtime == Bedtime::asleep;
+    sprite_index = evening ? loadSprite(game(), house::path(house::evening_house_file), house::evening_house_name)
+                           : loadSprite(game(), house::path(house::house_file), house::house_name);
     spr_room_bg = loadSprite(game(), house::path(house::room_bg_file), house::room_bg_name);
     for (const house::HouseRoom& r : house::house_rooms) {
         // Behind the house, which shows them through its openings.
         auto& btn = runtime().create<obj_hamster_room_btn>(x + r.dx, y + r.dy,
                                                            depth + 1 + static_cast<double>(house::house_room_index(r)));
         btn.game_name = r.name;
-        btn.sprite_index = loadSprite(game(), house::path(r.cover), std::string(r.cover_name));
+        btn.sprite_index = evening ? loadSprite(game(), house::path(house::night_cover_file(r.cover)), house::night_cover_name(r))
+                                   : loadSprite(game(), house::path(r.cover), std::string(r.cover_name));
         btn.image_xscale = btn.image_yscale = 1 / r.shrink;
     }
     runtime().create<obj_hamster_coming_soon>(x + house::coming_soon_dx, y + house::coming_soon_dy + sign_feet, -16);
-    alarm[0] = hint_steps;
+    if (evening)
+        put_to_bed();
+    else
+        alarm[0] = hint_steps;
+}
+
+// The rooms in lamp light and out of reach, a hamster asleep in each, the sign at rest.
+void obj_hamster_home_ctrl::put_to_bed() {
+    runtime().each<obj_hamster_room_btn>([&](obj_hamster_room_btn& b) {
+        b.mt_enable = false;
+        b.image_blend = house::lamp_light;
+        const house::HouseRoom& row = *house::find_house_room(b.game_name);
+        const house::Bed* bed = house::find_bed(b.game_name);
+        if (!bed) return;
+        const auto at = house::in_opening(row, bed->x, bed->y);
+        auto& sleeper = runtime().create<obj_hamster_sleeper>(at.x, at.y, sleeper_depth);
+        sleeper.game_name = b.game_name;
+        sleeper.image_xscale = sleeper.image_yscale = 1 / row.shrink;
+    });
+    runtime().each<obj_hamster_coming_soon>([](obj_hamster_coming_soon& s) {
+        s.mt_enable = false;
+        s.image_speed = 0;
+        s.image_blend = house::lamp_light;
+    });
+    runtime().create<obj_house_night>(0, 0, night_touch_depth);
+}
+
+bool obj_hamster_home_ctrl::calm() const {
+    return house_screen_free(game()) && fingers_up(game());
+}
+
+bool obj_hamster_home_ctrl::go_to_bed() {
+    room_goto_ext(game(), game().rooms.rm_menu, slow_cross_fade, true);
+    return true;
+}
+
+void obj_hamster_home_ctrl::dump_fields(DumpFields& f) const {
+    Object::dump_fields(f);
+    f.add("evening", evening);
 }
 
 void obj_hamster_home_ctrl::on_alarm(int n) {
@@ -75,8 +126,12 @@ void obj_hamster_home_ctrl::on_back_key() {
 
 void obj_hamster_home_ctrl::on_draw() {
     eng::Graphics& gfx = runtime().graphics();
-    gfx.draw_sprite({.sprite = spr_room_bg, .x = x + house::coming_soon_dx, .y = y + house::coming_soon_dy});
+    gfx.draw_sprite({.sprite = spr_room_bg,
+                     .x = x + house::coming_soon_dx,
+                     .y = y + house::coming_soon_dy,
+                     .colour = evening ? house::lamp_light : 0xFFFFFF});
     draw_self();
+    if (evening) return;
     const int badge = builtin_sprite(game(), "spr_new");
     runtime().each<obj_hamster_room_btn>([&](const obj_hamster_room_btn& b) {
         if (house::visited(game(), b.game_name)) return;

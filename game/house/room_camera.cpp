@@ -191,7 +191,9 @@ void obj_hamster_camera::arrive() {
             scaling_cover = true;
         } else if (need_scale_cover == 0) {
             g().is_zooming = false;
-            room_goto_ext(game(), game().rooms.rm_menu, 0, true);
+            // After the goodnight the house turns to evening slowly.
+            const bool bedtime = g().bedtime == Bedtime::asleep;
+            room_goto_ext(game(), game().rooms.rm_menu, bedtime ? slow_cross_fade : 0, true);
         }
     }
     if (final) {

@@ -68,6 +68,8 @@ public:
     void enter_from_house();
     // The back button: nothing while the camera moves, nor before the entry zoom has started.
     void leave_by_back_button() override;
+    // The room's hamster idles (the name of its animation says "idle"), or the room has none.
+    bool hamster_idle() const;
 
     void on_create() override;
     // The moves run before the frame's alarms and steps, so the frame in which
@@ -88,7 +90,6 @@ private:
     void move();
     void arrive();
     bool goal_is_base() const;
-    bool hamster_idle() const;
     void set_touch_block(bool on);
 
     const house::HouseRoom* room_;

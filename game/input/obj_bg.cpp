@@ -12,7 +12,7 @@ constexpr const char* background_file = "background/bg_parental.png";
 
 // The cache name under which a room shows the background; null where the sprite stays as it was.
 const char* background_name(std::string_view room) {
-    if (room == "rm_parental") return "bg_parental";
+    if (room == "rm_parental" || room == "rm_playtime") return "bg_parental";
     if (room == "rm_menu") return "spr_bg";
     if (room == "rm_langSel") return "spr_bg1";
     return nullptr;

@@ -14,14 +14,19 @@ constexpr double shade = 0.6;
 
 }  // namespace
 
-void obj_screen_locker::on_create() {
-    x = g().view_x;
-    y = g().view_y;
+void cover_visible_area(Object& inst) {
+    const Globals& g = inst.g();
+    inst.x = g.view_x;
+    inst.y = g.view_y;
     // A mask of one unit, measured from its top left, scaled to the visible area.
-    sprite_index = builtin_sprite(game(), "spr_mask_scr");
-    if (sprite_index != eng::no_sprite) runtime().graphics().set_sprite_origin(sprite_index, 0, 0);
-    image_xscale = g().game_width;
-    image_yscale = g().game_height;
+    inst.sprite_index = builtin_sprite(inst.game(), "spr_mask_scr");
+    if (inst.sprite_index != eng::no_sprite) inst.runtime().graphics().set_sprite_origin(inst.sprite_index, 0, 0);
+    inst.image_xscale = g.game_width;
+    inst.image_yscale = g.game_height;
+}
+
+void obj_screen_locker::on_create() {
+    cover_visible_area(*this);
     bool others = false;
     double front = 0;
     runtime().each<eng::Instance>([&](const eng::Instance& i) {

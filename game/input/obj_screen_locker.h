@@ -18,4 +18,8 @@ public:
     void on_draw() override;
 };
 
+// Gives an instance the one-unit mask stretched over the whole visible area,
+// so that it takes every touch there that nothing in front of it takes.
+void cover_visible_area(Object& inst);
+
 }  // namespace game

@@ -1,13 +1,9 @@
 #include "game/input/room_exit.h"
 
+#include "game/shell/script_utils.h"
+
 namespace game {
 
-RoomExit* room_exit(eng::Runtime& rt) {
-    RoomExit* exit = nullptr;
-    rt.each<eng::Instance>([&](eng::Instance& inst) {
-        if (!exit) exit = dynamic_cast<RoomExit*>(&inst);
-    });
-    return exit;
-}
+RoomExit* room_exit(eng::Runtime& rt) { return first_instance_as<RoomExit>(rt); }
 
 }  // namespace game

@@ -8,7 +8,7 @@
 #include "game/input/obj_btn.h"
 #include "game/services/obj_update_offer.h"
 #include "game/shell/dump_fields.h"
-#include "game/shell/obj_free_res.h"
+#include "game/shell/room_goto_ext.h"
 
 namespace game {
 namespace {
@@ -20,7 +20,7 @@ constexpr const char* update_offer = "update_offer";
 
 bool house_screen_free(const Game& game) {
     const eng::Runtime& rt = game.rt;
-    return rt.room() == game.rooms.rm_menu && rt.pending_room() == eng::no_room && rt.count<obj_free_res>() == 0 &&
+    return rt.room() == game.rooms.rm_menu && game.g.bedtime != Bedtime::asleep && !room_change_under_way(game) &&
            !game.g.is_zooming && !modal_open(rt) && !any_button_frozen(rt);
 }
 

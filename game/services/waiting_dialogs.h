@@ -30,7 +30,8 @@ private:
     std::deque<Waiting> waiting_;
 };
 
-// On the house screen, with nothing open in front of it and nothing under way.
+// On the house screen, awake (the evening house opens nothing), with nothing
+// open in front of it and nothing under way.
 bool house_screen_free(const Game& game);
 
 }  // namespace game

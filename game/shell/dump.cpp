@@ -109,7 +109,7 @@ nlohmann::json dump_state(const Game& game) {
     return {
         {"room", room_json(rt, rt.room())}, {"step", rt.step_number()},      {"globals", globals},
         {"setting", to_json(g.setting)},    {"metrica", to_json(g.metrica)}, {"visiting", to_json(g.visiting)},
-        {"updMap", to_json(g.updMap)},      {"instances", instances},
+        {"updMap", to_json(g.updMap)},      {"playtime", to_json(g.playtime)}, {"instances", instances},
     };
 }
 

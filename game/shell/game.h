@@ -3,6 +3,7 @@
 // runtime, the globals, the rooms, the file area and the outside services.
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -68,6 +69,8 @@ public:
     // Touches and keys, queued by the platform and by scripts; the dispatcher reads them.
     eng::input::TouchInput& input;
     std::string project_directory;
+    // The daily play time given on the command line, in minutes; the start takes it into the settings.
+    std::optional<int> play_limit;
     Globals g;
     Rooms rooms;
     // A failed write of the data folder is logged once per run.

@@ -8,6 +8,7 @@
 #include "engine/core/instance.h"
 #include "engine/core/room.h"
 #include "engine/core/value.h"
+#include "game/shell/play_time.h"
 
 namespace game {
 
@@ -24,6 +25,9 @@ struct Globals {
 
     // The persisted maps and what get_setting derives from them.
     eng::ValueMap setting, metrica, visiting, updMap;
+    // The record of play time, and how today's play time stands (kept by the bedtime keeper).
+    eng::ValueMap playtime;
+    Bedtime bedtime = Bedtime::playing;
     int music = 1, sound = 1;
     std::string current_mod = "XX";  // two lower-case letters, "XX" before a choice
     int run_count = 0;

@@ -75,6 +75,9 @@ inline constexpr std::array<HouseRoom, house_room_count> house_rooms{{
       .back_stops_voice = false}},
 }};
 
+// The house screen's folder, which holds every room's cover.
+inline constexpr std::string_view house_folder = "burrow_land/home/";
+
 // The opening that is not a room yet: the coming-soon sign.
 inline constexpr double coming_soon_dx = 188, coming_soon_dy = 217;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/shell/room_goto_ext.h"
 #include "game/shell/screen_to_sprite.h"
 
 namespace game {
@@ -19,12 +20,13 @@ void obj_swap_room::start() {
     // The render surface still holds the last picture drawn before the change.
     capture = screen_to_sprite(game());
     pos = 0;
+    if (type == slow_cross_fade) anim_sped = 1.0 / (2 * eng::Runtime::game_speed);
     runtime().graphics().set_auto_present(false);
 }
 
 void obj_swap_room::on_post_draw() {
     eng::Graphics& gfx = runtime().graphics();
-    if (type == 0) {
+    if (type == 0 || type == slow_cross_fade) {
         // The new room's picture, and the old room's last one fading out over it where it is shown: the
         // new one fading in over the old, drawn so that the new one needs no copy of its own.
         gfx.window_draw_surface(1, false);

@@ -9,7 +9,7 @@ namespace game {
 class obj_swap_room : public Object {
     ENG_OBJECT(obj_swap_room, Object)
 public:
-    int type = 0;            // 0 cross-fade, -1 none
+    int type = 0;            // 0 cross-fade, 1 slow cross-fade, -1 none
     double pos = 0;          // progress from 0 to 1
     double anim_sped = 0.1;  // progress per frame
     int capture = eng::no_sprite;

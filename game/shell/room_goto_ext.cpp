@@ -22,4 +22,8 @@ void room_goto_ext(Game& game, eng::RoomId room, int type, bool release) {
     swap.event_user(0);
 }
 
+bool room_change_under_way(const Game& game) {
+    return game.rt.pending_room() != eng::no_room || game.rt.count<obj_free_res>() > 0;
+}
+
 }  // namespace game

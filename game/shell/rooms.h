@@ -20,6 +20,7 @@ struct Rooms {
     eng::RoomId rm_free_res = eng::no_room;
     eng::RoomId rm_parental = eng::no_room;
     eng::RoomId rm_age_input = eng::no_room;
+    eng::RoomId rm_playtime = eng::no_room;
     // The house rooms, in the order of the table of house rooms.
     std::array<eng::RoomId, house::house_room_count> house{};
 };

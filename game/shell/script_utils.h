@@ -106,4 +106,15 @@ T& instance_create(eng::Runtime& rt, double x, double y) {
     return rt.create<T>(x, y, -1);
 }
 
+// The first live instance that is also a T (an interface beside its object
+// type, such as a room's exit); null where there is none.
+template <class T>
+T* first_instance_as(const eng::Runtime& rt) {
+    T* found = nullptr;
+    rt.each<eng::Instance>([&](eng::Instance& inst) {
+        if (!found) found = dynamic_cast<T*>(&inst);
+    });
+    return found;
+}
+
 }  // namespace game

@@ -12,7 +12,8 @@ namespace game {
 
 const eng::ValueMap& setting_defaults() {
     static const eng::ValueMap m{
-        {"rate", 0.0}, {"music", 1.0}, {"sound", 1.0}, {"lang", std::string("XX")}, {"run", 0.0}};
+        {"rate", 0.0}, {"music", 1.0}, {"sound", 1.0}, {"lang", std::string("XX")}, {"run", 0.0},
+        {"play_limit", 0.0}};
     return m;
 }
 
@@ -67,6 +68,7 @@ void get_setting(Game& game) {
     save_map(game, files::upd_map, g.updMap);
 
     g.visiting = load_completed(game, files::visiting, {}).value_or(eng::ValueMap{});
+    g.playtime = load_completed(game, files::playtime, {}).value_or(eng::ValueMap{});
 
     g.auto_lang = false;
     g.music = static_cast<int>(g.setting.number("music"));
@@ -78,6 +80,7 @@ void get_setting(Game& game) {
     save_map(game, files::setting, g.setting);
     save_map(game, files::metrica, g.metrica);
     save_map(game, files::visiting, g.visiting);
+    save_map(game, files::playtime, g.playtime);
 }
 
 void save_settings(Game& game) {

@@ -16,20 +16,21 @@ constexpr std::string_view visiting = "visiting.json";
 constexpr std::string_view upd_map = "upd.map";
 constexpr std::string_view first_start = "first_start.txt";
 constexpr std::string_view consent_info = "consent_info";
+constexpr std::string_view playtime = "playtime.json";
 }  // namespace files
 
 const eng::ValueMap& setting_defaults();
 const eng::ValueMap& metrica_defaults();
 const eng::ValueMap& upd_map_defaults();
 
-// Loads the four map files into their globals (defaults where a file is
+// Loads the five map files into their globals (defaults where a file is
 // missing or damaged, missing keys completed), counts this run and saves.
 void get_setting(Game& game);
 
 // Copies music, sound and current_mod into "setting.json" and saves it.
 void save_settings(Game& game);
 
-// Saves one of the persisted maps whole (setting, metrica, visiting, upd.map).
+// Saves one of the persisted maps whole (setting, metrica, visiting, upd.map, playtime).
 void save_map(Game& game, std::string_view file, const eng::ValueMap& map);
 
 // Sets a milestone of "metrica.json" and saves, once: a milestone already

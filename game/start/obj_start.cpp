@@ -7,6 +7,8 @@
 #include "engine/storage/text_file.h"
 #include "game/audio/obj_music_new.h"
 #include "game/audio/snd.h"
+#include "game/bedtime/obj_bedtime.h"
+#include "game/bedtime/play_controls.h"
 #include "game/dialogs/obj_layout_editor.h"
 #include "game/grownups/obj_age_input_controller.h"
 #include "game/grownups/obj_captcha.h"
@@ -50,6 +52,8 @@ void obj_start::on_create() {
     gl.update_lang = false;
     gl.is_zooming = false;
     get_setting(gm);
+    // A family computer's launcher sets the daily play time on the command line.
+    if (gm.play_limit) set_play_limit(gm, *gm.play_limit);
 
     runtime().create<obj_age_input_controller>(0, 0, 0);
     offer_parental_gate(gm);
@@ -111,6 +115,7 @@ void obj_start::create_long_lived() {
     rt.create<obj_bg>(1, 1);
     rt.create<obj_event_manager>(1, 1, -1);
     rt.create<obj_music_new>(-288, -365, 100500);
+    rt.create<obj_bedtime>(1, 1);
     // A developer's tool: only for a run that was given a source tree to write into.
     if (game().services.os == eng::platform::Os::desktop && !g().project_directory.empty())
         rt.create<obj_layout_editor>(0, 0);

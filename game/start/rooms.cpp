@@ -3,6 +3,7 @@
 #include "engine/core/runtime.h"
 #include "game/grownups/rm_age_input.h"
 #include "game/grownups/rm_parental.h"
+#include "game/grownups/rm_playtime.h"
 #include "game/house/rm_menu.h"
 #include "game/lang/rm_langSel.h"
 #include "game/rooms/attic/rm_hamster_attic.h"
@@ -49,6 +50,7 @@ Rooms register_rooms(eng::Runtime& rt) {
         r.house[house::house_room_index(*house::find_house_room(d.name))] = rt.add_room(d.make());
     r.rm_parental = rt.add_room(rm_parental());
     r.rm_age_input = rt.add_room(rm_age_input());
+    r.rm_playtime = rt.add_room(rm_playtime());
     return r;
 }
 

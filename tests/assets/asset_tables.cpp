@@ -1,10 +1,17 @@
 #include "tests/assets/asset_tables.h"
 
+#include <deque>
+
 namespace asset_check {
 
 std::vector<Table> all_tables() {
-    return {shell_assets(),   input_assets(),   house_assets(), audio_assets(),  dialog_assets(),
-            grownup_assets(), kitchen_assets(), gym_assets(),   garage_assets(), attic_assets()};
+    return {shell_assets(),   input_assets(), house_assets(),  audio_assets(), dialog_assets(), grownup_assets(),
+            kitchen_assets(), gym_assets(),   garage_assets(), attic_assets(), bedtime_assets()};
+}
+
+const char* kept(std::string text) {
+    static std::deque<std::string> texts;
+    return texts.emplace_back(std::move(text)).c_str();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // the game needs of each: a picture's size and frames, a skeleton's animations,
 // bones and slots, a sound's length and whether it loops. A room's work adds
 // its own table to all_tables().
+#include <string>
 #include <vector>
 
 namespace asset_check {
@@ -28,6 +29,9 @@ struct Skeleton {
     bool outlines = false;  // it takes touches: it has bounding-box outlines, whatever their slots are called
 };
 
+// Every room's hamster yawns at bedtime, on a track of its own.
+inline const Animation hamster_yawn{"yawn", 2.0};
+
 enum class Playback { once, loop };
 
 struct Sound {
@@ -52,8 +56,12 @@ Table kitchen_assets();  // the kitchen's scene, foods, hamster, sounds and voic
 Table gym_assets();      // the gym's scene, equipment, boxes, hamster, sounds and voice lines
 Table garage_assets();   // the garage's pieces, hamster, sounds and voice lines
 Table attic_assets();    // the attic's pieces, items, boxes, hamster, sounds and voice lines
+Table bedtime_assets();  // the evening house, the sleeping hamster, the lullaby, the play time's plates
 
 std::vector<Table> all_tables();
+
+// The tables' rows hold plain strings; one made by a table lives as long as the program.
+const char* kept(std::string text);
 
 std::vector<Picture> all_pictures();
 std::vector<Skeleton> all_skeletons();

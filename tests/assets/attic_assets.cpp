@@ -4,7 +4,6 @@
 // lifted boxes; the explorer hamster with its idles, an action for each old
 // machine (the inkwell's past the frame of its line) and "wrong"; every piece
 // sound, each machine's effect, the room's loop and the English voice lines.
-#include <deque>
 #include <set>
 #include <string>
 
@@ -21,11 +20,6 @@ namespace attic = game::attic;
 constexpr double kRestingPose = 2 / 30.0;
 const std::string kFolder(game::house::find_house_room("attic")->folder);
 const std::string kSounds(game::house::find_house_room("attic")->sound_folder);
-
-const char* kept(std::string text) {
-    static std::deque<std::string> texts;
-    return texts.emplace_back(std::move(text)).c_str();
-}
 
 std::vector<Skeleton> pieces() {
     std::vector<Skeleton> all;
@@ -50,6 +44,7 @@ Skeleton hamster() {
         s.animations.push_back({kept("action_" + std::to_string(item)), seconds});
     }
     s.animations.push_back({"wrong", 0.5});
+    s.animations.push_back(hamster_yawn);
     return s;
 }
 

@@ -3,7 +3,6 @@
 // the hamster with its idles and an action per item long enough to reach the
 // item's line; every furniture sound, the sixteen effects, the room's loop
 // and the English lines. The names come from the garage's own table.
-#include <deque>
 #include <string>
 
 #include "game/rooms/garage/garage_layout.h"
@@ -17,11 +16,6 @@ using namespace game::garage;
 
 constexpr double kRestingPose = 2 / 30.0;
 constexpr const char* kFolder = "burrow_land/garage/";
-
-const char* kept(std::string text) {
-    static std::deque<std::string> texts;
-    return texts.emplace_back(std::move(text)).c_str();
-}
 
 std::vector<Animation> piece_animations(int n) {
     const Kind kind = pieces[static_cast<std::size_t>(n)].kind;
@@ -47,6 +41,7 @@ std::vector<Skeleton> garage_skeletons() {
     for (int item = 0; item < item_count; ++item)
         hamster.animations.push_back(
             {kept("action_" + std::to_string(item)), (items[static_cast<std::size_t>(item)].voice_frame + 1) / 30.0});
+    hamster.animations.push_back(hamster_yawn);
     all.push_back(hamster);
     return all;
 }

@@ -5,7 +5,6 @@
 // own; the hamster with its idles, a "no" and an exercise per piece longer
 // than the camera's one-second approach; every effect, the room's loop and
 // the English voice lines, found in the sound manager's folders.
-#include <deque>
 #include <set>
 #include <string>
 
@@ -21,11 +20,6 @@ namespace gym = game::gym;
 
 constexpr double kRestingPose = 2 / 30.0;
 constexpr double kCameraApproach = 30 / 30.0;
-
-const char* kept(std::string text) {
-    static std::deque<std::string> texts;
-    return texts.emplace_back(std::move(text)).c_str();
-}
 
 const char* in_folder(const std::string& rel) { return kept(gym::sprite_folder + rel); }
 
@@ -60,6 +54,7 @@ std::vector<Animation> hamster_animations() {
     std::vector<Animation> all = {{"idle_0", 1.0}, {"idle_1", 1.0}, {"idle_2", 1.0}, {"wrong", 0.5}};
     for (int item = 0; item < gym::item_count; ++item)
         all.push_back({kept("action_" + std::to_string(item)), kCameraApproach + 0.5});
+    all.push_back(hamster_yawn);
     return all;
 }
 

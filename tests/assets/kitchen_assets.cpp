@@ -5,7 +5,6 @@
 // food, and a meal per food long enough for the verdict a second after the
 // food arrives; every furniture sound, the room's loop, the hamster's sounds
 // and its English voice lines, found in the sound manager's folders.
-#include <deque>
 #include <string>
 
 #include "tests/assets/asset_tables.h"
@@ -18,12 +17,6 @@ constexpr int kTracks = 29;
 constexpr int kFoods = 20;
 constexpr double kRestingPose = 2 / 30.0;
 constexpr const char* kFolder = "burrow_land/kitchen/";
-
-// The table's rows hold plain strings; the ones made here live as long as the program.
-const char* kept(std::string text) {
-    static std::deque<std::string> texts;
-    return texts.emplace_back(std::move(text)).c_str();
-}
 
 const char* in_folder(const std::string& rel) { return kept(kFolder + rel); }
 
@@ -43,6 +36,7 @@ std::vector<Animation> hamster_animations() {
     std::vector<Animation> all = {{"ham_idle_0", 1.0}, {"ham_idle_1", 0.3}, {"ham_idle_2", 0.3}, {"ham_idle_3", 1.0}};
     // The verdict comes one second after the food has arrived, while the meal still shows.
     for (int food = 0; food < kFoods; ++food) all.push_back({kept("ham_" + std::to_string(food)), 1.5});
+    all.push_back(hamster_yawn);
     return all;
 }
 

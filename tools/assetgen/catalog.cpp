@@ -23,6 +23,7 @@ std::vector<Job> all_jobs() {
     // The spoken lines next: espeak-ng runs in its own process, side by side with the drawing.
     art::add_voice_line_jobs(jobs);
     art::add_house_jobs(jobs);
+    art::add_sleeping_hamster_jobs(jobs);
     art::add_coming_soon_jobs(jobs);
     art::add_hand_jobs(jobs);
     art::add_builtin_jobs(jobs);

@@ -1,9 +1,11 @@
 #include "game/rooms/common/obj_hamster_room_ctrl.h"
 
 #include "game/audio/obj_music_new.h"
+#include "game/house/obj_hamster_room_environment.h"
 #include "game/input/obj_btnBack.h"
 #include "game/shell/dump_fields.h"
 #include "game/shell/load_sprite.h"
+#include "game/shell/room_goto_ext.h"
 #include "game/shell/screen_geometry.h"
 
 namespace game {
@@ -18,6 +20,44 @@ void obj_hamster_room_ctrl::on_create() {
 void obj_hamster_room_ctrl::on_alarm(int n) {
     if (n != entry_alarm) return;
     if (auto* c = runtime().get<obj_hamster_camera>(camera)) c->enter_from_house();
+}
+
+eng::Instance* obj_hamster_room_ctrl::hamster() const {
+    const obj_hamster_camera* c = room_camera();
+    return c ? runtime().find(c->hamster) : nullptr;
+}
+
+bool obj_hamster_room_ctrl::yawning() const {
+    const eng::Instance* h = hamster();
+    return h && h->skeleton_animation_get(yawn_track) == yawn_animation;
+}
+
+bool obj_hamster_room_ctrl::yawn() {
+    const obj_hamster_camera* c = room_camera();
+    if (!c || c->is_zooming_camera || c->leaving || !c->hamster_idle()) return false;
+    if (eng::Instance* h = hamster()) h->skeleton_animation_set(yawn_animation, yawn_track, false);
+    return true;
+}
+
+void obj_hamster_room_ctrl::on_end_step() {
+    if (!yawning()) return;
+    eng::Instance* h = hamster();
+    const bool over = h->skeleton_animation_get_frame(yawn_track) >= h->skeleton_animation_get_frames(yawn_track) - 1;
+    if (over || !room_camera()->hamster_idle()) h->skeleton_animation_clear(yawn_track);
+}
+
+bool obj_hamster_room_ctrl::calm() const {
+    const obj_hamster_camera* c = room_camera();
+    if (!c || c->is_zooming_camera || c->leaving || g().is_zooming || !c->hamster_idle() || yawning()) return false;
+    const auto* env = runtime().get<obj_hamster_room_environment>(c->environment);
+    return !(env && env->is_block_touch) && fingers_up(game()) && !room_change_under_way(game());
+}
+
+bool obj_hamster_room_ctrl::go_to_bed() {
+    obj_hamster_camera* c = room_camera();
+    if (!c) return false;
+    c->leave_by_back_button();
+    return c->leaving;
 }
 
 void obj_hamster_room_ctrl::load_backdrop(const std::string& file) {

@@ -3,20 +3,26 @@
 // table and its asset folder; the backdrop drawn behind everything, in the
 // rooms that have one; the room's loop; and the frame of the room: the back
 // button, bottom left, and the room's camera, which one frame after the
-// controller's creation puts the view on the house picture and zooms in.
+// controller's creation puts the view on the house picture and zooms in. At
+// bedtime the room's hamster yawns on a track of its own over what it does,
+// and the room goes back to the house through its camera at a calm moment.
 #include <string>
 #include <string_view>
 
+#include "game/bedtime/bedtime_room.h"
 #include "game/house/room_camera.h"
 #include "game/shell/house_rooms.h"
 
 namespace game {
 
-class obj_hamster_room_ctrl : public Object {
+class obj_hamster_room_ctrl : public Object, public BedtimeRoom {
     ENG_OBJECT(obj_hamster_room_ctrl, Object)
 public:
     static constexpr int entry_alarm = 0;
     static constexpr double back_button_depth = -10000;
+    // The hamster's yawn plays on this track, over the animation of track 0.
+    static constexpr int yawn_track = 1;
+    static constexpr const char* yawn_animation = "yawn";
 
     const house::HouseRoom& row() const { return *row_; }
     // Every asset path of the room starts with it.
@@ -26,10 +32,19 @@ public:
     // Fits the view to the screen, unless the room's camera does that itself.
     void on_create() override;
     void on_alarm(int n) override;
+    // A yawn ends with its animation, or at once when the hamster starts to act.
+    void on_end_step() override;
     // The backdrop, centred on the room's centre, then the controller's own sprite.
     void on_draw() override;
     // The room's folder, its backdrop (rooms that have one) and its camera.
     void dump_fields(DumpFields& f) const override;
+
+    // Bedtime: the hamster yawns while idle; the room is calm while the camera
+    // rests on the room, the hamster idles, the room takes touches and no
+    // finger is down; going to bed leaves like the back button.
+    bool yawn() override;
+    bool calm() const override;
+    bool go_to_bed() override;
 
 protected:
     explicit obj_hamster_room_ctrl(std::string_view room);
@@ -54,6 +69,9 @@ protected:
 
 private:
     void create_back_button();
+    obj_hamster_camera* room_camera() const { return runtime().get<obj_hamster_camera>(camera); }
+    eng::Instance* hamster() const;
+    bool yawning() const;
 
     const house::HouseRoom* row_;
     int backdrop_ = eng::no_sprite;

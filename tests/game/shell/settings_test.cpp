@@ -34,14 +34,19 @@ TEST(Settings, FreshInstallationWritesTheDefaults) {
     EXPECT_EQ(h.g().current_mod, "XX");
     auto s = stored(h.data(), setting);
     ASSERT_TRUE(s);
-    EXPECT_EQ(
-        *s, (eng::ValueMap{{"rate", 0.0}, {"music", 1.0}, {"sound", 1.0}, {"lang", std::string("XX")}, {"run", 1.0}}));
+    EXPECT_EQ(*s, (eng::ValueMap{{"rate", 0.0},
+                                 {"music", 1.0},
+                                 {"sound", 1.0},
+                                 {"lang", std::string("XX")},
+                                 {"run", 1.0},
+                                 {"play_limit", 0.0}}));
     auto m = stored(h.data(), metrica);
     ASSERT_TRUE(m);
     EXPECT_EQ(*m, game::metrica_defaults());
     EXPECT_EQ(m->size(), 9u);
     EXPECT_EQ(stored(h.data(), visiting)->size(), 0u);
     EXPECT_EQ(*stored(h.data(), upd_map), game::upd_map_defaults());
+    EXPECT_TRUE(stored(h.data(), game::files::playtime));
 }
 
 TEST(Settings, LaterStartsCountAndKeepValues) {

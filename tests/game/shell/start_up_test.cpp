@@ -13,8 +13,8 @@ using namespace testing_support;
 using eng::platform::Os;
 
 // On the desktop, the layout editor's keys come last.
-constexpr const char* long_lived[] = {"obj_age_input_controller", "obj_services",  "obj_mtPool",       "obj_bg",
-                                      "obj_event_manager",        "obj_music_new", "obj_layout_editor"};
+constexpr const char* long_lived[] = {"obj_age_input_controller", "obj_services",  "obj_mtPool",  "obj_bg",
+                                      "obj_event_manager",        "obj_music_new", "obj_bedtime", "obj_layout_editor"};
 
 // The instances that live for the whole run, without the notices about art
 // that the test's own asset folder lacks.
@@ -58,7 +58,7 @@ TEST(StartUp, DesktopLeavesInTheFirstStep) {
     h.steps(10);  // the cross-fade is over
     EXPECT_EQ(object_names(h.rt()), std::vector<std::string>(std::begin(long_lived), std::end(long_lived)));
     const auto kept = long_lived_instances(h.rt());
-    ASSERT_EQ(kept.size(), 7u);
+    ASSERT_EQ(kept.size(), std::size(long_lived));
     EXPECT_EQ(kept[3]->depth, 2);
     EXPECT_EQ(kept[1]->depth, -200);
     EXPECT_EQ(kept[5]->x, -288);
@@ -178,7 +178,7 @@ TEST(StartUp, AndroidWaitsForTheAssetCopy) {
         EXPECT_EQ(r.left_at, c.left_at) << c.copy_at;
         h.steps_until_room("rm_menu");
         h.steps(10);  // the cross-fade is over
-        EXPECT_EQ(object_names(h.rt()).size(), 6u) << c.copy_at;
+        EXPECT_EQ(object_names(h.rt()).size(), std::size(long_lived) - 1) << c.copy_at;  // no editor
     }
 }
 

@@ -47,7 +47,7 @@ TEST(GateScenario, TheRightAnswerReachesTheGrownUpsRoomWhoseLinksOpenTheirAddres
                                         "tap 512 440\nwait 12\n"    // privacy policy
                                         "tap 768 440\nwait 12\n"    // terms of use
                                         "tap 256 440\nwait 12\n"    // other games
-                                        "tap 512 310\nwait 12\n" +  // rate us
+                                        "tap 352 310\nwait 12\n" +  // rate us
                                         dump_to(dir.path() / "room.json") +
                                         "back\nwait 40\nexpect room rm_menu\n");
     ASSERT_EQ(p.run.exit_code, 0) << p.run.output;

@@ -24,6 +24,18 @@ inline double share_differing(const eng::Image& a, const eng::Image& b, int x0, 
     return all ? double(differing) / all : 0;
 }
 
+// The mean brightness (0 to 255, red, green and blue alike) of [x0, x1) x [y0, y1).
+inline double brightness(const eng::Image& a, int x0, int y0, int x1, int y1) {
+    double sum = 0;
+    int all = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++all) {
+            const std::size_t i = static_cast<std::size_t>((y * a.width + x) * 4);
+            sum += (a.rgba[i] + a.rgba[i + 1] + a.rgba[i + 2]) / 3.0;
+        }
+    return all ? sum / all : 0;
+}
+
 // How many times a sound was started.
 inline int count(const std::vector<std::string>& heard, const std::string& name) {
     return static_cast<int>(std::count(heard.begin(), heard.end(), name));

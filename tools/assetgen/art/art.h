@@ -8,6 +8,7 @@
 namespace assetgen::art {
 
 void add_house_jobs(std::vector<Job>& jobs);          // burrow_land/home/
+void add_sleeping_hamster_jobs(std::vector<Job>& jobs);  // burrow_land/home/: the hamster asleep in its bed
 void add_coming_soon_jobs(std::vector<Job>& jobs);    // the sign, still and animated
 void add_hand_jobs(std::vector<Job>& jobs);           // burrow_land/prompt/
 void add_builtin_jobs(std::vector<Job>& jobs);        // builtin/: placeholders, badge, mask, logo

@@ -2,6 +2,8 @@
 // button, the dialogs' pictures, and the calm background of the parental room.
 #include <cmath>
 
+#include "game/grownups/parental_layout.h"
+#include "game/grownups/play_time_layout.h"
 #include "tools/assetgen/art/art.h"
 #include "tools/assetgen/art/scenery.h"
 #include "tools/assetgen/paint/style.h"
@@ -115,13 +117,13 @@ Canvas parental_background() {
 }
 
 // The board of the grown-ups' room: a wide panel whose lower strip, under a
-// dotted line, carries the other games and the legal links.
-Canvas parental_board() {
-    constexpr int kWidth = 800, kHeight = 420;  // room below the links for the other games' plate
-    constexpr double kStrip = 292;  // where the lower strip begins
-    Canvas c = panel(kWidth, kHeight, palette::wood);
+// dotted line `strip` from its top, carries the other games and the legal
+// links; the play time's shows the week under it.
+constexpr int kBoardWidth = 800, kBoardHeight = 420;  // room below the links for the other games' plate
+Canvas parental_board(double strip) {
+    Canvas c = panel(kBoardWidth, kBoardHeight, palette::wood);
     cairo_t* cr = c.cr();
-    for (double x = 60; x < kWidth - 50; x += 18) circle(cr, x, kStrip, 2.2);
+    for (double x = 60; x < kBoardWidth - 50; x += 18) circle(cr, x, strip, 2.2);
     set_colour(cr, shade(palette::wood, 0.2));
     cairo_fill(cr);
     return c;
@@ -138,7 +140,9 @@ void add_dialog_jobs(std::vector<Job>& jobs) {
     // The gate's: wide enough for its four answers in a row.
     jobs.push_back(png_job("UI/spr_dlg_base.png", [] { return panel(390, 230, palette::teal); }));
     jobs.push_back(png_job("background/bg_parental.png", parental_background));
-    jobs.push_back(png_job("UI/spr_parental_board.png", parental_board));
+    jobs.push_back(png_job(game::parental_layout::board_file, [] { return parental_board(292); }));
+    const double play_strip = game::play_time_layout::divider_y - (game::parental_layout::board.y - kBoardHeight / 2.0);
+    jobs.push_back(png_job(game::play_time_layout::board_file, [play_strip] { return parental_board(play_strip); }));
 }
 
 }  // namespace assetgen::art

@@ -1,5 +1,6 @@
 // The grown-ups' screens: the age gate's panels, year wheel and buttons, the
-// plates of "Other games" and "Rate us", and the picture of an update offer.
+// plates of "Other games" and "Rate us", the picture of an update offer, and
+// the play time's plates.
 // Plain, calm shapes: these screens are for the adults, and nothing on them
 // should invite a child to play.
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "game/lang/spr_text_entries.h"
 #include "tools/assetgen/art/art.h"
 #include "tools/assetgen/art/builtin_names.h"
+#include "tools/assetgen/art/scenery.h"
 #include "tools/assetgen/paint/style.h"
 
 namespace assetgen::art {
@@ -108,20 +110,24 @@ Canvas year_field() {
     return c;
 }
 
-// "Confirm": a wide sky-blue pill that carries a black label.
-Canvas confirm_pill() {
-    Canvas c(300, 72);
+// A pill filled with `fill`, its shadow below and a shine along its top.
+Canvas pill(int w, int h, Rgb fill) {
+    Canvas c(w, h);
     cairo_t* cr = c.cr();
-    rounded_rect(cr, 3, 6, 294, 63, 31);
-    set_colour(cr, shade(palette::sky, -0.45), 0.45);
+    const double r = (h - 10) / 2.0;
+    rounded_rect(cr, 3, 6, w - 6, h - 9, r);
+    set_colour(cr, shade(fill, -0.45), 0.45);
     cairo_fill(cr);
-    rounded_rect(cr, 3, 3, 294, 62, 31);
-    paint_soft(cr, palette::sky, 3);
-    rounded_rect(cr, 22, 9, 256, 16, 8);
+    rounded_rect(cr, 3, 3, w - 6, h - 10, r);
+    paint_soft(cr, fill, 3);
+    rounded_rect(cr, 22, 9, w - 44, 16, 8);
     set_colour(cr, palette::white, 0.45);
     cairo_fill(cr);
     return c;
 }
+
+// "Confirm": a wide sky-blue pill that carries a black label.
+Canvas confirm_pill() { return pill(300, 72, palette::sky); }
 
 // The rating plate's stars, and how far each stays clear of its label's box:
 // the "Rate us" text sprite, entry 6.
@@ -194,6 +200,24 @@ Canvas update_parcel() {
     return c;
 }
 
+// A daily play time to choose: a light plate, or a blue pill for the one set.
+Canvas play_choice(bool chosen) { return chosen ? pill(118, 60, shade(palette::sky, -0.2)) : label_plate(118, 60); }
+
+// The way to the play time: a plate with a crescent moon over a little clock on its left.
+Canvas play_time_plate() {
+    Canvas c = label_plate(280, 84);
+    cairo_t* cr = c.cr();
+    circle(cr, 46, 46, 22);
+    paint_soft(cr, palette::white, 3);
+    cairo_move_to(cr, 46, 46);
+    cairo_line_to(cr, 46, 32);
+    cairo_move_to(cr, 46, 46);
+    cairo_line_to(cr, 56, 50);
+    stroke(cr, shade(palette::sky, -0.4), 3.5);
+    crescent(cr, 30, 24, 13, palette::butter);
+    return c;
+}
+
 }  // namespace
 
 void add_grownup_jobs(std::vector<Job>& jobs) {
@@ -207,6 +231,10 @@ void add_grownup_jobs(std::vector<Job>& jobs) {
     jobs.push_back(png_job(builtin_path("spr_rate_it"), rate_plate));
     jobs.push_back(png_job(builtin_path("spr_btnOther"), other_games_plate));
     jobs.push_back(png_job(builtin_path("spr_update_offer"), update_parcel));
+    jobs.push_back(png_job(builtin_path("spr_play_choice"), [] { return play_choice(false); }));
+    jobs.push_back(png_job(builtin_path("spr_play_choice_on"), [] { return play_choice(true); }));
+    jobs.push_back(png_job(builtin_path("spr_play_give"), [] { return label_plate(206, 60); }));
+    jobs.push_back(png_job(builtin_path("spr_play_time"), play_time_plate));
 }
 
 }  // namespace assetgen::art

@@ -247,6 +247,18 @@ void paws_up(spine::Animation& a, double at, double until) {
     for (const char* paw : {"paw_l", "paw_r"}) a.bones[paw].translate = {{0, 0, 0}, {at, 24, 0}, {until, 24, 0}};
 }
 
+void add_yawn(spine::Skeleton& s) {
+    constexpr double kYawn = 2.4;
+    spine::Animation& a = s.animation("yawn");
+    a.slots["mouth"].attachment = {{0, "smile"}, {0.3, "mouth_open"}, {1.8, "smile"}};
+    a.slots["lid_l"].attachment = {{0, std::nullopt}, {0.35, "lid_l"}, {1.9, std::nullopt}};
+    a.slots["lid_r"].attachment = {{0, std::nullopt}, {0.35, "lid_r"}, {1.9, std::nullopt}};
+    a.bones["head"].rotate = {{0, 0}, {0.5, 9}, {1.5, 7}, {2.1, 0}, {kYawn, 0}};
+    a.bones["body"].scale = {{0, 1, 1}, {0.6, 1.06, 0.97}, {1.5, 1.06, 0.97}, {2.1, 1, 1}, {kYawn, 1, 1}};
+    for (const char* paw : {"paw_l", "paw_r"})
+        a.bones[paw].translate = {{0, 0, 0}, {0.5, 36, 0}, {1.5, 36, 0}, {2.1, 0, 0}, {kYawn, 0, 0}};
+}
+
 // Draws one part of the face into the box at (x, y) of size w x h.
 void part(cairo_t* cr, double x, double y, double w, double h, void (*draw)(cairo_t*, double, double)) {
     cairo_save(cr);

@@ -50,4 +50,10 @@ void eyes(spine::Animation& a, double at, const char* look);  // "happy", "squin
 void breathe(spine::Animation& a, double length, double depth);
 void paws_up(spine::Animation& a, double at, double until);
 
+// The yawn of bedtime, which the game plays on a track of its own over
+// whatever the hamster does: only the face, the head, the paws and a stretch
+// of the body move, and every one of them is back at rest at its end. Added
+// after the room's own animations are settled, so that it keys nothing else.
+void add_yawn(spine::Skeleton& s);
+
 }  // namespace assetgen::art

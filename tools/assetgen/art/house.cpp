@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/house/evening_layout.h"
 #include "tools/assetgen/art/art.h"
 #include "tools/assetgen/art/house_layout.h"
 #include "tools/assetgen/art/room_backdrops.h"
@@ -21,6 +22,7 @@ using house::Rect;
 constexpr double kGround = 405;  // the grass line of the outdoor world
 constexpr double kInset = 7;     // the frame overlaps each cover's edge by this much
 constexpr double kCorner = 14;
+constexpr Rgb kNightSky = hex(0x1d2456);  // the evening's sky at its top, and its dusk over everything
 
 Rect hole(const house::Opening& o) {
     const Rect r = house::opening_rect(o);
@@ -28,14 +30,8 @@ Rect hole(const house::Opening& o) {
 }
 
 void earth(cairo_t* cr) {
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, kGround, 0, kHouseHeight);
-    const Rgb top = palette::earth, bottom = shade(palette::earth_deep, -0.1);
-    cairo_pattern_add_color_stop_rgb(gradient, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(gradient, 1, bottom.r, bottom.g, bottom.b);
-    cairo_rectangle(cr, 0, kGround, kHouseWidth, kHouseHeight - kGround);
-    cairo_set_source(cr, gradient);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gradient);
+    fill_gradient(cr, 0, kGround, kHouseWidth, kHouseHeight - kGround, palette::earth,
+                  shade(palette::earth_deep, -0.1));
     // Pebbles and little stones scattered through the soil, always the same.
     std::uint32_t seed = 12345;
     auto next = [&seed] {
@@ -197,15 +193,9 @@ void cut_hole(cairo_t* cr, const Rect& r) {
     cairo_restore(cr);
 }
 
-Canvas draw_house() {
-    Canvas canvas(kHouseWidth, kHouseHeight);
-    cairo_t* cr = canvas.cr();
-    sky(cr, kHouseWidth, kGround);
-    sun(cr, 1235, 120, 48);
-    cloud(cr, 330, 120, 110);
-    cloud(cr, 1040, 95, 90);
-    cloud(cr, 90, 270, 70);
-    cloud(cr, 1390, 300, 60);
+// Everything of the house but the sky: the hills, the garden, the soil with
+// the burrow and the cottage, and the rooms' frames.
+void landscape(cairo_t* cr) {
     // Far hills on the horizon.
     cairo_move_to(cr, 0, kGround);
     cairo_curve_to(cr, 150, 300, 330, 310, 470, kGround);
@@ -238,7 +228,104 @@ Canvas draw_house() {
     for (int i = 0; i < 10; ++i) flower(cr, flowers[i], kGround, 30 + (i * 7) % 18, petals[i % 5]);
 
     for (const house::Opening& o : kOpenings) frame(cr, hole(o), o.name[0] == 'a' ? palette::wood_dark : palette::wood);
+}
+
+void cut_holes(cairo_t* cr) {
     for (const house::Opening& o : kOpenings) cut_hole(cr, hole(o));
+}
+
+Canvas draw_house() {
+    Canvas canvas(kHouseWidth, kHouseHeight);
+    cairo_t* cr = canvas.cr();
+    sky(cr, kHouseWidth, kGround);
+    sun(cr, 1235, 120, 48);
+    cloud(cr, 330, 120, 110);
+    cloud(cr, 1040, 95, 90);
+    cloud(cr, 90, 270, 70);
+    cloud(cr, 1390, 300, 60);
+    landscape(cr);
+    cut_holes(cr);
+    return canvas;
+}
+
+// A soft round glow of light, brightest at its middle.
+void glow(cairo_t* cr, double cx, double cy, double radius, Rgb light, double alpha) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
+    cairo_pattern_add_color_stop_rgba(g, 0, light.r, light.g, light.b, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 1, light.r, light.g, light.b, 0);
+    cairo_set_source(cr, g);
+    circle(cr, cx, cy, radius);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+void night_sky(cairo_t* cr) {
+    fill_gradient(cr, 0, 0, kHouseWidth, kGround, kNightSky, hex(0x5a4f8e));
+    // Stars, always the same: little ones everywhere and a few big twinkly ones.
+    std::uint32_t seed = 2718;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / double(1 << 24);
+    };
+    for (int i = 0; i < 90; ++i) {
+        const double x = next() * kHouseWidth, y = next() * (kGround - 60);
+        circle(cr, x, y, 1.2 + next() * 1.8);
+        set_colour(cr, palette::white, 0.55 + next() * 0.45);
+        cairo_fill(cr);
+    }
+    const double big[][3] = {{180, 70, 11}, {420, 160, 9}, {600, 60, 8}, {930, 130, 10}, {1080, 230, 8}, {1390, 60, 9}};
+    for (const auto& b : big) {
+        glow(cr, b[0], b[1], b[2] * 2.2, palette::butter, 0.35);
+        star(cr, b[0], b[1], b[2], b[2] * 0.45);
+        paint_soft(cr, palette::butter, 1.5);
+    }
+}
+
+// The moon where the sun stands by day: a crescent with a sleeping face.
+void moon(cairo_t* cr, double cx, double cy, double r) {
+    glow(cr, cx, cy, r * 2.6, hex(0xfff4c8), 0.4);
+    crescent(cr, cx, cy, r, hex(0xfff1b8));
+    // A closed eye and a little smile on the lit side.
+    set_colour(cr, shade(palette::honey, -0.35));
+    cairo_set_line_width(cr, r * 0.07);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_arc(cr, cx - r * 0.5, cy - r * 0.05, r * 0.14, M_PI * 0.1, M_PI * 0.9);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx - r * 0.42, cy + r * 0.35, r * 0.16, M_PI * 0.2, M_PI * 0.8);
+    cairo_stroke(cr);
+    ellipse(cr, cx - r * 0.72, cy + r * 0.25, r * 0.1, r * 0.06);
+    set_colour(cr, palette::coral, 0.45);
+    cairo_fill(cr);
+}
+
+// The house at bedtime: stars and a sleepy moon in a deep blue sky, the
+// garden and the soil in the dusk, and the windows lit: the gable window, the
+// lantern in the burrow and a warm light around every room.
+Canvas draw_evening_house() {
+    Canvas canvas(kHouseWidth, kHouseHeight);
+    cairo_t* cr = canvas.cr();
+    night_sky(cr);
+    moon(cr, 1235, 120, 50);
+    cairo_push_group(cr);
+    landscape(cr);
+    // The dusk settles on everything drawn, and nowhere else.
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    set_colour(cr, kNightSky, 0.5);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    for (const house::Opening& o : kOpenings) {
+        const Rect r = hole(o);
+        glow(cr, r.x + r.w / 2, r.y + r.h / 2, std::max(r.w, r.h) * 0.75, palette::butter, 0.35);
+    }
+    const Rect attic = house::opening_rect(kOpenings[0]);
+    const double gable_x = attic.x + attic.w / 2, gable_y = attic.y - 150 + 78;
+    glow(cr, gable_x, gable_y, 60, palette::butter, 0.7);
+    circle(cr, gable_x, gable_y, 14);
+    paint_flat(cr, hex(0xfff3b0));
+    glow(cr, 743, 424, 40, palette::butter, 0.8);
+    cut_holes(cr);
     return canvas;
 }
 
@@ -327,11 +414,14 @@ Canvas draw_cover(const house::RoomColours& c, bool sloped_ceiling) {
 void add_house_jobs(std::vector<Job>& jobs) {
     const std::string folder = house::kFolder;
     jobs.push_back(png_job(folder + "house.png", draw_house));
+    jobs.push_back(png_job(folder + game::house::evening_house_file, draw_evening_house));
     jobs.push_back(png_job(folder + "room_bg.png", draw_room_bg));
     for (const house::Opening& o : kOpenings) {
         if (o.cover.empty()) continue;
         const bool attic = o.name == "attic";
-        jobs.push_back(png_job(folder + std::string(o.cover), [&o, attic] { return draw_cover(o.colours, attic); }));
+        // The game renders both covers over these stand-ins; at night the stand-in is the same empty room.
+        for (const std::string& cover : {std::string(o.cover), game::house::night_cover_file(o.cover)})
+            jobs.push_back(png_job(folder + cover, [&o, attic] { return draw_cover(o.colours, attic); }));
     }
 }
 

@@ -5,14 +5,7 @@
 namespace assetgen::art {
 
 void sky(cairo_t* cr, double width, double horizon) {
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, horizon);
-    const Rgb top = shade(palette::sky, -0.05), low = palette::sky_pale;
-    cairo_pattern_add_color_stop_rgb(gradient, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(gradient, 1, low.r, low.g, low.b);
-    cairo_rectangle(cr, 0, 0, width, horizon);
-    cairo_set_source(cr, gradient);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gradient);
+    fill_gradient(cr, 0, 0, width, horizon, shade(palette::sky, -0.05), palette::sky_pale);
 }
 
 void sun(cairo_t* cr, double cx, double cy, double radius) {
@@ -61,6 +54,19 @@ void cloud(cairo_t* cr, double cx, double cy, double size) {
     cairo_new_path(cr);
     for (const auto& p : puffs) circle(cr, cx + p[0] * size, cy + p[1] * size, p[2] * size);
     paint_soft(cr, palette::white, 0);
+}
+
+void crescent(cairo_t* cr, double cx, double cy, double radius, Rgb fill) {
+    cairo_save(cr);
+    cairo_push_group(cr);
+    circle(cr, cx, cy, radius);
+    paint_soft(cr, fill, std::max(2.0, radius * 0.06));
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    circle(cr, cx + radius * 0.55, cy - radius * 0.3, radius * 0.85);
+    cairo_fill(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    cairo_restore(cr);
 }
 
 void flower(cairo_t* cr, double x, double ground, double height, Rgb petals) {

@@ -1,5 +1,6 @@
 // The sounds: the button click, the sign's saw and hammer, the start-up
-// jingle, and the cheerful music loops of the house and the built-in music.
+// jingle, the cheerful music loops of the house and the built-in music, and
+// the evening house's lullaby and sleepy "zzz".
 #include <string>
 
 #include "tools/assetgen/art/art.h"
@@ -66,10 +67,33 @@ TuneRecipe playtime_tune() {
     return r;
 }
 
+// A slow, quiet lullaby in F: I IV I V, vi IV I V I, the melody drifting down to rest.
+TuneRecipe lullaby() {
+    TuneRecipe r;
+    r.bpm = 66;
+    r.key_midi = 65;
+    r.chords = {0, 3, 0, 4, 5, 3, 4, 0};
+    r.melody = {"5...3...", "4...6...", "5...3.1.", "2.......", "3...5...", "6...4...", "3.2.1.2.", "1......."};
+    r.melody_gain = 0.4;
+    return r;
+}
+
+// A sleepy "zzz": a soft breath in through the nose, then a little whistle out.
+Pcm snore() {
+    Pcm pcm = silence(1.4);
+    mix_in(pcm, hiss(0.6, 380, 41), 0.0, 0.5);
+    mix_in(pcm, squeak(1050, 620, 0.55), 0.7, 0.35);
+    mix_in(pcm, hiss(0.5, 900, 43), 0.7, 0.15);
+    fade_edges(pcm, 0.02);
+    return pcm;
+}
+
 }  // namespace
 
 void add_sound_jobs(std::vector<Job>& jobs) {
     jobs.push_back(loop_job("menu/snd_menu_bg.ogg", house_tune()));
+    jobs.push_back(ogg_job("menu/snd_lullaby.ogg", [] { return lullaby_tune(lullaby()); }, Kind::loop));
+    jobs.push_back(ogg_job("misc/sound/snd_zzz.ogg", snore));
     jobs.push_back(loop_job(builtin_path("menu_snd", 1, ".ogg"), music_box_tune()));
     jobs.push_back(loop_job(builtin_path("actions_snd", 1, ".ogg"), playtime_tune()));
     jobs.push_back(ogg_job(builtin_path("snd_logo", 1, ".ogg"), logo_jingle));

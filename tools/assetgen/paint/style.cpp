@@ -104,6 +104,16 @@ void paint_flat(cairo_t* cr, Rgb fill, double outline) {
     }
 }
 
+void fill_gradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom) {
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgb(gradient, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(gradient, 1, bottom.r, bottom.g, bottom.b);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_set_source(cr, gradient);
+    cairo_fill(cr);
+    cairo_pattern_destroy(gradient);
+}
+
 void soft_shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
     cairo_new_path(cr);
     cairo_save(cr);

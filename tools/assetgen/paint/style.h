@@ -66,6 +66,8 @@ void stroke_cord(cairo_t* cr, Rgb colour, double width);
 void paint_soft(cairo_t* cr, Rgb fill, double outline = 3.0);
 // The same without a gradient, for small details.
 void paint_flat(cairo_t* cr, Rgb fill, double outline = 0.0);
+// Fills the rectangle with a gradient from `top` at its top edge to `bottom` at its bottom edge.
+void fill_gradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom);
 // A soft dark pool (a radial fade) under an object, as if cast on the ground.
 // Discards the current path.
 void soft_shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha);

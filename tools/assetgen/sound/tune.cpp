@@ -49,10 +49,34 @@ Pcm shaker(std::uint32_t seed) {
     return pcm;
 }
 
+void check(const TuneRecipe& recipe) {
+    if (recipe.chords.size() != recipe.melody.size()) throw std::logic_error("a tune needs a chord for every bar");
+}
+
+// The note of a melody's eighth, or -1 for a rest.
+int melody_note(const TuneRecipe& recipe, std::size_t bar, int eighth) {
+    const char note = recipe.melody[bar].at(static_cast<std::size_t>(eighth));
+    if (note == '.') return -1;
+    if (note < '1' || note > '9') throw std::logic_error("bad melody note");
+    return degree_note(recipe.key_midi + 12, note - '1');
+}
+
+// A chord's tone held through a bar: a soft hum swelling in and dying away.
+Pcm hum(double hz, double seconds) {
+    Pcm pcm = silence(seconds);
+    for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
+        const double t = double(i) / pcm.rate;
+        const double envelope = std::sin(M_PI * t / seconds);
+        pcm.samples[i] =
+            static_cast<float>(envelope * (std::sin(2 * M_PI * hz * t) + 0.15 * std::sin(4 * M_PI * hz * t)));
+    }
+    return pcm;
+}
+
 }  // namespace
 
 Pcm looping_tune(const TuneRecipe& recipe) {
-    if (recipe.chords.size() != recipe.melody.size()) throw std::logic_error("a tune needs a chord for every bar");
+    check(recipe);
     const double beat = 60.0 / recipe.bpm;
     const double bar = 4 * beat;
     Pcm loop = silence(bar * double(recipe.chords.size()));
@@ -70,12 +94,27 @@ Pcm looping_tune(const TuneRecipe& recipe) {
                             start + offbeat * beat, 0.12);
         for (int eighth = 0; eighth < 8; ++eighth) {
             mix_wrapped(loop, tick, start + eighth * beat / 2, eighth % 2 ? 0.05 : 0.09);
-            const char note = recipe.melody[b].at(eighth);
-            if (note == '.') continue;
-            if (note < '1' || note > '9') throw std::logic_error("bad melody note");
-            mix_wrapped(loop, marimba(midi_hz(degree_note(recipe.key_midi + 12, note - '1')), 1.2),
-                        start + eighth * beat / 2, recipe.melody_gain);
+            const int note = melody_note(recipe, b, eighth);
+            if (note >= 0)
+                mix_wrapped(loop, marimba(midi_hz(note), 1.2), start + eighth * beat / 2, recipe.melody_gain);
         }
+    }
+    return loop;
+}
+
+Pcm lullaby_tune(const TuneRecipe& recipe) {
+    check(recipe);
+    const double beat = 60.0 / recipe.bpm;
+    const double bar = 4 * beat;
+    Pcm loop = silence(bar * double(recipe.chords.size()));
+    for (std::size_t b = 0; b < recipe.chords.size(); ++b) {
+        const double start = bar * double(b);
+        for (int third : {0, 2, 4})
+            mix_wrapped(loop, hum(midi_hz(degree_note(recipe.key_midi - 12, recipe.chords[b] + third)), bar * 1.1),
+                        start, 0.08);
+        for (int eighth = 0; eighth < 8; ++eighth)
+            if (const int note = melody_note(recipe, b, eighth); note >= 0)
+                mix_wrapped(loop, marimba(midi_hz(note), 2.0, 0.3), start + eighth * beat / 2, recipe.melody_gain);
     }
     return loop;
 }

@@ -21,4 +21,8 @@ struct TuneRecipe {
 // The whole loop, exactly bars x 4 beats long.
 Pcm looping_tune(const TuneRecipe& recipe);
 
+// A lullaby from the same recipe: the melody on a soft music box over the
+// chords held as a quiet hum, with no beat; as long and as seamless.
+Pcm lullaby_tune(const TuneRecipe& recipe);
+
 }  // namespace assetgen::sound

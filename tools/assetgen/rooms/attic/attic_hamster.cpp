@@ -795,6 +795,7 @@ spine::Skeleton explorer_hamster() {
     wrong(s.animation("wrong"));
     add_effect_slots(s);
     s.settle(s.animation_names());
+    art::add_yawn(s);
     return s;
 }
 

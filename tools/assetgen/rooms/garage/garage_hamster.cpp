@@ -850,6 +850,7 @@ spine::Skeleton garage_hamster() {
         in_time_order(a);
     }
     s.settle(s.animation_names());
+    add_yawn(s);
     return s;
 }
 

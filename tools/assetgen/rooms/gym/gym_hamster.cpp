@@ -441,6 +441,7 @@ spine::Skeleton sport_hamster() {
     }
     wrong(s.animation("wrong"));
     s.settle(s.animation_names());
+    add_yawn(s);
     return s;
 }
 

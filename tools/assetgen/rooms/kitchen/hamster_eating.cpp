@@ -164,6 +164,7 @@ spine::Skeleton eating_hamster() {
     idle_animations(s);
     for (int food = 0; food < kitchen::kFoodCount; ++food) eating_animation(s, food);
     s.settle(s.animation_names());
+    add_yawn(s);
     return s;
 }
 
