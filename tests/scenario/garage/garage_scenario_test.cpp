@@ -81,8 +81,9 @@ TEST(GarageScenario, TheRodFromItsDrawerWithItsSoundItsLineAndScreenshots) {
     ASSERT_EQ(seen.size(), 4u);
     // The drawer (878..982 x 268..312) opened and showed the rod.
     EXPECT_GT(share_differing(seen["closed.png"], seen["open.png"], 878, 268, 982, 312), 0.3);
-    // The hamster fishes: its pond lies on the floor right of it.
-    EXPECT_GT(share_differing(seen["open.png"], seen["fishing.png"], 700, 440, 800, 490), 0.3);
+    // The hamster fishes: its pond lies on the floor in front, right of it, clear of box 17 (702..790 x 452..514).
+    EXPECT_GT(share_differing(seen["open.png"], seen["fishing.png"], 700, 530, 790, 560), 0.3);
+    EXPECT_LT(share_differing(seen["open.png"], seen["fishing.png"], 702, 452, 790, 514), 0.02);
     // Afterwards the garage looks as it did before, the drawer shut.
     EXPECT_LT(share_differing(seen["closed.png"], seen["after.png"], 600, 0, 1024, 575), 0.02);
 }

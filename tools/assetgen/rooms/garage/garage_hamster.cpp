@@ -147,10 +147,21 @@ spine::Region held_picture(int item) {
 
 struct Prop {
     const char* name;
-    double x, y;  // the bone, from the root
+    double x, y;  // the bone, from its parent
     int w, h;
     std::function<void(cairo_t*, double, double)> paint;
+    // What it hangs on (the root, or a tool or a paw that carries it), the
+    // bone's turn on it, and the picture's centre from the bone (a bone at
+    // the end a thing is held by, or grows from).
+    const char* parent = "root";
+    double rotation = 0;
+    double picture_x = 0, picture_y = 0, picture_turn = 0;
 };
+
+// The hose's nozzle in the tool's bone (upright): where the tap's water comes out.
+constexpr double kNozzleX = 187, kNozzleY = -58;
+// The end of the fishing rod's line in the tool's bone, where the fish is caught.
+constexpr double kLineEndX = 218, kLineEndY = -18;
 
 void ball(cairo_t* cr, double w, double h) {
     circle(cr, w / 2, h / 2, w / 2 - 3);
@@ -432,7 +443,7 @@ const std::vector<Prop>& front_props() {
         {"ball", 560, 80, 60, 60, ball},
         {"puff_a", -160, -220, 90, 70, puff},
         {"puff_b", 300, -220, 90, 70, puff},
-        {"water", 100, -230, 520, 90, water},
+        {"water", 196, -306, 600, 90, water},  // on the floor in front, the boat on it
         {"star", 240, 160, 90, 90, star},
         {"nut", 240, 60, 70, 70, nut},
         {"bunny_a", 400, -225, 76, 54, dust_bunny},
@@ -442,21 +453,24 @@ const std::vector<Prop>& front_props() {
         {"car", -300, -215, 150, 86, toy_car},
         {"fire", 520, -190, 150, 180, fire},
         {"foam", 380, -150, 240, 110, foam},
-        {"pond", 560, -230, 260, 70, pond},
-        {"bobber", 560, -215, 36, 36, bobber},
-        {"fish", 560, -200, 110, 64, fish},
+        {"pond", 546, -390, 260, 70, pond},  // on the floor in front, clear of the boxes
+        {"bobber", 546, -380, 36, 36, bobber},
+        // The fish hangs on the rod's line by its mouth.
+        {"fish", kLineEndX, kLineEndY, 110, 64, fish, "tool", 0, 0, -45, -90},
         {"flame", 400, -215, 120, 56, flame},
         {"pot", 400, -165, 140, 110, pot},
         {"steam", 400, -80, 140, 120, steam},
-        {"plank", 300, -200, 260, 90, plank},
-        {"nail", 300, -160, 30, 56, nail},
-        {"hammer", 250, 20, 100, 150, hammer},
+        {"plank", 275, -222, 260, 90, plank},  // where the hammer comes down
+        {"nail", 275, -187, 30, 56, nail},
+        // Held by its grip in the right paw (turned upright on it).
+        {"hammer", 0, 0, 100, 150, hammer, "paw_r", -90, 0, 52},
         {"clippings", -200, -180, 190, 110, clippings},
-        {"spray", 300, -60, 300, 200, spray},
+        // From the hose's nozzle, and growing from there.
+        {"spray", kNozzleX, kNozzleY, 300, 200, spray, "tool", 0, 146, -60},
         {"flower_a", 470, -180, 100, 160, flower},
         {"flower_b", 580, -185, 90, 140, flower},
         {"beam", 420, 20, 420, 260, beam},
-        {"cone", 380, -195, 140, 140, cone_prop},
+        {"cone", 246, -344, 140, 140, cone_prop},  // on the floor, left of the pails
     };
     return props;
 }
@@ -473,8 +487,9 @@ HamsterOutfit garage_outfit() {
 
 void add_front_props(spine::Skeleton& s) {
     for (const Prop& p : front_props()) {
-        s.add_bone({p.name, "root", p.x, p.y, 0, 0});
-        s.add_slot(p.name, p.name, prop_region(p.name, p.w, p.h, p.paint), false);
+        s.add_bone({p.name, p.parent, p.x, p.y, p.rotation, 0});
+        s.add_slot(p.name, p.name, prop_region(p.name, p.w, p.h, p.paint, p.picture_x, p.picture_y, p.picture_turn),
+                   false);
     }
 }
 
@@ -580,8 +595,8 @@ void boat(spine::Skeleton& s) {
         waves.push_back({t + 0.5, 30, 0});
     }
     // The boat goes down onto the water and sails on it, rocking.
-    a.bones["tool"].translate = {on_body(0, 0, 0),       on_body(0.9, 60, -150),  on_body(2.5, 300, -150),
-                                 on_body(4.0, 60, -150), on_body(5.6, 200, -150), on_body(6.6, 100, -150),
+    a.bones["tool"].translate = {on_body(0, 0, 0),        on_body(0.9, 40, -150),  on_body(2.5, 180, -150),
+                                 on_body(4.0, -40, -150), on_body(5.6, 120, -150), on_body(6.6, 20, -150),
                                  on_body(7.5, 0, 0)};
     a.bones["tool"].rotate = {{0, 0}};
     for (double t = 0.9; t < 6.6; t += 0.5) a.bones["tool"].rotate.push_back({t, (int(t * 2) % 2) ? 8.0 : -8.0});
@@ -683,8 +698,7 @@ void rod(spine::Skeleton& s) {
     a.bones["bobber"].translate = {{0, -300, 260}, {0.5, -300, 260}, {0.9, 0, 0}, {1.3, 0, -8},
                                    {1.7, 0, 6},    {2.1, 0, -10},    {2.6, 0, 0}};
     show(a, "fish", "fish", 2.6, 4.2);
-    a.bones["fish"].translate = {{0, 0, 0}, {2.6, 0, 0}, {3.0, -80, 200}, {4.2, -200, 240}};
-    a.bones["fish"].rotate = {{0, 0}, {2.6, 0}, {3.0, 30}, {3.3, -20}, {3.6, 20}, {4.2, 0}};
+    a.bones["fish"].rotate = {{0, 0}, {2.6, 0}, {3.0, 30}, {3.3, -20}, {3.6, 20}, {3.9, -10}, {4.2, 0}};
     talk(a, voice_at(8), 3.0);
     cheer(a, 3.2, end_of(8));
 }
@@ -727,14 +741,18 @@ void toolset(spine::Skeleton& s) {
     show(a, "hammer", "hammer", 0.8, 6.4);
     show(a, "plank", "plank", 0.2, 6.8);
     show(a, "nail", "nail", 0.2, 6.8);
+    // The right paw holds it low, over the nail, and swings it down onto it.
+    const double end = end_of(11);
+    a.bones["paw_r"].translate = {on_body(0, 0, 0), on_body(0.8, 0, -100), on_body(end - 0.4, 0, -100),
+                                  on_body(end, 0, 0)};
     auto& blow = a.bones["hammer"].rotate;
     auto& nail_at = a.bones["nail"].translate;
     blow = {{0, 0}};
     nail_at = {{0, 0, 0}};
     for (int i = 0; i < 4; ++i) {
         const double t = 1.2 + i * 0.7;
-        blow.push_back({t, -40});
-        blow.push_back({t + 0.25, 60, 0, Ease::linear});
+        blow.push_back({t, 35});
+        blow.push_back({t + 0.25, -75, 0, Ease::linear});
         blow.push_back({t + 0.5, 0});
         nail_at.push_back({t + 0.25, 0, -6.0 * i});
         nail_at.push_back({t + 0.3, 0, -6.0 * (i + 1)});
@@ -793,8 +811,8 @@ void cone(spine::Skeleton& s) {
     a.slots["tool"].attachment = {{0, tool(15)}, {0.5, std::nullopt}};
     show(a, "cone", "cone", 0.5, end_of(15) - 0.3);
     show(a, "car", "car", 0.8, 4.0);
-    a.bones["car"].translate = {{0, 0, 0},      {0.8, 0, 0},     {1.8, 560, 0},
-                                {2.4, 780, 60}, {3.0, 560, 120}, {4.0, -100, 120}};
+    a.bones["car"].translate = {{0, 0, 0},        {0.8, 0, 0},      {1.8, 430, -50},
+                                {2.4, 700, -129}, {3.0, 450, -210}, {4.0, -100, -210}};
     a.bones["car"].scale = {{0, 1, 1}, {2.45, 1, 1}, {2.55, -1, 1}, {4.0, -1, 1}};
     // Waving the cars round like a crossing guard.
     a.bones["paw_r"].translate = {{0, 0, 0},     {0.8, 60, -30}, {1.4, 60, 30}, {2.0, 60, -30},

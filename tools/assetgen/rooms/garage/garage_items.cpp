@@ -3,6 +3,7 @@
 #include "tools/assetgen/rooms/garage/garage_items.h"
 
 #include <cmath>
+#include <utility>
 
 #include "tools/assetgen/paint/style.h"
 
@@ -109,27 +110,30 @@ void calipers(cairo_t* cr) {
 }
 
 void cleaner(cairo_t* cr) {
-    // A hand vacuum: nozzle on the left, dust cup, motor and handle.
-    cairo_move_to(cr, -48, 16);
-    cairo_line_to(cr, -20, 4);
-    cairo_line_to(cr, -20, 24);
-    cairo_line_to(cr, -48, 26);
-    cairo_close_path(cr);
-    paint_soft(cr, kRubber, 2);
-    rounded_rect(cr, -22, -6, 30, 34, 8);
-    cairo_set_source_rgba(cr, 0.75, 0.9, 1.0, 0.8);
-    cairo_fill_preserve(cr);
-    set_colour(cr, shade(palette::sky, -0.3));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    rounded_rect(cr, 4, -10, 42, 40, 14);
+    // An upright vacuum cleaner: the grip on its long handle, the body with
+    // the dust showing through its window, and the wide head on the floor.
+    line(cr, 0, -10, 0, -40, kSteel, 5);
+    rounded_rect(cr, -13, -47, 26, 9, 4.5);
+    paint_soft(cr, kRubber, 1.5);
+    rounded_rect(cr, -16, -16, 32, 42, 11);
     paint_soft(cr, palette::teal, 2.5);
-    cairo_arc(cr, 26, -12, 18, M_PI, 2 * M_PI);
-    set_colour(cr, shade(palette::teal, -0.25));
-    cairo_set_line_width(cr, 8);
-    cairo_stroke(cr);
-    circle(cr, 26, 10, 5);
+    rounded_rect(cr, -9, -8, 18, 20, 6);
+    cairo_set_source_rgba(cr, 0.8, 0.93, 1.0, 0.95);
+    cairo_fill(cr);
+    for (const auto& [x, y] : {std::pair{-4.0, 7.0}, {2.0, 5.0}, {5.0, 8.0}, {-1.0, 9.0}}) {
+        circle(cr, x, y, 2.2);
+        paint_flat(cr, palette::stone);
+    }
+    circle(cr, 9, -11, 2.5);
+    paint_flat(cr, kRed);
+    rounded_rect(cr, -38, 25, 76, 14, 7);
+    paint_soft(cr, kRubber, 2);
+    rounded_rect(cr, -34, 35, 68, 4, 2);
     paint_flat(cr, palette::butter);
+    for (const double x : {-27.0, 27.0}) {
+        circle(cr, x, 41, 5);
+        paint_soft(cr, kSteel, 1.2);
+    }
 }
 
 void compressor(cairo_t* cr) {

@@ -261,7 +261,7 @@ void satchel(RoomPiece& p, int piece, const PieceLook& look) {
         rounded_rect(cr, r.left + 8, mouth + 2, r.width() - 16, 14, 6);
         paint_flat(cr, shade(look.colour, -0.5));
     });
-    item_inside(p, piece, garage::hint_point(item_of(piece)).first, mouth + 34, 64, 8);
+    item_inside(p, piece, garage::hint_point(item_of(piece)).first, mouth + 38, 78, 8);
     p.bone("flap", "root", r.cx(), mouth);
     const RoomRect flap{r.left + 2, mouth, r.right - 2, mouth + 62};
     p.picture("flap", "flap", flap, [flap, look](cairo_t* cr) {
