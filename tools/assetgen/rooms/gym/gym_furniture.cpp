@@ -226,8 +226,9 @@ void rope_picture(cairo_t* cr, double x0, double x1, double top, double bottom) 
 void rope(RoomPiece& p) {
     constexpr int index = 10;
     const RoomRect r = slot_rect(index);
-    // It hangs from the beam under the ceiling, above the top of the screen.
-    const RoomRect drawn{r.left, r.top, r.right, r.bottom - 4};
+    // It hangs from the beam under the ceiling, above the top of the screen,
+    // its end clear of the scooter's handlebar below it.
+    const RoomRect drawn{r.left, r.top, r.right, r.bottom - 56};
     p.bone(piece(index), "root", r.cx(), drawn.top);
     p.picture(piece(index), piece(index), drawn,
               [drawn](cairo_t* cr) { rope_picture(cr, drawn.left, drawn.right, drawn.top, drawn.bottom); });
@@ -262,7 +263,8 @@ void rim_and_net(cairo_t* cr, const RoomRect& r, double rim_y) {
 void hoop(RoomPiece& p) {
     constexpr int index = 11;
     const RoomRect r = slot_rect(index);
-    const double board_bottom = r.top + r.height() * 0.72;
+    // The rim high enough that the net hangs clear of the hamster's head below it.
+    const double board_bottom = r.top + r.height() * 0.6;
     p.bone(piece(index), "root", r.cx(), r.top);
     p.bone(piece(index, "_net"), piece(index), r.cx(), board_bottom - 6);
     p.picture(piece(index, "_board"), piece(index), r,
@@ -313,11 +315,17 @@ void cup(RoomPiece& p, int index) {
 
 // ---- the punching bag, in the front layer ----
 
-void punching_bag(cairo_t* cr, const RoomRect& r) {
+// Its heavy base stands on the floor and stays there while the bag swings.
+void punching_bag_base(cairo_t* cr, const RoomRect& r) {
     const double cx = r.cx();
     soft_shadow(cr, cx, r.bottom - 4, r.width() * 0.5, 7, 0.3);
     ellipse(cr, cx, r.bottom - 12, r.width() * 0.44, 11);
     paint_soft(cr, hex(0x4b4f5c), 2);
+}
+
+// The pole and the bag on it, which tip over the base.
+void punching_bag(cairo_t* cr, const RoomRect& r) {
+    const double cx = r.cx();
     rounded_rect(cr, cx - 7, r.bottom - 54, 14, 44, 4);
     paint_soft(cr, palette::stone, 1.5);
     const double top = r.top + 10, bottom = r.bottom - 50;
@@ -350,9 +358,11 @@ spine::Skeleton gym_skeleton() {
 spine::Skeleton gym_front_skeleton() {
     const RoomRect r = slot_rect(game::gym::slot_punching_bag);
     RoomPiece p(gym::kOriginX, gym::kOriginY);
-    // It tips over its heavy base and springs back.
-    p.bone("bag", "root", r.cx(), r.bottom - 30);
-    p.picture("bag", "bag", r, [r](cairo_t* cr) { punching_bag(cr, r); });
+    // It tips over its heavy base, which stays on the floor, and springs back.
+    p.picture("base", "root", {r.left, r.bottom - 26, r.right, r.bottom},
+              [r](cairo_t* cr) { punching_bag_base(cr, r); });
+    p.bone("bag", "root", r.cx(), r.bottom - 14);
+    p.picture("bag", "bag", {r.left, r.top, r.right, r.bottom - 12}, [r](cairo_t* cr) { punching_bag(cr, r); });
     spine::Skeleton& s = p.skeleton();
     s.animation("idle").bones["bag"].rotate = {{0, 0}, {1.5, 0.8}, {3.0, 0}};
     s.animation("action").bones["bag"].rotate = {{0, 0},      {0.15, -10}, {0.45, 7}, {0.7, -4.5},

@@ -112,6 +112,28 @@ void two_dumbbells(cairo_t* cr) {
     }
 }
 
+// The ab roller as it rolls under the paws, seen from its side: a wheel with
+// spokes that turn as it goes, the grip's end at its hub.
+constexpr double kWheelSide = 90;
+
+void ab_wheel_side(cairo_t* cr) {
+    constexpr double c = kWheelSide / 2, r = kWheelSide / 2 - 3;
+    circle(cr, c, c, r);
+    paint_soft(cr, hex(0x4b4f5a), 2.5);
+    circle(cr, c, c, r * 0.68);
+    paint_soft(cr, palette::coral, 2);
+    for (int i = 0; i < 3; ++i) {
+        const double a = i * M_PI / 3;
+        cairo_move_to(cr, c + r * 0.66 * std::cos(a), c + r * 0.66 * std::sin(a));
+        cairo_line_to(cr, c - r * 0.66 * std::cos(a), c - r * 0.66 * std::sin(a));
+    }
+    set_colour(cr, palette::white, 0.9);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    circle(cr, c, c, 10);
+    paint_soft(cr, hex(0x4b4f5a), 1.5);
+}
+
 // The skipping rope swung over the head: from paw to paw, out round the head,
 // its handles in the paws. The bottom of the picture is at the paws.
 constexpr double kRopeW = 440, kRopeH = 330;
@@ -151,7 +173,7 @@ HamsterOutfit sport_outfit() {
     o.held_items.push_back(carried("gear_5", item_at(5, 2.4), 0, -32));
     o.held_items.push_back(carried("gear_8", shown(kRopeW, kRopeH, rope_arc), 0, kRopeH / 2 - 40));
     o.held_items.push_back(carried("gear_9", item_at(9, 3.4), 0, -32));
-    o.held_items.push_back(carried("gear_10", item_at(10, 2.2), 0, -40));
+    o.held_items.push_back(carried("gear_10", shown(kWheelSide, kWheelSide, ab_wheel_side), 0, 0));
     o.held_items.push_back(carried("gear_13", item_at(13, 2), 0, -70));
     o.held_items.push_back(carried("gear_14", item_at(14, 2.6), 40, 30));
     o.held_items.push_back(carried("gear_15", item_at(15, 2.2), 0, 10));
@@ -165,7 +187,7 @@ HamsterOutfit sport_outfit() {
     o.behind.push_back(carried("mat", shown(440, 44, [](cairo_t* cr) { paint_mat_rolled_out(cr, 440, 44); }), 0, -8));
     o.behind.push_back(carried("foam", item_at(11, 3.8), 0, -20));
     o.behind.push_back(carried("jumpers", item_at(12, 2.8), 0, -20));
-    o.behind.push_back(carried("plyo", item_at(4, 1.5), 190, 68));
+    o.behind.push_back(carried("plyo", item_at(4, 1.1), 190, 50));
     return o;
 }
 
@@ -281,8 +303,9 @@ void skateboard(Animation& a) {
 
 void crossfit_box(Animation& a) {
     show(a, "plyo", "plyo");
-    a.bones["body"].translate = {{0, 0, 0},       {0.4, 0, -16},  {0.8, 100, 150}, {1.1, 190, 112}, {1.3, 190, 100},
-                                 {2.3, 190, 112}, {2.6, 95, 140}, {3.0, 0, 0},     {3.3, 0, -12},   {3.7, 0, 0}};
+    // Onto a box low enough that the ears stay in the picture while it stands on it.
+    a.bones["body"].translate = {{0, 0, 0},      {0.4, 0, -16},  {0.8, 100, 116}, {1.1, 190, 82}, {1.3, 190, 70},
+                                 {2.3, 190, 82}, {2.6, 95, 106}, {3.0, 0, 0},     {3.3, 0, -12},  {3.7, 0, 0}};
     a.bones["body"].scale = {{0, 1, 1}, {0.4, 1.05, 0.9}, {0.8, 1, 1}, {1.3, 1.05, 0.92}, {1.6, 1, 1}, {3.7, 1, 1}};
     a.bones["paw_l"].translate = {{0, 0, 0}, {1.5, 0, 0}, {1.7, 110, 20}, {2.1, 110, 20}, {2.3, 0, 0}};
     a.bones["paw_r"].translate = {{0, 0, 0}, {1.5, 0, 0}, {1.7, 110, -20}, {2.1, 110, -20}, {2.3, 0, 0}};
@@ -344,15 +367,19 @@ void expander(Animation& a) {
 
 void ab_roller(Animation& a) {
     show(a, "gear", "gear_10");
+    // Out to the side and back on the floor, the wheel turning as far as it rolls.
+    constexpr double reach = 110, turn = reach / (kWheelSide / 2) * 180 / M_PI;
     paws_and_gear(a, {{0, 0, 0},
                       {0.6, -150, 0},
-                      {1.1, -150, 70},
-                      {1.6, -150, -70},
-                      {2.1, -150, 70},
-                      {2.6, -150, -70},
+                      {1.1, -150, reach},
+                      {1.6, -150, -reach},
+                      {2.1, -150, reach},
+                      {2.6, -150, -reach},
                       {3.1, -150, 0},
                       {3.6, 0, 0},
                       {3.8, 0, 0}});
+    a.bones["gear"].rotate = {{0, 0},      {0.6, 0},     {1.1, turn}, {1.6, -turn},
+                              {2.1, turn}, {2.6, -turn}, {3.1, 0},    {3.8, 0}};
     a.bones["body"].scale = {{0, 1, 1}, {0.6, 1.06, 0.86}, {3.1, 1.06, 0.86}, {3.6, 1, 1}};
     face(a, 0.6, "squint", "chew");
     face(a, 3.3, nullptr, "smile");
