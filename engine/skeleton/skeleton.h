@@ -61,6 +61,8 @@ struct PointPose {
     float x = 0, y = 0, rotation = 0;
 };
 
+class Batches;  // a draw list as it is filled (skeleton_output.cpp)
+
 class Skeleton {
 public:
     explicit Skeleton(std::shared_ptr<const SkeletonData> data);
@@ -173,6 +175,11 @@ private:
     // World positions (Spine axes) of an attachment's vertices on the slot's
     // bones with the slot's deform; regions show the frame of the slot's sequence.
     void world_vertices(int slot, const Attachment& attachment, std::vector<float>& out) const;
+    // The same, every `stride` floats from `out`: x, then y up, or in game space y down.
+    template <size_t stride, bool game_space>
+    void place_vertices(int slot, const Attachment& attachment, float* out) const;
+    // Adds the slot's region or mesh to the draw list's batches (clipped when clipping).
+    void draw(int slot, const Attachment& attachment, Batches& batches) const;
     // The frame of the attachment's sequence that the slot shows, -1 without a sequence.
     static int sequence_frame(const SlotPose& slot, const Attachment& attachment) {
         const int count = static_cast<int>(attachment.sequence.frames.size());
@@ -200,7 +207,7 @@ private:
     std::vector<UpdateStep> update_order_;
     std::vector<float> path_world_, path_ends_, path_gaps_, path_lengths_, path_places_;  // reused by path constraints
 
-    mutable std::vector<float> scratch_, xyuv_, clipped_;
+    mutable std::vector<float> scratch_, clipped_;
     mutable std::vector<int> clipped_indices_;
     mutable Clipper clipper_;
 };
