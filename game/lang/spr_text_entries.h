@@ -26,7 +26,7 @@ inline constexpr std::array<Entry, 12> entries{{
     {6, {"rate_us"}, false, Rendering::fitted, 26, 190, 50},
     {7, {"ok"}, false, Rendering::direct, 36, 250},
     {8, {"no_internet"}, false, Rendering::fitted, 28, 500, 40},
-    {10, {"leave_feedback"}, false, Rendering::fitted, 26, 200, 100},
+    {10, {"leave_feedback"}, false, Rendering::fitted, 26, 200, 50},
     {11, {"like_game", "rate_it"}, false, Rendering::fitted, 32, 500, 150},
     {12, {"yes"}, false, Rendering::direct, 28, 400},
     {14, {"exit"}, false, Rendering::direct, 42, 500},

@@ -85,7 +85,7 @@ TEST_P(EveryLanguage, TheRatingDialogsPlatesHoldTheirLabelsUnderItsQuestion) {
     ASSERT_EQ(buttons.size(), 2u);
     double plates_top = 1e9;
     for (const auto& [label, plate] : buttons) {
-        EXPECT_TRUE(inside(label, plate, kGap, kGap / 2)) << label << " on " << plate;
+        EXPECT_TRUE(inside(label, plate, kGap, kGap)) << label << " on " << plate;
         plates_top = std::min(plates_top, plate.top);
     }
     const auto* question = h.rt().first<game::obj_dlg_text>();
