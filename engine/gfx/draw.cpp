@@ -48,6 +48,12 @@ constexpr int quad_indices[6] = {0, 1, 2, 0, 2, 3};
 
 }  // namespace
 
+void Renderer::Impl::hash_drawing(const void* bytes, std::size_t n) {
+    // FNV-1a, 64 bits.
+    const auto* b = static_cast<const unsigned char*>(bytes);
+    for (std::size_t i = 0; i < n; ++i) frame_hash = (frame_hash ^ b[i]) * 0x100000001B3ull;
+}
+
 std::uint32_t to_argb(int bgr, float alpha) {
     const auto b = static_cast<std::uint32_t>(bgr);
     return (to_byte(alpha) << 24) | ((b & 0xFF) << 16) | (b & 0xFF00) | ((b >> 16) & 0xFF);
@@ -63,6 +69,10 @@ bool Renderer::Impl::submit(const Texture* texture, const RasterVertex* v, int n
         const Size target = target_size();
         return soft->draw(texture->pixels, v, n, idx, m, mode, target.w, target.h);
     }
+    hash_drawing(&texture->pixels.version, sizeof texture->pixels.version);
+    hash_drawing(&mode, sizeof mode);
+    hash_drawing(v, sizeof(RasterVertex) * static_cast<std::size_t>(n));
+    hash_drawing(idx, sizeof(int) * static_cast<std::size_t>(m));
     scratch.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) scratch[i] = SDL_Vertex{{v[i].x, v[i].y}, sdl_color(v[i].argb), {v[i].u, v[i].v}};
     // A renderer without custom blend modes draws screen as additive.

@@ -230,6 +230,7 @@ void Renderer::clear(int bgr, float alpha) {
     SDL_SetRenderDrawColor(d.renderer, static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
                            static_cast<Uint8>(argb), static_cast<Uint8>(argb >> 24));
     SDL_RenderClear(d.renderer);
+    d.hash_drawing(&argb, sizeof argb);
 }
 
 PicturePlacement Renderer::surface_placement() const {
@@ -279,7 +280,12 @@ void Renderer::flip() {
     d.set_target(nullptr, {});
     if (!d.soft) {
         if (!d.drawing) return;
+        const bool same = d.frame_hash == d.shown_hash && !d.show_next;
+        d.shown_hash = d.frame_hash;
+        d.frame_hash = 0;
+        if (same) return;  // the picture shown is this one already
         SDL_RenderPresent(d.renderer);
+        d.show_next = false;
         const Size win = window_size();
         d.stats.presents++;
         d.stats.rectangles++;
@@ -294,6 +300,8 @@ void Renderer::set_drawing(bool on) { impl_->drawing = on; }
 
 void Renderer::show_whole_window() {
     auto& d = *impl_;
+    d.show_next = true;
+    if (!d.soft) return;
     SDL_Surface* window = SDL_GetWindowSurface(d.window);
     if (!window) return;
     d.unshown.reset(window->w, window->h);
@@ -412,6 +420,7 @@ bool Renderer::Impl::make_texture(Texture& out, int w, int h, std::vector<std::u
             out.pixels.pixels = std::move(argb);
         return true;
     }
+    out.pixels.version = new_picture_version();  // what draws from it is told apart by it
     out.sdl.reset(
         SDL_CreateTexture(renderer, pixel_format, target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, w, h));
     if (!out.sdl || (!argb.empty() && SDL_UpdateTexture(out.sdl.get(), nullptr, argb.data(), w * 4) != 0)) {
@@ -425,6 +434,8 @@ bool Renderer::Impl::make_texture(Texture& out, int w, int h, std::vector<std::u
 void Renderer::Impl::set_target(Texture* target, const Transform& t) {
     flush();
     if (!soft) {
+        const std::uint64_t which = target ? target->pixels.version : 0;
+        hash_drawing(&which, sizeof which);
         SDL_SetRenderTarget(renderer, target ? target->sdl.get() : nullptr);
         // The whole window, as big as it is now: SDL can keep the viewport of
         // the window's old size after a change to full screen.

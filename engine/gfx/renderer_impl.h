@@ -90,6 +90,11 @@ struct Renderer::Impl {
     // only they are sent to the screen.
     Damage unshown;
     PresentStats stats;
+    // An accelerated renderer draws every frame whole: a frame whose drawing is
+    // that of the last frame shown (the same hash of every call) shows nothing new.
+    std::uint64_t frame_hash = 0, shown_hash = 0;
+    bool show_next = true;  // the next frame is shown, like the last or not
+    void hash_drawing(const void* bytes, std::size_t n);
     float view_x = 0, view_y = 0, view_w = 0, view_h = 0;  // w = 0: the whole target
 
     bool smooth = true;  // textures filtered bilinear

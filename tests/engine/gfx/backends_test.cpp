@@ -129,6 +129,37 @@ TEST(Backends, HeadlessPicturesMatchTheAcceleratedRenderer) {
     }
 }
 
+TEST(Backends, AnAcceleratedRendererShowsNothingForAFrameLikeTheLast) {
+#ifdef BURROW_ASAN
+    GTEST_SKIP() << "Mesa's leaks would fail the leak check";
+#endif
+    log::set_quiet(true);
+    auto r = Renderer::create({.headless = true,
+                               .width = kW,
+                               .height = kH,
+                               .title = "backends test",
+                               .resizable = false,
+                               .accelerated_headless = true});
+    if (!r || !r->accelerated()) GTEST_SKIP() << "no accelerated renderer here";
+    r->resize_surface(kW, kH);
+    r->set_view(0, 0, kW, kH);
+    const auto frame = [&](float x) {
+        r->begin_frame();
+        r->clear(0x808080);
+        r->fill_rect(x, 10, x + 8, 18, 255);
+        r->present();
+    };
+    frame(10);
+    frame(10);
+    frame(10);
+    EXPECT_EQ(r->present_stats().presents, 1);
+    frame(12);
+    EXPECT_EQ(r->present_stats().presents, 2);
+    r->show_whole_window();
+    frame(12);
+    EXPECT_EQ(r->present_stats().presents, 3) << "the screen lost it: shown again";
+}
+
 TEST(Backends, AnOpenGLThatDrawsOnTheProcessorIsKnownByItsName) {
     for (const char* name : {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer", "Mesa X11 swrast",
                              "SwiftShader Device (Subzero) (0x0000C0DE)"})
