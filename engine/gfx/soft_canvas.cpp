@@ -32,7 +32,8 @@ bool draws_nothing(const RasterVertex& a, const RasterVertex& b, const RasterVer
 }
 
 // Whether the two triangles of a quad form a rectangle over the whole target
-// of w x h pixels: corners beyond it, halves sharing a diagonal.
+// of w x h pixels: over every pixel's centre (a corner a rounding error inside
+// the target's still is), halves sharing a diagonal.
 bool covers_target(const RasterVertex* v, const int* idx, int w, int h) {
     float x0 = v[idx[0]].x, x1 = x0, y0 = v[idx[0]].y, y1 = y0;
     for (int i = 1; i < 6; ++i) {
@@ -41,7 +42,9 @@ bool covers_target(const RasterVertex* v, const int* idx, int w, int h) {
         y0 = std::min(y0, v[idx[i]].y);
         y1 = std::max(y1, v[idx[i]].y);
     }
-    if (!(x0 <= 0 && y0 <= 0 && x1 >= static_cast<float>(w) && y1 >= static_cast<float>(h))) return false;
+    // Left and top edges hold the centres on them, right and bottom ones not.
+    if (!(x0 <= 0.5f && y0 <= 0.5f && x1 > static_cast<float>(w) - 0.5f && y1 > static_cast<float>(h) - 0.5f))
+        return false;
     const auto corner = [&](int i) {
         const RasterVertex& p = v[idx[i]];
         return ((p.x == x0 || p.x == x1) && (p.y == y0 || p.y == y1)) ? (p.x == x1) + 2 * (p.y == y1) : -1;
@@ -142,8 +145,10 @@ bool SoftCanvas::draw(const PixelImage& texture, const RasterVertex* v, int vert
 bool SoftCanvas::starts_with_copy_in_place(const PixelImage& texture, int w, int h) const {
     if (!starts_covered_ || cover_end_ == 0 || texture.w != w || texture.h != h) return false;
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    // Within a 1024th of a pixel: a sample that close to a texel's centre is that texel, filtered or not.
+    const auto near = [](float a, float b) { return std::abs(a - b) <= 1.0f / 1024; };
     const auto in_place = [&](const RasterVertex& v) {
-        return v.argb == 0xFFFFFFFFu && v.x == v.u * fw && v.y == v.v * fh;
+        return v.argb == 0xFFFFFFFFu && near(v.x, v.u * fw) && near(v.y, v.v * fh);
     };
     return std::all_of(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(cover_end_),
                        [&](const Triangle& t) {

@@ -9,6 +9,11 @@ namespace game {
 class obj_free_res : public Object {
     ENG_OBJECT(obj_free_res, Object)
 public:
+    // In front of every instance of the old room (its cameras stand at
+    // -9999999999): its last frame is the capture alone, the very picture from
+    // before the change, which the window already holds, so no copy of it is made.
+    static constexpr double depth_in_front = -1e15;
+
     eng::RoomId rmm = eng::no_room;  // the target room
     int type = 0;                    // the transition type on arrival
 

@@ -10,7 +10,7 @@ namespace game {
 void room_goto_ext(Game& game, eng::RoomId room, int type, bool release) {
     eng::Runtime& rt = game.rt;
     if (release && rt.room() != game.rooms.rm_free_res) {
-        auto& detour = rt.create<obj_free_res>(1, 1, -1);
+        auto& detour = rt.create<obj_free_res>(1, 1, obj_free_res::depth_in_front);
         detour.rmm = room;
         detour.type = type;
         return;

@@ -2,6 +2,7 @@
 // window, and what each flip sends to the screen: nothing for a frame that
 // changed nothing, only the rectangles that changed otherwise.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "tests/engine/gfx/gfx_test_support.h"
 
@@ -80,6 +81,34 @@ TEST(SurfaceInWindow, ASurfaceDrawnOtherwiseThanInPlaceIsAPictureOfItsOwn) {
     EXPECT_EQ(at(small, 2, 2), 0x0000FFFFu);
     EXPECT_EQ(at(small, 30, 14), 0x4040BFFFu) << "grey half-way to blue";
     EXPECT_EQ(differing(shown(*r), room), 0);
+}
+
+std::size_t heap_bytes() {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// As a room change does: the picture captured, drawn over everything in
+// place, then let go. The window holds it all along: no copy is made.
+TEST(SurfaceInWindow, ACaptureDrawnInPlaceAndLetGoIsNeverCopied) {
+#ifdef BURROW_ASAN
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own accounts";
+#endif
+    constexpr int kBigW = 1920, kBigH = 1080;
+    auto r = headless(kBigW, kBigH);
+    ASSERT_NE(r, nullptr);
+    r->resize_surface(kBigW, kBigH);
+    r->set_view(0, 0, 128, 72);
+    const Image before = shown(*r);
+    const std::size_t heap = heap_bytes();
+    const int capture = r->capture_surface();
+    ASSERT_GE(capture, 0);
+    draw_room(*r, 40);  // the step moved things: the capture hides them
+    r->draw_sprite(capture, 0, {.x = 64, .y = 36, .xscale = 128.0f / kBigW, .yscale = 72.0f / kBigH});
+    r->present();
+    EXPECT_LT(heap_bytes(), heap + std::size_t{kBigW} * kBigH) << "no picture of the window's size was made";
+    EXPECT_EQ(differing(r->read_window_pixels(), before), 0);
+    r->free_sprite(capture);
 }
 
 TEST(Presenting, AFrameThatChangesNothingSendsNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <cstring>
+#include <tuple>
 
 #include "engine/gfx/renderer.h"
 #include "game/shell/load_sprite.h"
@@ -88,30 +89,30 @@ TEST(Transition, CrossFadeStartsFromTheLastPictureAndTakesTenFrames) {
 
 // The old room's last picture stays, pixel for pixel, through the release room
 // and into the cross-fade's first frame, whatever the shape of the screen and
-// whatever the step that asked for the change took away (as the start room
-// does with its logo).
+// whatever the step that asked for the change moved, drawn behind the release
+// overlay or in front of it (as a room's hamster and its camera are).
 TEST(Transition, TheFadeStartsFromTheExactLastPictureAtEveryScreenShape) {
     struct obj_pattern : public game::Object {
         ENG_OBJECT(obj_pattern, game::Object)
     public:
         eng::RoomId leave_to = eng::no_room;
-        bool shown = true;
+        float moved = 0;
         void on_step() override {
             if (leave_to == eng::no_room) return;
-            shown = false;
+            moved = 40;
             game::room_goto_ext(game(), leave_to, 0, true);
             leave_to = eng::no_room;
         }
         void on_draw() override {
-            if (!shown) return;
-            runtime().graphics().fill_rect(100, 80, 300, 200, 0x00FF00, 1);
-            runtime().graphics().fill_rect(600, 300, 620, 560, 0xFFFFFF, 1);
+            runtime().graphics().fill_rect(100 + moved, 80, 300 + moved, 200, 0x00FF00, 1);
+            runtime().graphics().fill_rect(600 + moved, 300, 620 + moved, 560, 0xFFFFFF, 1);
         }
     };
-    for (const auto& [w, hgt] : {std::pair{1280, 720}, std::pair{2400, 1080}}) {
-        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+    for (const auto& [w, hgt, depth] :
+         {std::tuple{1280, 720, 0.0}, std::tuple{2400, 1080, 0.0}, std::tuple{1280, 720, -9999999.0}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt) + " at depth " + std::to_string(depth));
         TwoColours t{w, hgt};
-        auto& pattern = t.h.rt().create<obj_pattern>(0, 0);
+        auto& pattern = t.h.rt().create<obj_pattern>(0, 0, depth);
         t.h.steps(game::obj_notice::shown_steps);  // the notices of art this asset folder lacks are gone
         const eng::Image still = t.window();
         pattern.leave_to = t.blue;
