@@ -226,6 +226,7 @@ int run(const Options& o, const char* argv0) {
     int exit_code = 0;
     game.start();
     FramePacing pacing(!o.headless);
+    bool was_away = false;
     for (std::int64_t steps = 0; !o.frames || steps < *o.frames;) {
         if (!window.pump(sdl_input)) break;
         auto state = game::ScriptRunner::State::step;
@@ -246,6 +247,9 @@ int run(const Options& o, const char* argv0) {
         // In the background the game neither steps nor draws and its sound pauses; it resumes where it was.
         const bool away = window.background() || state == game::ScriptRunner::State::background;
         mixer.set_background(away);
+        // A phone may end a game in the background without a word: it keeps its records first.
+        if (away && !was_away) game.keep_records();
+        was_away = away;
         if (away) {
             if (!o.headless && !runner) window.wait_for_events();
             pacing.restart();
@@ -259,6 +263,7 @@ int run(const Options& o, const char* argv0) {
         pacing.stepped(renderer->present_stats().presents);
         if (rt.ended()) break;
     }
+    game.keep_records();
     if (!o.frame_report.empty() && !pacing.write(o.frame_report)) {
         std::fprintf(stderr, "--frame-report: %s cannot be written\n", o.frame_report.c_str());
         exit_code = 1;

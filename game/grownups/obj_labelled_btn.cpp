@@ -13,7 +13,7 @@ void obj_labelled_btn::set_label(std::string_view text) {
     if (!gfx.sprite_exists(sprite_index)) return;
     const eng::SpriteSize plate = gfx.sprite_size(sprite_index);
     const int box_w = std::max(1, static_cast<int>(plate.width - 2 * label_margin - std::abs(label_dx) * 2));
-    const int box_h = std::max(1, static_cast<int>(plate.height - label_margin));
+    const int box_h = std::max(1, static_cast<int>(plate.height - 2 * label_margin));
     label_ = text_to_sprite_fit(game(), label_size, text, eng::text::style_id::label, box_w, box_h);
 }
 

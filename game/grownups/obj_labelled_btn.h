@@ -11,7 +11,7 @@ class obj_labelled_btn : public obj_btn {
     ENG_OBJECT(obj_labelled_btn, obj_btn)
 public:
     double label_size = 22;
-    double label_margin = 24;  // kept clear around the label, inside the plate
+    double label_margin = 14;  // kept clear around the label, inside the plate
     double label_dx = 0;       // the label's middle from the plate's
 
     void on_create() override { btn_auto_align = false; }

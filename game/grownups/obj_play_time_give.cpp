@@ -11,7 +11,7 @@ namespace game {
 void obj_play_time_give::set_kind(bool lift) {
     lifts_limit = lift;
     sprite_index = builtin_sprite(game(), "spr_play_give");
-    label_margin = 16;
+    label_margin = 12;
     const PlayTimeTexts& texts = play_time_texts(g().current_mod);
     set_label(lift ? texts.no_limit : texts.ten_more);
 }

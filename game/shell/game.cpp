@@ -4,6 +4,7 @@
 #include "engine/input/touch_input.h"
 #include "engine/storage/file_area.h"
 #include "engine/storage/secure_store.h"
+#include "game/shell/settings.h"
 
 namespace game {
 
@@ -39,6 +40,8 @@ void Game::step() {
     rt.step();
     mixer.advance_steps(1);
 }
+
+void Game::keep_records() { save_map(*this, files::playtime, g.playtime); }
 
 void Game::start() {
     if (services.os == eng::platform::Os::android && services.asset_copy) {

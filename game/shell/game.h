@@ -59,6 +59,10 @@ public:
     void start();
     // Runs one frame of the game and moves its audio on by one step.
     void step();
+    // Saves what the game keeps between its own saves (the seconds of play
+    // since the last whole minute): when it goes to the background, where a
+    // phone may end it, and when it quits.
+    void keep_records();
 
     eng::Runtime& rt;
     eng::storage::FileArea& files;

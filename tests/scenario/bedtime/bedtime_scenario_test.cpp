@@ -5,7 +5,11 @@
 // minutes of a day across restarts, a new day and a clock set back.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
+
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 
 #include "engine/gfx/png.h"
@@ -269,6 +273,38 @@ TEST(BedtimeScenario, TheGameInTheBackgroundDoesNotPlay) {
                                  wait(20 * kSecond) + dump_to(d / "d.json"));
     ASSERT_EQ(run.exit_code, 0) << run.output;
     EXPECT_NEAR(keeper(read_json(d / "d.json"))["play_seconds_today"].get<double>(), 40, 2);
+}
+
+// The seconds played on the disk, as a next start finds them.
+double stored_seconds(const fs::path& data) {
+    eng::storage::FileArea area(data, data / "no-assets");
+    const auto record = eng::storage::SecureStore(area).load_map(game::files::playtime);
+    return record ? game::seconds_today(*record) : -1;
+}
+
+// A phone may end a game in the background without a word: the seconds played
+// are on the disk by then. A game that quits keeps them too.
+TEST(BedtimeScenario, TheSecondsPlayedAreKeptWhenTheGameGoesAwayAndWhenItQuits) {
+    TempDir dir;
+    const fs::path away = dir.path() / "away", quits = dir.path() / "quits";
+    fs::create_directories(away);
+    std::ofstream(away / "script.txt") << wait(40 * kSecond) << "background 1000000000\n";
+    const char* build = std::getenv("BURROW_BINARY_DIR");
+    const scenario::Started game = scenario::start_game(
+        away / "log.txt", {"--headless", "--device-lang", "en", "--data-dir", (away / "data").string(), "--assets",
+                           (fs::path(build ? build : ".") / "assets").string(), "--script",
+                           (away / "script.txt").string(), "--clock", kEveningText});
+    double kept = -1;
+    for (int i = 0; i < 3000 && kept < 39; ++i) {
+        ::usleep(10000);
+        kept = stored_seconds(away / "data");
+    }
+    scenario::kill_game(game);
+    EXPECT_NEAR(kept, 40, 1.5) << "in the background";
+
+    fs::create_directories(quits);
+    ASSERT_EQ(play(quits, wait(20 * kSecond)).exit_code, 0);
+    EXPECT_NEAR(stored_seconds(quits / "data"), 20, 1.5) << "at the end";
 }
 
 TEST(BedtimeScenario, TheCommandLineSetsTheDailyPlayTimeOfTheGrownUpsRoom) {
