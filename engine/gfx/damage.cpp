@@ -29,6 +29,9 @@ void Damage::add(int row, int x0, int x1) {
     x1 = std::min(x1, w_);
     if (x0 >= x1) return;
     Row& r = rows_[static_cast<std::size_t>(row)];
+    // Most often the row has it already (a piece's triangles share their rows).
+    for (std::size_t i = 0; i < r.count; ++i)
+        if (r.spans[i].begin <= x0 && x1 <= r.spans[i].end) return;
     // The row's intervals stay sorted and apart by more than the gap: the new
     // one swallows those within reach and goes in its place.
     std::array<Interval, spans_per_row + 1> out;
