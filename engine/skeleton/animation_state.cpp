@@ -89,6 +89,7 @@ bool AnimationState::ended(int index) const {
 
 void AnimationState::fire_events(int index, const Track& t, double from, double to) {
     const Animation& a = *t.animation;
+    if (a.events.empty()) return;
     // Events in (lo, hi] of animation time, or [lo, hi] when `closed`.
     const auto fire = [&](double lo, double hi, bool closed) {
         for (const EventKey& key : a.events) {

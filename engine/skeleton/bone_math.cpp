@@ -28,8 +28,11 @@ float degrees_of(float y, float x) { return std::atan2(y, x) / radians_per_degre
 // The local linear part: rotation plus shear per axis, then scale.
 Matrix local_matrix(const BoneLocal& l, float rotation) {
     const float rx = (rotation + l.shear_x) * radians_per_degree;
+    const float cx = std::cos(rx), sx = std::sin(rx);
+    // Without a shear between them the y axis is the x axis turned a quarter.
+    if (l.shear_y == l.shear_x) return {cx * l.scale_x, -sx * l.scale_y, sx * l.scale_x, cx * l.scale_y};
     const float ry = (rotation + 90 + l.shear_y) * radians_per_degree;
-    return {std::cos(rx) * l.scale_x, std::cos(ry) * l.scale_y, std::sin(rx) * l.scale_x, std::sin(ry) * l.scale_y};
+    return {cx * l.scale_x, std::cos(ry) * l.scale_y, sx * l.scale_x, std::sin(ry) * l.scale_y};
 }
 
 // The parent's scale in its own axes without its rotation or reflection, and that rotation.

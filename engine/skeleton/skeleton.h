@@ -164,7 +164,7 @@ private:
     // The skins combined into `skin_` and the order of updates that follows.
     void apply_skins(std::vector<int> skins);
     void build_update_order();
-    void update_bone(int index);
+    void update_bone(int index, const BoneLocal& from);
     void apply_ik(const ConstraintData& c, const ConstraintValues& v);
     void apply_transform(const ConstraintData& c, const ConstraintValues& v);
     void apply_path(const ConstraintData& c, const ConstraintValues& v);

@@ -79,9 +79,9 @@ void Skeleton::build_update_order() {
     for (size_t i = 0; i < bone_count; ++i) sort_bone(static_cast<int>(i));
 }
 
-void Skeleton::update_bone(int index) {
-    BonePose& bone = bones_[static_cast<size_t>(index)];
-    world_from_local(data_->bones[static_cast<size_t>(index)], bone.applied, parent_of(index), bone);
+void Skeleton::update_bone(int index, const BoneLocal& from) {
+    world_from_local(data_->bones[static_cast<size_t>(index)], from, parent_of(index),
+                     bones_[static_cast<size_t>(index)]);
 }
 
 void Skeleton::update_applied(int index) {
@@ -90,13 +90,19 @@ void Skeleton::update_applied(int index) {
 }
 
 void Skeleton::update_world_transform() {
+    if (data_->constraints.empty()) {
+        // Only constraints read or change the applied pose.
+        for (const UpdateStep& step : update_order_)
+            update_bone(step.index, bones_[static_cast<size_t>(step.index)].local);
+        return;
+    }
     // A bone computed again after a constraint on an ancestor keeps what an
     // earlier constraint did to it: it starts from its applied pose, which is
     // its animated one until a constraint changes it.
     for (BonePose& bone : bones_) bone.applied = bone.local;
     for (const UpdateStep& step : update_order_) {
         if (step.kind == UpdateStep::bone) {
-            update_bone(step.index);
+            update_bone(step.index, bones_[static_cast<size_t>(step.index)].applied);
             continue;
         }
         const ConstraintData& c = data_->constraints[static_cast<size_t>(step.index)];
