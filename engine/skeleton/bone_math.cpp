@@ -25,14 +25,24 @@ Matrix inverse(const Matrix& m) {
 
 float degrees_of(float y, float x) { return std::atan2(y, x) / radians_per_degree; }
 
-// The local linear part: rotation plus shear per axis, then scale.
-Matrix local_matrix(const BoneLocal& l, float rotation) {
-    const float rx = (rotation + l.shear_x) * radians_per_degree;
-    const float cx = std::cos(rx), sx = std::sin(rx);
+// The turn at `angle` degrees: kept while the angle stays the same, as it
+// does for most bones from frame to frame.
+const Turn& turned(Turn& turn, float angle) {
+    if (turn.degrees != angle) {
+        const float r = angle * radians_per_degree;
+        turn = {angle, std::cos(r), std::sin(r)};
+    }
+    return turn;
+}
+
+// The local linear part: rotation plus shear per axis, then scale; `turn` is
+// the bone's own, from the frame before.
+Matrix local_matrix(const BoneLocal& l, float rotation, Turn& turn) {
+    const Turn& x = turned(turn, rotation + l.shear_x);
     // Without a shear between them the y axis is the x axis turned a quarter.
-    if (l.shear_y == l.shear_x) return {cx * l.scale_x, -sx * l.scale_y, sx * l.scale_x, cx * l.scale_y};
+    if (l.shear_y == l.shear_x) return {x.cos * l.scale_x, -x.sin * l.scale_y, x.sin * l.scale_x, x.cos * l.scale_y};
     const float ry = (rotation + 90 + l.shear_y) * radians_per_degree;
-    return {cx * l.scale_x, std::cos(ry) * l.scale_y, sx * l.scale_x, std::sin(ry) * l.scale_y};
+    return {x.cos * l.scale_x, std::cos(ry) * l.scale_y, x.sin * l.scale_x, std::sin(ry) * l.scale_y};
 }
 
 // The parent's scale in its own axes without its rotation or reflection, and that rotation.
@@ -92,9 +102,10 @@ float wrap_degrees(float degrees) {
 }
 
 void world_from_local(const BoneData& data, const BoneLocal& l, const BonePose* parent, BonePose& out) {
-    Matrix m{};
+    // What the bone takes over of its parent's axes, and the angle its own turn starts from.
+    Matrix inherited{1, 0, 0, 1};
+    float rotation = l.rotation;
     if (!parent) {
-        m = local_matrix(l, l.rotation);
         out.world_x = l.x;
         out.world_y = l.y;
     } else {
@@ -102,20 +113,22 @@ void world_from_local(const BoneData& data, const BoneLocal& l, const BonePose* 
         out.world_x = p.a * l.x + p.b * l.y + parent->world_x;
         out.world_y = p.c * l.x + p.d * l.y + parent->world_y;
         switch (data.inherit) {
-            case Inherit::normal: m = multiply(p, local_matrix(l, l.rotation)); break;
-            case Inherit::only_translation: m = local_matrix(l, l.rotation); break;
+            case Inherit::normal: inherited = p; break;
+            case Inherit::only_translation: break;
             case Inherit::no_rotation_or_reflection: {
                 float parent_rotation = 0;
-                const Matrix q = without_rotation(p, parent_rotation);
-                m = multiply(q, local_matrix(l, l.rotation - parent_rotation));
+                inherited = without_rotation(p, parent_rotation);
+                rotation -= parent_rotation;
                 break;
             }
             case Inherit::no_scale:
             case Inherit::no_scale_or_reflection:
-                m = multiply(without_scale(p, l.rotation, data.inherit == Inherit::no_scale), local_matrix(l, 0));
+                inherited = without_scale(p, l.rotation, data.inherit == Inherit::no_scale);
+                rotation = 0;
                 break;
         }
     }
+    const Matrix m = multiply(inherited, local_matrix(l, rotation, out.turn));
     out.a = m.a, out.b = m.b, out.c = m.c, out.d = m.d;
 }
 
@@ -155,7 +168,8 @@ BoneLocal local_from_world(const BoneData& data, const BonePose& bone, const Bon
 }
 
 Axes local_axes(const BoneLocal& l, float rotation) {
-    const Matrix m = local_matrix(l, rotation);
+    Turn fresh{std::nanf(""), 0, 0};
+    const Matrix m = local_matrix(l, rotation, fresh);
     return {m.a, m.b, m.c, m.d};
 }
 

@@ -5,11 +5,17 @@
 
 namespace eng::skel {
 
+// A bone's last x-axis angle (degrees) and its cosine and sine.
+struct Turn {
+    float degrees = 0, cos = 1, sin = 0;
+};
+
 struct BonePose {
     BoneLocal local;    // after animation and overrides: what the game reads
     BoneLocal applied;  // what the world transform comes from, after constraints
     // World transform: x axis (a, c), y axis (b, d), origin (world_x, world_y).
     float a = 1, b = 0, c = 0, d = 1, world_x = 0, world_y = 0;
+    Turn turn;  // kept from frame to frame by the world transform
 };
 
 inline constexpr float radians_per_degree = 3.14159265358979323846f / 180.0f;
