@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <numeric>
 
+#include "engine/skeleton/bone_fields.h"
 #include "engine/skeleton/curve.h"
 
 namespace eng::skel {
@@ -55,9 +56,9 @@ void apply_constraint(const CurveTimeline& tl, float time, const float* v, Skele
 
 // Bone values are relative to the setup pose (added, or multiplied for scale);
 // slot colours and constraint values are absolute.
-void apply_curve(const CurveTimeline& tl, float time, Skeleton& skeleton) {
-    float v[7];
-    if (!sample(tl, time, v)) return;
+void apply_curve(const CurveTimeline& tl, float time, Skeleton& skeleton, Cursor& cursor) {
+    float v[max_curve_values];
+    if (!sample(tl, time, v, cursor)) return;
     if (tl.property >= Property::rgba && tl.property <= Property::rgb2) {
         apply_slot_colour(tl, v, skeleton);
         return;
@@ -66,21 +67,17 @@ void apply_curve(const CurveTimeline& tl, float time, Skeleton& skeleton) {
         apply_constraint(tl, time, v, skeleton);
         return;
     }
+    const BoneFields f = bone_fields(tl.property);
     const BoneLocal& setup = skeleton.data().bones[static_cast<size_t>(tl.target)].setup;
     BoneLocal& l = skeleton.bone(tl.target).local;
-    switch (tl.property) {
-        case Property::rotate: l.rotation = setup.rotation + v[0]; break;
-        case Property::translate: l.x = setup.x + v[0], l.y = setup.y + v[1]; break;
-        case Property::translate_x: l.x = setup.x + v[0]; break;
-        case Property::translate_y: l.y = setup.y + v[0]; break;
-        case Property::scale: l.scale_x = setup.scale_x * v[0], l.scale_y = setup.scale_y * v[1]; break;
-        case Property::scale_x: l.scale_x = setup.scale_x * v[0]; break;
-        case Property::scale_y: l.scale_y = setup.scale_y * v[0]; break;
-        case Property::shear: l.shear_x = setup.shear_x + v[0], l.shear_y = setup.shear_y + v[1]; break;
-        case Property::shear_x: l.shear_x = setup.shear_x + v[0]; break;
-        case Property::shear_y: l.shear_y = setup.shear_y + v[0]; break;
-        default: break;
-    }
+    for (int i = 0; i < f.count; ++i)
+        l.*f.fields[i] = f.multiply ? setup.*f.fields[i] * v[i] : setup.*f.fields[i] + v[i];
+}
+
+// The slot shows the attachment from now on, from its setup frame if it is another.
+void show(SlotPose& slot, int attachment) {
+    if (attachment != slot.attachment) slot.sequence_index = -1;
+    slot.attachment = attachment;
 }
 
 // Whether the slot shows an attachment that follows the timelines of `source`.
@@ -102,7 +99,7 @@ void apply_deform(const DeformTimeline& tl, float time, Skeleton& skeleton) {
     }
     const float t0 = tl.times[k], t1 = tl.times[k + 1];
     float f = t1 > t0 ? (time - t0) / (t1 - t0) : 1;
-    if (tl.curves[k] == CurveKind::bezier) f = sampled_value(&tl.bezier[k * bezier_floats], time, t0, 0, t1, 1);
+    if (tl.curves[k] == CurveKind::bezier) f = sampled_value(&tl.bezier[k * bezier_floats], time, t0, 0);
     const float* to = from + size;
     for (size_t i = 0; i < size; ++i) out[i] = from[i] + (to[i] - from[i]) * f;
 }
@@ -145,19 +142,25 @@ int sequence_index(const SequenceKey& key, float since_key, int count) {
     return static_cast<int>(std::clamp<std::int64_t>(index, 0, n - 1));
 }
 
-void apply_animation(const Animation& animation, float time, Skeleton& skeleton) {
-    for (const CurveTimeline& tl : animation.curves) apply_curve(tl, time, skeleton);
+void apply_animation(const Animation& animation, float time, Skeleton& skeleton, std::span<Cursor> cursors) {
+    for (const HeldValue& h : animation.held) skeleton.bone(h.bone).local.*h.field = h.value;
+    for (size_t i = 0; i < animation.curves.size(); ++i) apply_curve(animation.curves[i], time, skeleton, cursors[i]);
+    const SkeletonData& data = skeleton.data();
+    for (const HeldAttachment& h : animation.held_attachments) {
+        const int attachment =
+            skeleton.default_skin_only() || h.attachment < 0
+                ? h.attachment
+                : skeleton.find_attachment(h.slot, data.attachments[static_cast<size_t>(h.attachment)].name);
+        show(skeleton.slot(h.slot), attachment);
+    }
     for (const AttachmentTimeline& tl : animation.attachments) {
         const int key = key_at(tl.times, time);
         if (key < 0) continue;
         const size_t k = static_cast<size_t>(key);
-        SlotPose& slot = skeleton.slot(tl.slot);
         const std::string_view name = tl.names[k];
-        const int attachment = skeleton.default_skin_only() ? tl.attachments[k]
-                               : name.empty()               ? -1
-                                                            : skeleton.find_attachment(tl.slot, name);
-        if (attachment != slot.attachment) slot.sequence_index = -1;
-        slot.attachment = attachment;
+        show(skeleton.slot(tl.slot), skeleton.default_skin_only() ? tl.attachments[k]
+                                     : name.empty()               ? -1
+                                                                  : skeleton.find_attachment(tl.slot, name));
     }
     for (const DeformTimeline& tl : animation.deforms) apply_deform(tl, time, skeleton);
     for (const SequenceTimeline& tl : animation.sequences) apply_sequence(tl, time, skeleton);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/skeleton/curve.h"
+#include "engine/skeleton/held_values.h"
 #include "engine/skeleton/loader_parts.h"
 
 namespace eng::skel {
@@ -500,6 +501,7 @@ void load_animations(JsonObject root, SkeletonData& data) {
         read_draw_order(entry, data, where, animation);
         read_events(entry, data, where, animation);
         animation.duration = last_key_time(animation);
+        hold_constant_timelines(animation, data);
         add_name(data.animation_index, animation.name, static_cast<int>(data.animations.size()), "animation");
         data.animations.push_back(std::move(animation));
     }

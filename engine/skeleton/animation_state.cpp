@@ -28,8 +28,11 @@ bool AnimationState::set_animation(int index, std::string_view name, bool loop) 
     if (static_cast<size_t>(index) >= tracks_.size()) tracks_.resize(static_cast<size_t>(index) + 1);
     Track& t = tracks_[static_cast<size_t>(index)];
     const double speed = t.speed;
+    std::vector<Cursor> cursors = std::move(t.cursors);  // kept, so that changing animations allocates nothing
     t = Track{};
     t.animation = &data_->animations[static_cast<size_t>(animation)];
+    t.cursors = std::move(cursors);
+    t.cursors.assign(t.animation->curves.size(), Cursor{});
     t.loop = loop;
     t.speed = speed;
     return true;
@@ -53,7 +56,7 @@ int AnimationState::frame_count(int index) const {
 double AnimationState::pose_time(const Track& t) const {
     const double duration = t.animation->duration;
     if (duration <= 0) return 0;
-    return t.loop ? std::max(0.0, t.time - laps(t.time, duration) * duration) : std::min(t.time, duration);
+    return t.loop ? std::max(0.0, t.time - t.laps * duration) : std::min(t.time, duration);
 }
 
 double AnimationState::current_frame(int index) const {
@@ -72,6 +75,7 @@ bool AnimationState::set_frame(int index, double frame) {
     Track& t = tracks_[static_cast<size_t>(index)];
     const double duration = t.animation->duration;
     t.time = std::clamp(frame / steps_per_second, 0.0, duration);
+    t.laps = duration > 0 ? laps(t.time, duration) : 0;
     t.end_reported = false;
     return true;
 }
@@ -87,7 +91,7 @@ bool AnimationState::ended(int index) const {
     return t && t->ended;
 }
 
-void AnimationState::fire_events(int index, const Track& t, double from, double to) {
+void AnimationState::fire_events(int index, const Track& t, double from, double lap_from) {
     const Animation& a = *t.animation;
     if (a.events.empty()) return;
     // Events in (lo, hi] of animation time, or [lo, hi] when `closed`.
@@ -99,14 +103,13 @@ void AnimationState::fire_events(int index, const Track& t, double from, double 
                                key.float_value, key.string_value});
         }
     };
-    const double d = a.duration;
+    const double d = a.duration, to = t.time, lap_to = t.laps;
     if (!t.loop || d <= 0) {
         if (d <= 0 && !t.fresh) return;
-        const auto clamp_to_end = [d](double time) { return d > 0 && laps(time, d) >= 1 ? d : std::min(time, d); };
-        fire(clamp_to_end(from), clamp_to_end(to), t.fresh);
+        const auto clamp_to_end = [d](double time, double laps) { return d > 0 && laps >= 1 ? d : std::min(time, d); };
+        fire(clamp_to_end(from, lap_from), clamp_to_end(to, lap_to), t.fresh);
         return;
     }
-    const double lap_from = laps(from, d), lap_to = laps(to, d);
     const double lo = std::max(0.0, from - lap_from * d), hi = std::max(0.0, to - lap_to * d);
     if (lap_from == lap_to) {
         fire(lo, hi, t.fresh);
@@ -122,16 +125,17 @@ void AnimationState::advance(double seconds) {
     for (size_t i = 0; i < tracks_.size(); ++i) {
         Track& t = tracks_[i];
         if (!t.animation) continue;
-        const double from = t.time;
-        t.time += seconds * t.speed;
+        const double from = t.time, lap_from = t.laps;
         const double d = t.animation->duration;
+        t.time += seconds * t.speed;
+        t.laps = d > 0 ? laps(t.time, d) : 0;
         if (t.loop) {
-            t.ended = d <= 0 || laps(t.time, d) > laps(from, d);
+            t.ended = d <= 0 || t.laps > lap_from;
         } else {
-            t.ended = !t.end_reported && (d <= 0 || laps(t.time, d) >= 1);
+            t.ended = !t.end_reported && (d <= 0 || t.laps >= 1);
             t.end_reported = t.end_reported || t.ended;
         }
-        fire_events(static_cast<int>(i), t, from, t.time);
+        fire_events(static_cast<int>(i), t, from, lap_from);
         t.fresh = false;
     }
 }
@@ -141,7 +145,7 @@ void AnimationState::apply(Skeleton& skeleton) const {
     if (&skeleton.data() != data_.get()) return;
     skeleton.begin_animation_pose();
     for (const Track& t : tracks_) {
-        if (t.animation) apply_animation(*t.animation, static_cast<float>(pose_time(t)), skeleton);
+        if (t.animation) apply_animation(*t.animation, static_cast<float>(pose_time(t)), skeleton, t.cursors);
     }
     skeleton.end_animation_pose();
 }

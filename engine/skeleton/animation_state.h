@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/skeleton/curve.h"
 #include "engine/skeleton/skeleton.h"
 
 namespace eng::skel {
@@ -62,14 +63,18 @@ private:
         const Animation* animation = nullptr;
         bool loop = false;
         double time = 0;  // seconds since start, not wrapped
+        double laps = 0;  // whole laps of the animation in `time`, kept with it
         double speed = 1;
         bool fresh = true;  // not advanced yet: events at time 0 still to fire
         bool end_reported = false;
         bool ended = false;
+        // Where its timelines' keys were found last: a cache, so also written when posing.
+        mutable std::vector<Cursor> cursors;
     };
     const Track* track(int index) const;
     double pose_time(const Track& t) const;
-    void fire_events(int index, const Track& t, double from, double to);
+    // The events passed since `from` (`lap_from` laps) up to the track's time.
+    void fire_events(int index, const Track& t, double from, double lap_from);
 
     std::shared_ptr<const SkeletonData> data_;
     std::vector<Track> tracks_;

@@ -27,25 +27,30 @@ void sample_cubic(double p0, double p1, double p2, double p3, float* out) {
         out[i] = static_cast<float>(weights.p0[i] * p0 + weights.p1[i] * p1 + weights.p2[i] * p2 + weights.p3[i] * p3);
 }
 
-// The value at x on the line from (x0, y0) to (x1, y1).
-float along(float x, float x0, float y0, float x1, float y1) {
-    return x1 > x0 ? y0 + (x - x0) / (x1 - x0) * (y1 - y0) : y1;
-}
-
 }  // namespace
 
 void sample_bezier(float t0, float v0, float cx1, float cy1, float cx2, float cy2, float t1, float v1, float* out) {
     sample_cubic(t0, cx1, cx2, t1, out);
     sample_cubic(v0, cy1, cy2, v1, out + bezier_points);
+    const float* times = out;
+    const float* values = out + bezier_points;
+    float* slopes = out + bezier_points * 2;
+    for (int i = 0; i <= bezier_points; ++i) {
+        const float x0 = i > 0 ? times[i - 1] : t0, y0 = i > 0 ? values[i - 1] : v0;
+        const float x1 = i < bezier_points ? times[i] : t1, y1 = i < bezier_points ? values[i] : v1;
+        slopes[i] = x1 > x0 ? (y1 - y0) / (x1 - x0) : 0;
+    }
 }
 
-float sampled_value(const float* samples, float time, float t0, float v0, float t1, float v1) {
-    const float* values = samples + bezier_points;
-    if (samples[0] >= time) return along(time, t0, v0, samples[0], values[0]);
-    for (int i = 1; i < bezier_points; ++i) {
-        if (samples[i] >= time) return along(time, samples[i - 1], values[i - 1], samples[i], values[i]);
+float sampled_value(const float* samples, float time, float t0, float v0, std::uint8_t& point) {
+    int p = point;
+    const bool still = (p == 0 || samples[p - 1] < time) && (p == bezier_points || samples[p] >= time);
+    if (!still) {
+        for (p = 0; p < bezier_points && samples[p] < time;) ++p;
+        point = static_cast<std::uint8_t>(p);
     }
-    return along(time, samples[bezier_points - 1], values[bezier_points - 1], t1, v1);
+    const float x0 = p > 0 ? samples[p - 1] : t0, y0 = p > 0 ? samples[bezier_points + p - 1] : v0;
+    return y0 + (time - x0) * samples[bezier_points * 2 + p];
 }
 
 void sample_beziers(std::span<const float> times, std::span<const CurveKind> curves, std::span<float> bezier, int width,
@@ -62,15 +67,12 @@ void sample_beziers(std::span<const float> times, std::span<const CurveKind> cur
     }
 }
 
-bool sample(const CurveTimeline& tl, float time, float* out) {
-    const size_t w = static_cast<size_t>(tl.width), last = tl.times.size() - 1;
-    // At or after the last key (always, for the many timelines of one key) no search is needed.
-    const bool after_last = time >= tl.times[last];
-    const int key = after_last ? static_cast<int>(last) : key_at(tl.times, time);
+bool sample(const CurveTimeline& tl, float time, float* out, Cursor& cursor) {
+    const int key = key_at(tl.times, time, cursor.key);
     if (key < 0) return false;
-    const size_t k = static_cast<size_t>(key);
+    const size_t w = static_cast<size_t>(tl.width), k = static_cast<size_t>(key);
     const float* from = &tl.values[k * w];
-    if (after_last || tl.curves[k] == CurveKind::stepped) {
+    if (k + 1 == tl.times.size() || tl.curves[k] == CurveKind::stepped) {
         for (size_t i = 0; i < w; ++i) out[i] = from[i];
         return true;
     }
@@ -82,7 +84,7 @@ bool sample(const CurveTimeline& tl, float time, float* out) {
         return true;
     }
     for (size_t i = 0; i < w; ++i)
-        out[i] = sampled_value(&tl.bezier[(k * w + i) * bezier_floats], time, t0, from[i], t1, to[i]);
+        out[i] = sampled_value(&tl.bezier[(k * w + i) * bezier_floats], time, t0, from[i], cursor.point[i]);
     return true;
 }
 

@@ -195,6 +195,8 @@ enum class Property {
 };
 enum class CurveKind : std::uint8_t { linear, stepped, bezier };
 
+inline constexpr int max_curve_values = 7;  // values a key of a curve timeline holds at most (rgba2)
+
 struct CurveTimeline {
     Property property = Property::rotate;
     int target = 0;  // bone, slot or constraint index
@@ -260,9 +262,27 @@ struct EventKey {
     std::string string_value;
 };
 
+// A field of a bone's local pose that an animation holds at one value
+// whatever its time, already combined with the setup pose.
+struct HeldValue {
+    int bone = 0;
+    float BoneLocal::*field = nullptr;
+    float value = 0;
+};
+
+// A slot's attachment that an animation holds whatever its time: one of the
+// default skin (its name is looked up again in a skin that is shown), or none.
+struct HeldAttachment {
+    int slot = 0;
+    int attachment = -1;
+};
+
 struct Animation {
     std::string name;
     float duration = 0;  // seconds: the time of the last key of any timeline
+    // What timelines that never change their value hold (see held_values.h).
+    std::vector<HeldValue> held;
+    std::vector<HeldAttachment> held_attachments;
     std::vector<CurveTimeline> curves;
     std::vector<AttachmentTimeline> attachments;
     std::vector<DeformTimeline> deforms;

@@ -34,7 +34,7 @@ TEST(Curves, ABezierIsSampledAndStraightBetweenItsSamples) {
     // value controls make the value its cube: samples at 0.1, 0.2 ... 0.9.
     float samples[bezier_floats];
     sample_bezier(0, 0, 1 / 3.0f, 0, 2 / 3.0f, 0, 1, 1, samples);
-    const auto at = [&](float time) { return sampled_value(samples, time, 0, 0, 1, 1); };
+    const auto at = [&](float time) { return sampled_value(samples, time, 0, 0); };
     EXPECT_NEAR(samples[4], 0.5f, 1e-6f);  // the fifth point's time, then its value
     EXPECT_NEAR(samples[bezier_points + 4], 0.125f, 1e-6f);
     EXPECT_NEAR(at(0.5f), 0.125f, 1e-6f);

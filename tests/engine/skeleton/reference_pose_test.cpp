@@ -79,12 +79,17 @@ std::vector<ClipExpected> clip_lines(const std::string& text) {
     return out;
 }
 
+// The fixture's animation on track 0, looping, at `time`: a state of its own
+// advanced there at once.
 struct Posed {
     Skeleton skeleton;
     AnimationState state;
     Posed(const std::shared_ptr<const SkeletonData>& data, float time) : skeleton(data), state(data) {
         EXPECT_TRUE(state.set_animation(0, "anim", true));
         state.advance(time);
+        pose();
+    }
+    void pose() {
         state.apply(skeleton);
         skeleton.update_world_transform();
     }
@@ -95,20 +100,42 @@ float degrees_apart(float a, float b) {
     return std::min(d, 360 - d);
 }
 
+bool near(const BonePose& p, const BoneExpected& e, std::string& got) {
+    const float rotation = std::atan2(p.c, p.a) * 180 / 3.14159265f, scale_x = std::hypot(p.a, p.c);
+    got = std::to_string(p.world_x) + " " + std::to_string(p.world_y) + " " + std::to_string(rotation) + " " +
+          std::to_string(scale_x);
+    return std::fabs(p.world_x - e.x) <= kUnits && std::fabs(p.world_y - e.y) <= kUnits &&
+           degrees_apart(rotation, e.rotation) <= kDegrees && std::fabs(scale_x - e.scale_x) <= kUnits;
+}
+
+void expect_line(const Skeleton& skeleton, const BoneExpected& e, const char* how) {
+    const int bone = skeleton.find_bone(e.bone);
+    ASSERT_GE(bone, 0) << e.bone;
+    std::string got;
+    EXPECT_TRUE(near(skeleton.bone(bone), e, got))
+        << how << " at " << e.time << " " << e.bone << ": x, y, rotation, x scale " << got << ", the editor's " << e.x
+        << " " << e.y << " " << e.rotation << " " << e.scale_x;
+}
+
 void expect_bones(const std::shared_ptr<const SkeletonData>& data, const std::vector<BoneExpected>& lines) {
     ASSERT_FALSE(lines.empty());
-    for (const BoneExpected& e : lines) {
-        const Posed posed(data, e.time);
-        const int bone = posed.skeleton.find_bone(e.bone);
-        ASSERT_GE(bone, 0) << e.bone;
-        const BonePose& p = posed.skeleton.bone(bone);
-        const float rotation = std::atan2(p.c, p.a) * 180 / 3.14159265f;
-        const float scale_x = std::hypot(p.a, p.c);
-        const bool near = std::fabs(p.world_x - e.x) <= kUnits && std::fabs(p.world_y - e.y) <= kUnits &&
-                          degrees_apart(rotation, e.rotation) <= kDegrees && std::fabs(scale_x - e.scale_x) <= kUnits;
-        EXPECT_TRUE(near) << "at " << e.time << " " << e.bone << ": x, y, rotation, x scale " << p.world_x << " "
-                          << p.world_y << " " << rotation << " " << scale_x << ", the editor's " << e.x << " " << e.y
-                          << " " << e.rotation << " " << e.scale_x;
+    for (const BoneExpected& e : lines) expect_line(Posed(data, e.time).skeleton, e, "posed at once");
+    // One state stepped on from time to time, a lap later again, then back
+    // with set_frame: it remembers where it found keys, and must pose the same.
+    Posed stepped(data, 0);
+    const double lap = data->animations[0].duration;
+    double now = 0;
+    for (const double laps : {0.0, lap}) {
+        for (const BoneExpected& e : lines) {
+            if (e.time + laps > now) stepped.state.advance(e.time + laps - now), now = e.time + laps;
+            stepped.pose();
+            expect_line(stepped.skeleton, e, "stepped on");
+        }
+    }
+    for (auto e = lines.rbegin(); e != lines.rend(); ++e) {
+        stepped.state.set_frame(0, e->time * steps_per_second);
+        stepped.pose();
+        expect_line(stepped.skeleton, *e, "set back");
     }
 }
 
