@@ -243,9 +243,14 @@ void read_attachment_timeline(Json keys, int slot, SkeletonData& data, const Whe
     const Keys read = read_keys(
         *list, 0, arena, what,
         [&](size_t i, std::string_view key, Json value) {
-            if (key == "name") names[i] = arena.keep(text_value(value, key));
+            if (key == "name") names[i] = text_value(value, key);
         },
-        [&](size_t i) { attachments[i] = names[i].empty() ? -1 : data.find_attachment(slot, names[i]); });
+        [&](size_t i) {
+            attachments[i] = names[i].empty() ? -1 : data.find_attachment(slot, names[i]);
+            // The name as the attachment of that name keeps it, or a copy: the file's text goes.
+            names[i] =
+                attachments[i] >= 0 ? data.attachments[static_cast<size_t>(attachments[i])].name : arena.keep(names[i]);
+        });
     out.attachments.push_back({slot, read.times, names, attachments});
 }
 

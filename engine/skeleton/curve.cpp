@@ -58,10 +58,19 @@ void sample_beziers(std::span<const float> times, std::span<const CurveKind> cur
     const size_t w = static_cast<size_t>(width);
     for (size_t k = 0; k < curves.size(); ++k) {
         if (curves[k] != CurveKind::bezier) continue;
+        const float* first = &bezier[k * w * bezier_floats];
+        const float first_cx1 = first[0], first_cx2 = first[2];
         for (size_t i = 0; i < w; ++i) {
             float* samples = &bezier[(k * w + i) * bezier_floats];
             const float c[4] = {samples[0], samples[1], samples[2], samples[3]};
             const float v0 = values ? values[k * w + i] : 0, v1 = values ? values[(k + 1) * w + i] : 1;
+            // The values of a key mostly share the curve's times (x and y of a
+            // translation): those samples are the first value's, copied.
+            if (i > 0 && c[0] == first_cx1 && c[2] == first_cx2) {
+                std::copy_n(first, bezier_points, samples);
+                sample_cubic(v0, c[1], c[3], v1, samples + bezier_points);
+                continue;
+            }
             sample_bezier(times[k], v0, c[0], c[1], c[2], c[3], times[k + 1], v1, samples);
         }
     }

@@ -1,6 +1,5 @@
 #include "engine/skeleton/json_fields.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace eng::skel {
@@ -96,15 +95,25 @@ std::string_view required_text(JsonObject parent, std::string_view key) {
     return text(parent, key, "");
 }
 
+namespace {
+
+// The value of a hexadecimal digit, or -1.
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
 Color parse_color(std::string_view hex) {
     if (hex.size() != 8 && hex.size() != 6) fail("bad colour " + std::string(hex));
     float channels[4] = {1, 1, 1, 1};
     for (size_t i = 0; i < hex.size() / 2; ++i) {
-        unsigned value = 0;
-        const char* begin = hex.data() + i * 2;
-        const auto [end, ec] = std::from_chars(begin, begin + 2, value, 16);
-        if (ec != std::errc() || end != begin + 2) fail("bad colour " + std::string(hex));
-        channels[i] = static_cast<float>(value) / 255.0f;
+        const int high = hex_digit(hex[i * 2]), low = hex_digit(hex[i * 2 + 1]);
+        if (high < 0 || low < 0) fail("bad colour " + std::string(hex));
+        channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
     }
     return {channels[0], channels[1], channels[2], channels[3]};
 }

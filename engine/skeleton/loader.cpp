@@ -1,5 +1,7 @@
 #include "engine/skeleton/loader.h"
 
+#include <optional>
+
 #include "engine/skeleton/loader_parts.h"
 
 namespace eng::skel {
@@ -124,16 +126,26 @@ void check_version(JsonObject root) {
     if (!version.empty() && version.substr(0, 2) != "4.") fail("unsupported Spine version " + std::string(version));
 }
 
+// Documents up to this size are parsed by a parser each thread keeps from one
+// load to the next: a parser makes some ten allocations for its buffers, which
+// cost more than parsing a small file. A larger document has a parser of its
+// own, so that what is kept stays small (some hundreds of kilobytes at most).
+constexpr size_t kept_parser_capacity = 64 * 1024;
+
 // Page paths are the folder followed by the page name.
 LoadResult load(std::string_view json_text, std::string_view atlas_text, std::string_view name_for_messages,
                 const std::string& folder) {
-    const std::string prefix = std::string(name_for_messages) + ": ";
+    const auto error = [&](std::string_view message) {
+        return LoadResult{nullptr, std::string(name_for_messages) + ": " + std::string(message), {}};
+    };
     AtlasResult atlas = parse_atlas(atlas_text);
-    if (!atlas.ok()) return {nullptr, prefix + atlas.error, {}};
-    simdjson::dom::parser parser;
+    if (!atlas.ok()) return error(atlas.error);
+    thread_local simdjson::dom::parser kept_parser(kept_parser_capacity);
+    std::optional<simdjson::dom::parser> own_parser;
+    if (json_text.size() > kept_parser_capacity) own_parser.emplace(json_text.size());
+    simdjson::dom::parser& parser = own_parser ? *own_parser : kept_parser;
     Json root_value;
-    if (parser.parse(json_text.data(), json_text.size()).get(root_value) != simdjson::SUCCESS)
-        return {nullptr, prefix + "not JSON", {}};
+    if (parser.parse(json_text.data(), json_text.size()).get(root_value) != simdjson::SUCCESS) return error("not JSON");
     auto data = std::make_shared<SkeletonData>();
     data->name = std::string(name_for_messages);
     try {
@@ -146,11 +158,11 @@ LoadResult load(std::string_view json_text, std::string_view atlas_text, std::st
         load_events(root, *data);
         load_animations(root, *data);
     } catch (const LoadError& e) {
-        return {nullptr, prefix + e.what(), {}};
+        return error(e.what());
     }
     data->pages = std::move(atlas.atlas.pages);
     for (AtlasPage& page : data->pages) page.path = folder + page.name;
-    for (std::string& warning : atlas.warnings) warning.insert(0, prefix);
+    for (std::string& warning : atlas.warnings) warning.insert(0, std::string(name_for_messages) + ": ");
     return {std::move(data), {}, std::move(atlas.warnings)};
 }
 
