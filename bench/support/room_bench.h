@@ -9,11 +9,12 @@
 
 #include "bench/support/house_screen.h"
 #include "game/house/house_openings.h"
+#include "game/shell/house_rooms.h"
 #include "game/shell/room_goto_ext.h"
 
 namespace room_bench {
 
-// Into the house room (`name` in the table of house rooms) as its house button goes there: the
+// Into the house room (`name` in its row) as its house button goes there: the
 // release room, then the room, whose camera then zooms in from the house picture.
 inline void walk_in(testing_support::Harness& h, const std::string& name) {
     game::room_goto_ext(h.game(), game::house::room_of(h.game(), name), -1, true);

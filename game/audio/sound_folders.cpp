@@ -7,9 +7,9 @@ namespace game {
 std::vector<std::string> sound_folders(const std::string& current_mod) {
     std::vector<std::string> folders;
     // No two rooms' folders hold a sound of the same name, so their order does not matter.
-    for (const house::HouseRoom& r : house::house_rooms) folders.emplace_back(r.sound_folder);
-    for (std::string shared : {std::string("misc/sound/"), "sound/" + current_mod + "/", std::string("sound/"),
-                               std::string("menu/")})
+    for (const house::HouseRoom* r : house::house_rooms()) folders.emplace_back(r->sound_folder);
+    for (std::string shared :
+         {std::string("misc/sound/"), "sound/" + current_mod + "/", std::string("sound/"), std::string("menu/")})
         folders.push_back(std::move(shared));
     return folders;
 }

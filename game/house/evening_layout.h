@@ -1,14 +1,11 @@
 #pragma once
 // The evening house, as data: its picture, the rooms' night covers (each room
-// as by day, its hamster gone to bed), the lamp light they show in, and the
-// bed in each room: a place in the room's reference frame, shrunk into the
-// room's opening like the cover. Plain data only (the asset generator
-// includes it too).
-#include <array>
+// as by day, its hamster gone to bed) and the lamp light they show in. Each
+// room's bed is in its row: a place in the room's reference frame, shrunk
+// into the room's opening like the cover. Plain data only (the asset
+// generator includes it too).
 #include <string>
 #include <string_view>
-
-#include "game/shell/house_rooms.h"
 
 namespace game::house {
 
@@ -32,23 +29,5 @@ inline constexpr int lamp_light = (168 << 16) | (212 << 8) | 240;
 // wriggle when a finger taps its room.
 inline constexpr const char* sleep_animation = "sleep";
 inline constexpr const char* stir_animation = "stir";
-
-struct Bed {
-    std::string_view room;  // the table's name of the room
-    double x, y;            // the bed's foot in the room, where the hamster stands by day
-};
-
-inline constexpr std::array<Bed, house_room_count> beds{{
-    {"attic", 512, 478},
-    {"kitchen", 560, 540},
-    {"gym", 512, 330},
-    {"garage", 512, 478},
-}};
-
-constexpr const Bed* find_bed(std::string_view room) {
-    for (const Bed& b : beds)
-        if (b.room == room) return &b;
-    return nullptr;
-}
 
 }  // namespace game::house

@@ -2,6 +2,7 @@
 
 #include "game/house/evening_layout.h"
 #include "game/shell/game.h"
+#include "game/shell/house_rooms.h"
 #include "game/shell/screen_geometry.h"
 
 namespace game::house {

@@ -1,12 +1,13 @@
 #pragma once
 // The house picture and its files. Where each room's cover sits behind the
-// house is the table of house rooms; the rooms' cameras draw the same house
-// around a room.
+// house is the room's row; the rooms' cameras draw the same house around a
+// room.
 #include <string>
 #include <string_view>
 
 #include "engine/core/room.h"
-#include "game/shell/house_rooms.h"
+#include "game/house/coming_soon_opening.h"
+#include "game/shell/house_room.h"
 
 namespace game {
 

@@ -7,17 +7,18 @@
 #include "game/dialogs/obj_dlg.h"
 #include "game/house/evening_layout.h"
 #include "game/house/house_openings.h"
-#include "game/house/obj_hamster_sleeper.h"
-#include "game/house/obj_house_night.h"
 #include "game/house/obj_gym_prompt.h"
 #include "game/house/obj_hamster_coming_soon.h"
 #include "game/house/obj_hamster_room_btn.h"
+#include "game/house/obj_hamster_sleeper.h"
+#include "game/house/obj_house_night.h"
 #include "game/input/modal_frame.h"
 #include "game/input/obj_btn.h"
 #include "game/services/waiting_dialogs.h"
 #include "game/shell/bounding_box.h"
 #include "game/shell/builtin_sprites.h"
 #include "game/shell/dump_fields.h"
+#include "game/shell/house_rooms.h"
 #include "game/shell/load_sprite.h"
 #include "game/shell/room_goto_ext.h"
 
@@ -41,14 +42,15 @@ void obj_hamster_home_ctrl::on_create() {
     sprite_index = evening ? loadSprite(game(), house::path(house::evening_house_file), house::evening_house_name)
                            : loadSprite(game(), house::path(house::house_file), house::house_name);
     spr_room_bg = loadSprite(game(), house::path(house::room_bg_file), house::room_bg_name);
-    for (const house::HouseRoom& r : house::house_rooms) {
+    for (const house::HouseRoom* r : house::house_rooms()) {
         // Behind the house, which shows them through its openings.
-        auto& btn = runtime().create<obj_hamster_room_btn>(x + r.dx, y + r.dy,
-                                                           depth + 1 + static_cast<double>(house::house_room_index(r)));
-        btn.game_name = r.name;
-        btn.sprite_index = evening ? loadSprite(game(), house::path(house::night_cover_file(r.cover)), house::night_cover_name(r))
-                                   : loadSprite(game(), house::path(r.cover), std::string(r.cover_name));
-        btn.image_xscale = btn.image_yscale = 1 / r.shrink;
+        auto& btn = runtime().create<obj_hamster_room_btn>(
+            x + r->dx, y + r->dy, depth + 1 + static_cast<double>(house::house_room_index(*r)));
+        btn.game_name = r->name;
+        btn.sprite_index =
+            evening ? loadSprite(game(), house::path(house::night_cover_file(r->cover)), house::night_cover_name(*r))
+                    : loadSprite(game(), house::path(r->cover), std::string(r->cover_name));
+        btn.image_xscale = btn.image_yscale = 1 / r->shrink;
     }
     runtime().create<obj_hamster_coming_soon>(x + house::coming_soon_dx, y + house::coming_soon_dy + sign_feet, -16);
     if (evening)
@@ -63,9 +65,7 @@ void obj_hamster_home_ctrl::put_to_bed() {
         b.mt_enable = false;
         b.image_blend = house::lamp_light;
         const house::HouseRoom& row = *house::find_house_room(b.game_name);
-        const house::Bed* bed = house::find_bed(b.game_name);
-        if (!bed) return;
-        const auto at = house::in_opening(row, bed->x, bed->y);
+        const auto at = house::in_opening(row, row.bed_x, row.bed_y);
         auto& sleeper = runtime().create<obj_hamster_sleeper>(at.x, at.y, sleeper_depth);
         sleeper.game_name = b.game_name;
         sleeper.image_xscale = sleeper.image_yscale = 1 / row.shrink;
@@ -78,9 +78,7 @@ void obj_hamster_home_ctrl::put_to_bed() {
     runtime().create<obj_house_night>(0, 0, night_touch_depth);
 }
 
-bool obj_hamster_home_ctrl::calm() const {
-    return house_screen_free(game()) && fingers_up(game());
-}
+bool obj_hamster_home_ctrl::calm() const { return house_screen_free(game()) && fingers_up(game()); }
 
 bool obj_hamster_home_ctrl::go_to_bed() {
     room_goto_ext(game(), game().rooms.rm_menu, slow_cross_fade, true);

@@ -5,8 +5,9 @@
 #include "engine/gfx/renderer.h"
 #include "game/house/evening_layout.h"
 #include "game/house/house_openings.h"
-#include "game/house/room_camera.h"
+#include "game/house/obj_hamster_camera.h"
 #include "game/input/obj_btnBack.h"
+#include "game/shell/house_rooms.h"
 #include "game/shell/load_sprite.h"
 #include "game/shell/obj_notice.h"
 
@@ -56,12 +57,12 @@ bool render_cover(Game& game, eng::RoomId room, const std::string& file, bool ni
 
 bool render_covers(Game& game, const std::string& folder) {
     bool ok = true;
-    for (const house::HouseRoom& r : house::house_rooms) {
+    for (const house::HouseRoom* r : house::house_rooms()) {
         for (const bool night : {false, true}) {
             // Each room starts from an empty sprite cache, as after a releasing room change.
             FreeRes(game);
-            const std::string file = night ? house::night_cover_file(r.cover) : std::string(r.cover);
-            ok = render_cover(game, house::room_of(game, r), folder + "/" + file, night) && ok;
+            const std::string file = night ? house::night_cover_file(r->cover) : std::string(r->cover);
+            ok = render_cover(game, house::room_of(game, *r), folder + "/" + file, night) && ok;
         }
     }
     return ok;

@@ -19,7 +19,7 @@ class Game;
 bool render_cover(Game& game, eng::RoomId room, const std::string& file, bool night = false);
 
 // Every house room's cover and night cover into `folder`, under the cover's
-// file name of the table of house rooms; false when one could not be written.
+// file name of the room's row; false when one could not be written.
 bool render_covers(Game& game, const std::string& folder);
 
 }  // namespace game

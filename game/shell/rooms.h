@@ -1,11 +1,10 @@
 #pragma once
 // The game's rooms, by the ids the runtime gave them, and the definitions of
 // the rooms the shell itself owns.
-#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/room.h"
-#include "game/shell/house_rooms.h"
 
 namespace eng {
 class Runtime;
@@ -21,8 +20,8 @@ struct Rooms {
     eng::RoomId rm_parental = eng::no_room;
     eng::RoomId rm_age_input = eng::no_room;
     eng::RoomId rm_playtime = eng::no_room;
-    // The house rooms, in the order of the table of house rooms.
-    std::array<eng::RoomId, house::house_room_count> house{};
+    // The house rooms, in the order of house::house_rooms().
+    std::vector<eng::RoomId> house;
 };
 
 // Registers every room of the game with the runtime; the whole game provides it.

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "game/rooms/attic/attic_layout.h"
-#include "game/shell/house_rooms.h"
 #include "tests/assets/asset_tables.h"
 
 namespace asset_check {
@@ -18,8 +17,8 @@ namespace {
 namespace attic = game::attic;
 
 constexpr double kRestingPose = 2 / 30.0;
-const std::string kFolder(game::house::find_house_room("attic")->folder);
-const std::string kSounds(game::house::find_house_room("attic")->sound_folder);
+const std::string kFolder(game::attic::house_row.folder);
+const std::string kSounds(game::attic::house_row.sound_folder);
 
 std::vector<Skeleton> pieces() {
     std::vector<Skeleton> all;

@@ -33,9 +33,9 @@ Table bedtime_assets() {
                    {"sound/bedtime_yawn.ogg", Playback::once, 1.0},
                    {"sound/bedtime_goodnight.ogg", Playback::once, 2.0}},
     };
-    for (const game::house::HouseRoom& r : game::house::house_rooms)
+    for (const game::house::HouseRoom* r : game::house::house_rooms())
         table.pictures.push_back(
-            {.path = kept(in_house(game::house::night_cover_file(r.cover))), .width = 1024, .height = 575});
+            {.path = kept(in_house(game::house::night_cover_file(r->cover))), .width = 1024, .height = 575});
     return table;
 }
 

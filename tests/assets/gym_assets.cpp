@@ -9,7 +9,6 @@
 #include <string>
 
 #include "game/rooms/gym/gym_layout.h"
-#include "game/shell/house_rooms.h"
 #include "tests/assets/asset_tables.h"
 
 namespace asset_check {
@@ -74,7 +73,7 @@ constexpr const char* kEffects[] = {"snd_burrowland_gym_punching_bag",    "snd_b
                                     "snd_burrowland_gym_barbell",         "snd_burrowland_gym_subject_emergence"};
 
 std::vector<Sound> sounds() {
-    const std::string effects(game::house::find_house_room("gym")->sound_folder);
+    const std::string effects(game::gym::house_row.sound_folder);
     std::vector<Sound> all = {{kept(effects + "snd_ham_gym_bg.ogg"), Playback::loop, 10.0}};
     std::set<std::string> bases;
     for (const gym::FurnitureSlot& s : gym::rectangle_bbox)

@@ -28,7 +28,7 @@
 #include "engine/platform/voice_packs.h"
 #include "engine/storage/data_folder_lock.h"
 #include "engine/storage/file_area.h"
-#include "game/house/room_camera.h"
+#include "game/house/obj_hamster_camera.h"
 #include "game/input/mtObj.h"
 #include "game/input/obj_btn.h"
 #include "game/input/room_touch.h"

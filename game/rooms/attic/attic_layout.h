@@ -10,7 +10,24 @@
 #include <array>
 #include <span>
 
+#include "game/shell/house_room.h"
+
 namespace game::attic {
+
+// The attic in the house: its folders, its opening under the roof and its cover.
+inline constexpr house::HouseRoom house_row{
+    .name = "attic",
+    .room = "rm_hamster_attic",
+    .folder = "burrow_land/attic/",
+    .sound_folder = "burrow_land/attic/sound/",
+    .dx = 23,
+    .dy = -84,
+    .shrink = 3.59,
+    .cover = "attic_bg_cover.png",
+    .cover_name = "spr_hamster_room_attic",
+    .bed_x = 512,
+    .bed_y = 478,
+};
 
 inline constexpr int piece_count = 13;  // pieces are numbered 1 to 13
 inline constexpr int item_count = 17;   // items are numbered 0 to 16

@@ -17,7 +17,7 @@ constexpr double prompt_depth = -1;
 
 }  // namespace
 
-obj_hamster_attic_ctrl::obj_hamster_attic_ctrl() : obj_hamster_room_ctrl("attic") {
+obj_hamster_attic_ctrl::obj_hamster_attic_ctrl() : obj_hamster_room_ctrl(attic::house_row) {
     for (int n = 1; n <= environment_count; ++n) {
         const attic::Piece& p = attic::piece(n);
         if (std::pair{p.item, p.depth} != plain_piece) environment_map[std::to_string(n)] = {p.item, p.depth};

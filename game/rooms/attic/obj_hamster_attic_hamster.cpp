@@ -1,7 +1,6 @@
 #include "game/rooms/attic/obj_hamster_attic_hamster.h"
 
 #include "game/audio/obj_music_new.h"
-#include "game/rooms/attic/obj_hamster_attic_ctrl.h"
 #include "game/rooms/attic/obj_hamster_attic_environment.h"
 #include "game/rooms/attic/prompt_controller.h"
 #include "game/rooms/common/item_hints.h"
@@ -13,9 +12,7 @@ namespace game {
 
 void obj_hamster_attic_hamster::on_create() {
     mt_global = true;
-    const auto* ctrl = runtime().first<obj_hamster_attic_ctrl>();
-    const std::string folder = ctrl ? ctrl->sprite_folder : std::string(house::find_house_room("attic")->folder);
-    sprite_index = loadSprite(game(), folder + "burrow_land.json", "spr_hamster_attic");
+    sprite_index = loadSprite(game(), std::string(attic::house_row.folder) + "burrow_land.json", "spr_hamster_attic");
     skeleton_animation_set("idle_0", 0, false);
 }
 

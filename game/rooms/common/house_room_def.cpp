@@ -6,8 +6,8 @@
 
 namespace game {
 
-eng::RoomDef house_room_def(std::string_view room, const eng::ObjectType& controller, double depth) {
-    eng::RoomDef def = fitted_room(std::string(room));
+eng::RoomDef house_room_def(const house::HouseRoom& row, const eng::ObjectType& controller, double depth) {
+    eng::RoomDef def = fitted_room(std::string(row.room));
     def.instances.push_back({&controller, def.width / 2, def.height / 2, depth});
     return def;
 }

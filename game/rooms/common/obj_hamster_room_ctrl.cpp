@@ -10,12 +10,9 @@
 
 namespace game {
 
-obj_hamster_room_ctrl::obj_hamster_room_ctrl(std::string_view room)
-    : sprite_folder(house::find_house_room(room)->folder), row_(house::find_house_room(room)) {}
+obj_hamster_room_ctrl::obj_hamster_room_ctrl(const house::HouseRoom& row) : sprite_folder(row.folder), row_(&row) {}
 
-void obj_hamster_room_ctrl::on_create() {
-    if (!row().camera.fits_view) setup_view(runtime(), g());
-}
+void obj_hamster_room_ctrl::on_create() { setup_view(runtime(), g()); }
 
 void obj_hamster_room_ctrl::on_alarm(int n) {
     if (n != entry_alarm) return;

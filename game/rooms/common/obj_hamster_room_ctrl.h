@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "game/bedtime/bedtime_room.h"
-#include "game/house/room_camera.h"
-#include "game/shell/house_rooms.h"
+#include "game/house/obj_hamster_camera.h"
+#include "game/shell/house_room.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ public:
     const std::string sprite_folder;
     eng::InstanceId camera = eng::noone;
 
-    // Fits the view to the screen, unless the room's camera does that itself.
+    // Fits the view to the screen.
     void on_create() override;
     void on_alarm(int n) override;
     // A yawn ends with its animation, or at once when the hamster starts to act.
@@ -47,7 +47,7 @@ public:
     bool go_to_bed() override;
 
 protected:
-    explicit obj_hamster_room_ctrl(std::string_view room);
+    explicit obj_hamster_room_ctrl(const house::HouseRoom& row);
 
     // The backdrop from the room's folder, under the cache name every room uses for it.
     void load_backdrop(const std::string& file);

@@ -10,7 +10,24 @@
 // both read this one table (plain data only), so the art fits it.
 #include <array>
 
+#include "game/shell/house_room.h"
+
 namespace game::garage {
+
+// The garage in the house: its folders, its opening at the bottom left and its cover.
+inline constexpr house::HouseRoom house_row{
+    .name = "garage",
+    .room = "rm_hamster_garage",
+    .folder = "burrow_land/garage/",
+    .sound_folder = "burrow_land/garage/sound/",
+    .dx = -143,
+    .dy = 214,
+    .shrink = 4.5,
+    .cover = "garage_bg_cover.png",
+    .cover_name = "spr_hamster_room_garage",
+    .bed_x = 512,
+    .bed_y = 478,
+};
 
 // Piece N's skeleton is this + N + ".json" in the garage's folder, cached as
 // the cache prefix + (N + 1).

@@ -17,7 +17,7 @@ constexpr double prompt_depth = -1;
 
 }  // namespace
 
-obj_hamster_garage_ctrl::obj_hamster_garage_ctrl() : obj_hamster_room_ctrl("garage") {
+obj_hamster_garage_ctrl::obj_hamster_garage_ctrl() : obj_hamster_room_ctrl(garage::house_row) {
     for (int i = 0; i < environment_count; ++i) {
         const garage::Piece& p = garage::pieces[static_cast<std::size_t>(i)];
         if (std::pair{p.item, p.depth} != plain_piece) environment_map[std::to_string(i)] = {p.item, p.depth};

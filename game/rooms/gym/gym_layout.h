@@ -10,10 +10,27 @@
 #include <array>
 #include <cstddef>
 
+#include "game/shell/house_room.h"
+
 namespace game::gym {
 
 // Every gym asset path starts with it.
 inline constexpr const char* sprite_folder = "burrow_land/gym/";
+
+// The gym in the house: its folders, its opening at the right and its cover.
+inline constexpr house::HouseRoom house_row{
+    .name = "gym",
+    .room = "rm_hamster_gym",
+    .folder = sprite_folder,
+    .sound_folder = "burrow_land/gym/sounds/",
+    .dx = 188,
+    .dy = 81,
+    .shrink = 4.48,
+    .cover = "gym_bg_cover.png",
+    .cover_name = "spr_hamster_room_gym",
+    .bed_x = 512,
+    .bed_y = 330,
+};
 
 // The environment (and the front layer) stand this far from the room's centre; the hamster that far.
 inline constexpr double environment_dx = 0, environment_dy = -85;

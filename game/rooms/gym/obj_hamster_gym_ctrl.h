@@ -5,6 +5,7 @@
 // desktop, holding Alt saves the screen every step, for drawing the gym's
 // cover on the house screen.
 #include "game/rooms/common/obj_hamster_room_ctrl.h"
+#include "game/rooms/gym/gym_layout.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ public:
     // Where the screen goes while Alt is held, in the writable file area.
     static constexpr const char* screenshot_file = "burrow_land/home/kitchen_scr.png";
 
-    obj_hamster_gym_ctrl() : obj_hamster_room_ctrl("gym") {}
+    obj_hamster_gym_ctrl() : obj_hamster_room_ctrl(gym::house_row) {}
 
     void on_create() override;
     void on_step() override;

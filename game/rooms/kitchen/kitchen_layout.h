@@ -7,10 +7,27 @@
 // generator both read this one table (plain data only), so the art fits it.
 #include <array>
 
+#include "game/shell/house_room.h"
+
 namespace game::kitchen {
 
 // Every kitchen asset path starts with it.
 inline constexpr const char* sprite_folder = "burrow_land/kitchen/";
+
+// The kitchen in the house: its folders, its opening at the left and its cover.
+inline constexpr house::HouseRoom house_row{
+    .name = "kitchen",
+    .room = "rm_hamster_kitchen",
+    .folder = sprite_folder,
+    .sound_folder = "burrow_land/kitchen/sound/",
+    .dx = -143,
+    .dy = 81,
+    .shrink = 4.5,
+    .cover = "kitchen_bg_cover.png",
+    .cover_name = "spr_hamster_room_kitchen",
+    .bed_x = 560,
+    .bed_y = 540,
+};
 
 // The environment stands this far from the room's centre, and so does the hamster.
 inline constexpr double environment_dx = 4, environment_dy = -30;

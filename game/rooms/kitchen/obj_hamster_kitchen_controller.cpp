@@ -21,7 +21,6 @@ void obj_hamster_kitchen_controller::on_create() {
                                         .create<obj_hamster_kitchen_hamster>(room.width / 2 + kitchen::hamster_dx,
                                                                              room.height / 2 + kitchen::hamster_dy, -20)
                                         .id();
-    // The kitchen camera fits the view itself.
     frame_room<obj_hamster_kitchen_mn_camera>(-9999999999.0, hamster, environment);
     play_loop("hamster_bg", 0.25f);
     sound_manager(game()).play_file_snd("hk_welcome_1", {.voice = true});

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/gfx/png.h"
-#include "game/house/room_camera.h"
+#include "game/house/obj_hamster_camera.h"
 #include "game/shell/room_goto_ext.h"
 #include "tests/game/support/harness.h"
 

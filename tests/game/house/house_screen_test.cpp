@@ -10,6 +10,7 @@
 #include "game/house/obj_hamster_coming_soon.h"
 #include "game/house/obj_hamster_home_ctrl.h"
 #include "game/house/obj_hamster_room_btn.h"
+#include "game/shell/house_rooms.h"
 #include "game/shell/obj_swap_room.h"
 #include "tests/game/house/house_fixture.h"
 
@@ -83,7 +84,8 @@ TEST(HouseScreen, BadgesMarkTheRoomsNotYetVisited) {
     };
     const eng::Image fresh = picture({}), some = picture({"kitchen", "garage"}),
                      all = picture({"attic", "kitchen", "gym", "garage"});
-    for (const game::house::HouseRoom& o : game::house::house_rooms) {
+    for (const game::house::HouseRoom* row : game::house::house_rooms()) {
+        const game::house::HouseRoom& o = *row;
         SCOPED_TRACE(o.name);
         // The badge sits on the top edge of the room's picture.
         const int x = static_cast<int>(512 + o.dx), y = static_cast<int>(288 + o.dy - 575 / o.shrink / 2);

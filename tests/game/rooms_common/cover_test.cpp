@@ -7,7 +7,7 @@
 #include "engine/gfx/png.h"
 #include "engine/gfx/renderer.h"
 #include "game/house/house_openings.h"
-#include "game/house/room_camera.h"
+#include "game/house/obj_hamster_camera.h"
 #include "game/input/obj_btnBack.h"
 #include "tests/game/support/room_fixture.h"
 

@@ -15,6 +15,7 @@
 #include "engine/audio/mixer.h"
 #include "game/house/house_openings.h"
 #include "game/house/obj_hamster_room_environment.h"
+#include "game/shell/house_rooms.h"
 #include "game/shell/touch_area.h"
 #include "tests/game/support/harness.h"
 
@@ -45,7 +46,7 @@ inline void link_generated_assets(Harness& h) {
 
 class RoomTest : public ::testing::Test {
 protected:
-    // `room` is the room's name in the table of house rooms ("kitchen").
+    // `room` is the room's name in its row ("kitchen").
     explicit RoomTest(std::string room, HarnessOptions options = drawn_at_reference_size())
         : h(options), room_(std::move(room)) {}
 

@@ -31,7 +31,8 @@ std::optional<std::string> bytes(const fs::path& file) {
 
 TEST(RenderCover, WritesTheRoomAtTheReferenceFrame) {
     TempDir dir;
-    for (const game::house::HouseRoom& r : game::house::house_rooms) {
+    for (const game::house::HouseRoom* row : game::house::house_rooms()) {
+        const game::house::HouseRoom& r = *row;
         const std::string room(r.room);
         const fs::path out = dir / (room + ".png");
         const auto run = scenario::run_game(dir.path(), cover_args(dir, room, out));
@@ -56,7 +57,8 @@ TEST(RenderCover, EveryRoomInOneRunAsInARunOfItsOwn) {
         scenario::run_game(dir.path(), {"--assets", (fs::path(std::getenv("BURROW_BINARY_DIR")) / "assets").string(),
                                         "--data-dir", (dir / "data").string(), "--render-covers", all.string()});
     ASSERT_EQ(run.exit_code, 0) << run.output;
-    for (const game::house::HouseRoom& r : game::house::house_rooms) {
+    for (const game::house::HouseRoom* row : game::house::house_rooms()) {
+        const game::house::HouseRoom& r = *row;
         const fs::path alone = dir / std::string(r.cover);
         ASSERT_EQ(scenario::run_game(dir.path(), cover_args(dir, std::string(r.room), alone)).exit_code, 0);
         const auto together = bytes(all / std::string(r.cover));

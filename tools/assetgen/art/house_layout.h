@@ -6,7 +6,11 @@
 #include <array>
 #include <string_view>
 
-#include "game/shell/house_rooms.h"
+#include "game/house/coming_soon_opening.h"
+#include "game/rooms/attic/attic_layout.h"
+#include "game/rooms/garage/garage_layout.h"
+#include "game/rooms/gym/gym_layout.h"
+#include "game/rooms/kitchen/kitchen_layout.h"
 #include "tools/assetgen/paint/style.h"
 
 namespace assetgen::house {
@@ -40,11 +44,15 @@ constexpr RoomColours colours_of(std::string_view room) {
     return {palette::sky, palette::sky_pale, palette::stone, palette::apricot};
 }
 
-// The openings of the game's table of house rooms, then the coming-soon opening.
-inline constexpr std::array<Opening, game::house::house_room_count + 1> kOpenings = [] {
-    std::array<Opening, game::house::house_room_count + 1> out{};
-    for (std::size_t i = 0; i < game::house::house_room_count; ++i) {
-        const game::house::HouseRoom& r = game::house::house_rooms[i];
+// The rooms' rows, in the order of the house screen's buttons.
+inline constexpr std::array<const game::house::HouseRoom*, 4> kRooms{&game::attic::house_row, &game::kitchen::house_row,
+                                                                     &game::gym::house_row, &game::garage::house_row};
+
+// The openings of the house rooms, then the coming-soon opening.
+inline constexpr std::array<Opening, kRooms.size() + 1> kOpenings = [] {
+    std::array<Opening, kRooms.size() + 1> out{};
+    for (std::size_t i = 0; i < kRooms.size(); ++i) {
+        const game::house::HouseRoom& r = *kRooms[i];
         out[i] = {r.name, r.dx, r.dy, r.shrink, r.cover, colours_of(r.name)};
     }
     out.back() = {"", game::house::coming_soon_dx, game::house::coming_soon_dy, kComingSoonShrink, "", {}};

@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "game/rooms/attic/attic_layout.h"
-#include "game/shell/house_rooms.h"
 #include "tools/assetgen/art/room_pieces.h"
 
 namespace assetgen::attic {
@@ -19,8 +18,8 @@ namespace assetgen::attic {
 using art::RoomRect;
 using game::attic::Kind;
 
-inline constexpr std::string_view kFolder = game::house::find_house_room("attic")->folder;
-inline constexpr std::string_view kSoundFolder = game::house::find_house_room("attic")->sound_folder;
+inline constexpr std::string_view kFolder = game::attic::house_row.folder;
+inline constexpr std::string_view kSoundFolder = game::attic::house_row.sound_folder;
 inline constexpr int kPieceCount = game::attic::piece_count;
 inline constexpr int kItemCount = game::attic::item_count;
 

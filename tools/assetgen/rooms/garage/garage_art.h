@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "game/rooms/garage/garage_layout.h"
-#include "game/shell/house_rooms.h"
 #include "tools/assetgen/art/room_pieces.h"
 #include "tools/assetgen/paint/style.h"
 
@@ -17,8 +16,8 @@ namespace assetgen::garage {
 using art::RoomRect;
 using game::garage::Kind;
 
-inline constexpr std::string_view kFolder = game::house::find_house_room("garage")->folder;
-inline constexpr std::string_view kSoundFolder = game::house::find_house_room("garage")->sound_folder;
+inline constexpr std::string_view kFolder = game::garage::house_row.folder;
+inline constexpr std::string_view kSoundFolder = game::garage::house_row.sound_folder;
 inline constexpr int kPieceCount = game::garage::environment_count;
 inline constexpr int kItemCount = game::garage::item_count;
 

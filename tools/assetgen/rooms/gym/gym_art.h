@@ -10,14 +10,13 @@
 #include <string_view>
 
 #include "game/rooms/gym/gym_layout.h"
-#include "game/shell/house_rooms.h"
 #include "tools/assetgen/art/room_backdrops.h"
 #include "tools/assetgen/art/room_pieces.h"
 
 namespace assetgen::gym {
 
 inline constexpr const char* kFolder = game::gym::sprite_folder;
-inline constexpr std::string_view kSoundFolder = game::house::find_house_room("gym")->sound_folder;
+inline constexpr std::string_view kSoundFolder = game::gym::house_row.sound_folder;
 inline constexpr int kSlotCount = game::gym::slot_count;
 inline constexpr int kItemCount = game::gym::item_count;
 

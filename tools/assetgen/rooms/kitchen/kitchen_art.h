@@ -7,7 +7,6 @@
 #include <array>
 
 #include "game/rooms/kitchen/kitchen_layout.h"
-#include "game/shell/house_rooms.h"
 #include "tools/assetgen/art/room_backdrops.h"
 
 namespace assetgen::kitchen {
@@ -15,7 +14,7 @@ namespace assetgen::kitchen {
 using game::kitchen::Taste;
 
 inline constexpr const char* kFolder = game::kitchen::sprite_folder;
-inline constexpr std::string_view kSoundFolder = game::house::find_house_room("kitchen")->sound_folder;
+inline constexpr std::string_view kSoundFolder = game::kitchen::house_row.sound_folder;
 inline constexpr int kSlotCount = game::kitchen::slot_count;
 inline constexpr int kFoodCount = game::kitchen::food_count;
 

@@ -5,19 +5,17 @@
 // picture of the room (its cover) fades out; then the house grows out of
 // sight. Leaving runs the same backwards and ends on the house screen. The
 // kitchen and the gym also pan and zoom a little towards their hamster.
-// One type serves every house room, with the constants of the room's row in
-// the table of house rooms; each room names its own camera type after it.
-#include <array>
+// One type serves every house room, with the room's row and the description
+// of its camera; each room names its own camera type after it.
+#include <vector>
 
+#include "game/house/camera_description.h"
+#include "game/house/view_rect.h"
 #include "game/input/room_exit.h"
 #include "game/shell/game.h"
-#include "game/shell/house_rooms.h"
+#include "game/shell/house_room.h"
 
 namespace game {
-
-struct ViewRect {
-    double x, y, width, height;
-};
 
 class obj_hamster_camera : public Object, public RoomExit {
     ENG_OBJECT(obj_hamster_camera, Object)
@@ -51,19 +49,13 @@ public:
     eng::InstanceId environment = eng::noone;
 
     const house::HouseRoom& room() const { return *room_; }
-    const house::CameraConstants& constants() const { return room_->camera; }
+    const house::CameraDescription& description() const { return *description_; }
     // The camera rectangle that shows the house screen's visible area.
     ViewRect house_view() const;
 
-    // The zoom between house and room: to the base view (leaving false) or,
-    // after shrinking the cover, to the house view and on to the house screen.
-    void move_camera_start(double goal_x, double goal_y, bool leaving);
     // A pan of the view's corner to the goal while the view resizes a little;
-    // nothing once the room is being left.
+    // nothing once the room is being left, nor in a room without small moves.
     void small_move(double goal_x, double goal_y);
-    // Leaves the room, after a move back to the base view if the hamster is
-    // busy; the voice line stops and no other starts before the room ends.
-    void final_zoom();
     // The room's controller, one frame after creating the camera.
     void enter_from_house();
     // The back button: nothing while the camera moves, nor before the entry zoom has started.
@@ -81,11 +73,18 @@ public:
 
 protected:
     // Only a room's own camera type stands alone.
-    explicit obj_hamster_camera(std::string_view room_name) : room_(house::find_house_room(room_name)) {}
+    obj_hamster_camera(const house::HouseRoom& room, const house::CameraDescription& description)
+        : room_(&room), description_(&description) {}
 
 private:
+    // The zoom between house and room: to the base view (leaving false) or,
+    // after shrinking the cover, to the house view and on to the house screen.
+    void move_camera_start(double goal_x, double goal_y, bool leaving);
     void start_small_move(double goal_x, double goal_y);
-    // Silences the voice line if the room's constants say so; no new one starts until the room ends.
+    // Leaves the room, after a move back to the base view if the hamster is
+    // busy; the voice line stops and no other starts before the room ends.
+    void final_zoom();
+    // Silences the voice line if `stop_current`; no new one starts until the room ends.
     void silence_for_leaving(bool stop_current);
     void move();
     void arrive();
@@ -93,13 +92,14 @@ private:
     void set_touch_block(bool on);
 
     const house::HouseRoom* room_;
+    const house::CameraDescription* description_;
     // The controller has started the entry zoom. Before that, in the room's first frame, a
     // back key would start a leave that the entry then overrides, and the visit would go on
     // with its voice lines held.
     bool entry_started_ = false;
     int house_ = eng::no_sprite, sign_ = eng::no_sprite, room_bg_ = eng::no_sprite, own_cover_ = eng::no_sprite;
-    // The covers of every house room, by the table's order; the room's own is not drawn among them.
-    std::array<int, house::house_room_count> covers_{};
+    // The covers of every house room, in the order of house::house_rooms(); the room's own is not drawn among them.
+    std::vector<int> covers_;
 };
 
 }  // namespace game

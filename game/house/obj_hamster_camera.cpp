@@ -1,4 +1,4 @@
-#include "game/house/room_camera.h"
+#include "game/house/obj_hamster_camera.h"
 
 #include <cmath>
 
@@ -6,6 +6,7 @@
 #include "game/house/house_openings.h"
 #include "game/house/obj_hamster_room_environment.h"
 #include "game/shell/dump_fields.h"
+#include "game/shell/house_rooms.h"
 #include "game/shell/load_sprite.h"
 #include "game/shell/room_goto_ext.h"
 #include "game/shell/screen_geometry.h"
@@ -14,24 +15,24 @@
 namespace game {
 
 void obj_hamster_camera::on_create() {
-    if (constants().fits_view) setup_view(runtime(), g());
     const eng::View& v = runtime().view();
     default_zoom_width = v.width;
     default_zoom_height = v.height;
-    cover_scale = constants().zoom;
+    cover_scale = description().zoom;
     Game& gm = game();
     house_ = loadSprite(gm, house::path(house::house_file), house::house_name);
     sign_ = loadSprite(gm, house::path(house::sign_still_file), house::sign_name);
     room_bg_ = loadSprite(gm, house::path(house::room_bg_file), house::room_bg_name);
-    for (const house::HouseRoom& r : house::house_rooms)
-        if (&r != room_)
-            covers_[house::house_room_index(r)] = loadSprite(gm, house::path(r.cover), std::string(r.cover_name));
-    own_cover_ = loadSprite(gm, house::path(room().cover), std::string(constants().own_cover_name));
+    for (const house::HouseRoom* r : house::house_rooms())
+        covers_.push_back(r == room_ ? eng::no_sprite
+                                     : loadSprite(gm, house::path(r->cover), std::string(r->cover_name)));
+    own_cover_ = loadSprite(gm, house::path(room().cover), std::string(description().own_cover_name));
 }
 
 ViewRect obj_hamster_camera::house_view() const {
-    const double z = constants().zoom;
-    return {-(std::abs(g().view_x) + constants().anchor_x) * z, -(std::abs(g().view_y) + constants().anchor_y) * z,
+    const house::CameraDescription& d = description();
+    const double z = d.zoom;
+    return {-(std::abs(g().view_x) + d.anchor_x) * z, -(std::abs(g().view_y) + d.anchor_y) * z,
             g().game_width * z, g().game_height * z};
 }
 
@@ -66,13 +67,14 @@ void obj_hamster_camera::move_camera_start(double goal_x, double goal_y, bool le
 }
 
 void obj_hamster_camera::small_move(double goal_x, double goal_y) {
-    if (leaving || constants().small_move_frames == 0 || (constants().small_move_waits && is_zooming_camera)) return;
+    const house::SmallMoves& moves = description().small_moves;
+    if (leaving || moves.frames == 0 || (moves.waits && is_zooming_camera)) return;
     start_small_move(goal_x, goal_y);
 }
 
 void obj_hamster_camera::start_small_move(double goal_x, double goal_y) {
     const eng::View& v = runtime().view();
-    const double n = constants().small_move_frames;
+    const double n = description().small_moves.frames;
     goal_camera_x = goal_x;
     goal_camera_y = goal_y;
     if (goal_is_base()) {
@@ -115,12 +117,13 @@ void obj_hamster_camera::final_zoom() {
 
 void obj_hamster_camera::leave_by_back_button() {
     if (is_zooming_camera || !entry_started_) return;
-    if (constants().leaves_through_hamster) {
+    const house::Leaving how = description().leaving;
+    if (how == house::Leaving::after_hamster) {
         set_touch_block(true);
         final_zoom();
         return;
     }
-    silence_for_leaving(constants().back_stops_voice);
+    silence_for_leaving(how == house::Leaving::silenced);
     leaving = true;
     const ViewRect h = house_view();
     move_camera_start(h.x, h.y, true);
@@ -143,7 +146,7 @@ void obj_hamster_camera::on_begin_step() {
     if (is_zooming_camera && need_scale_cover != -1) move();
     if (scaling_cover) {
         if (cover_scale < largest_cover - value_epsilon) {
-            cover_scale += constants().cover_step;
+            cover_scale += description().cover_step;
         } else {
             scaling_cover = false;
             is_big_zoom = false;
@@ -151,19 +154,19 @@ void obj_hamster_camera::on_begin_step() {
         }
     }
     if (need_scale_cover == -1) {
-        if (cover_scale > constants().zoom + value_epsilon)
-            cover_scale -= constants().cover_step;
+        if (cover_scale > description().zoom + value_epsilon)
+            cover_scale -= description().cover_step;
         else
             need_scale_cover = 0;  // the zoom out moves from the next frame on
     }
 }
 
 void obj_hamster_camera::move() {
-    if (constants().blocks_touch_while_moving) set_touch_block(true);
+    if (description().blocks_touch_while_moving) set_touch_block(true);
     eng::View& v = runtime().view();
     if (is_big_zoom)
         bg_cover_alpha += bg_cover_alpha_stp;
-    else if (constants().black_bars)
+    else if (description().small_moves.black_bars)
         black_lines_height += goal_is_base() ? -0.5 : 0.5;
     if (std::hypot(v.x - goal_camera_x, v.y - goal_camera_y) < 1) {
         arrive();
@@ -205,11 +208,11 @@ void obj_hamster_camera::arrive() {
 
 void obj_hamster_camera::on_draw() {
     eng::Graphics& gfx = runtime().graphics();
-    const house::CameraConstants& s = constants();
+    const house::CameraDescription& s = description();
     if (bg_cover_alpha > 0)
         gfx.draw_sprite({.sprite = own_cover_, .x = x, .y = y, .alpha = bg_cover_alpha});
     const eng::View& v = runtime().view();
-    if (s.black_bars && black_lines_height > 0) {
+    if (s.small_moves.black_bars && black_lines_height > 0) {
         gfx.fill_rect(v.x, v.y, v.x + v.width, v.y + black_lines_height, 0, 1);
         gfx.fill_rect(v.x, v.y + v.height - black_lines_height, v.x + v.width, v.y + v.height, 0, 1);
     }
@@ -220,11 +223,13 @@ void obj_hamster_camera::on_draw() {
         const double by = s.zoom * (house::centre_y + dy - s.anchor_y);
         return std::pair{bx + (bx - x) * (spread - 1), by + (by - y) * (spread - 1)};
     };
-    for (const house::HouseRoom& r : house::house_rooms) {
+    const auto rows = house::house_rooms();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const house::HouseRoom& r = *rows[i];
         if (&r == room_) continue;
         const auto [px, py] = opening(r.dx, r.dy);
         const double k = cover_scale / r.shrink;
-        gfx.draw_sprite({.sprite = covers_[house::house_room_index(r)], .x = px, .y = py, .xscale = k, .yscale = k});
+        gfx.draw_sprite({.sprite = covers_[i], .x = px, .y = py, .xscale = k, .yscale = k});
     }
     const auto [px, py] = opening(house::coming_soon_dx, house::coming_soon_dy);
     const double k = cover_scale * s.sign_scale;
