@@ -5,7 +5,7 @@
 #include "engine/input/touch_input.h"
 #include "engine/storage/atomic_file.h"
 #include "game/dialogs/dialog_kinds.h"
-#include "game/dialogs/dialog_pieces.h"
+#include "game/dialogs/dialog_piece.h"
 #include "game/dialogs/obj_dlg.h"
 
 namespace game {

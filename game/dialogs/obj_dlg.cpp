@@ -4,7 +4,9 @@
 
 #include "game/dialogs/dialog_kinds.h"
 #include "game/dialogs/dialog_layouts.h"
-#include "game/dialogs/dialog_pieces.h"
+#include "game/dialogs/obj_dlg_btn.h"
+#include "game/dialogs/obj_dlg_pic.h"
+#include "game/dialogs/obj_dlg_text.h"
 #include "game/input/modal_frame.h"
 #include "game/input/obj_screen_locker.h"
 #include "game/shell/builtin_sprites.h"

@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "game/dialogs/dialog_pieces.h"
 #include "game/dialogs/obj_dlg.h"
+#include "game/dialogs/obj_dlg_btn.h"
+#include "game/dialogs/obj_dlg_pic.h"
+#include "game/dialogs/obj_dlg_text.h"
 #include "game/input/obj_btn_close.h"
 #include "game/input/obj_screen_locker.h"
 #include "tests/game/support/harness.h"

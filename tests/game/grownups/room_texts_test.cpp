@@ -6,8 +6,9 @@
 
 #include <algorithm>
 
-#include "game/dialogs/dialog_pieces.h"
 #include "game/dialogs/obj_dlg.h"
+#include "game/dialogs/obj_dlg_btn.h"
+#include "game/dialogs/obj_dlg_text.h"
 #include "game/dialogs/obj_rate_it.h"
 #include "game/grownups/obj_btnOther.h"
 #include "game/grownups/obj_frame_link.h"

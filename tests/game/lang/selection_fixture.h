@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/dialogs/dialog_pieces.h"
 #include "game/dialogs/obj_dlg.h"
+#include "game/dialogs/obj_dlg_btn.h"
 #include "game/lang/lang_control.h"
 #include "game/lang/obj_btn_lang.h"
 #include "game/lang/obj_lang_menu.h"
