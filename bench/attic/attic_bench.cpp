@@ -7,10 +7,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/busy_minute.h"
+#include "bench/support/moving_pieces.h"
 #include "bench/support/room_frames.h"
 #include "game/rooms/attic/attic_layout.h"
 #include "game/rooms/attic/obj_hamster_attic_hamster.h"
-#include "bench/support/moving_pieces.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/busy_minute.h"
+#include "bench/support/moving_pieces.h"
 #include "bench/support/room_frames.h"
 #include "game/rooms/garage/garage_layout.h"
 #include "game/rooms/garage/obj_hamster_garage_hamster.h"
-#include "bench/support/moving_pieces.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/busy_minute.h"
+#include "bench/support/moving_pieces.h"
 #include "bench/support/room_frames.h"
 #include "game/rooms/gym/gym_layout.h"
 #include "game/rooms/gym/obj_hamster_gym_environment.h"
 #include "game/rooms/gym/obj_hamster_gym_hamster.h"
 #include "game/rooms/gym/obj_hamster_punching_bag.h"
-#include "bench/support/moving_pieces.h"
 
 namespace {
 

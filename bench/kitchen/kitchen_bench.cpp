@@ -2,8 +2,8 @@
 // every furniture track and the hamster animating, and entering the kitchen
 // from the house screen (release of the house's sprites, loading, the first
 // frame).
-#include "bench/support/room_frames.h"
 #include "bench/support/moving_pieces.h"
+#include "bench/support/room_frames.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "bench/kitchen/kitchen_spots.h"
 #include "bench/support/busy_minute.h"
-#include "bench/support/room_frames.h"
 #include "bench/support/moving_pieces.h"
+#include "bench/support/room_frames.h"
 
 namespace {
 

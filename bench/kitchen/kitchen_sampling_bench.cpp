@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "bench/support/goal.h"
+#include "bench/support/moving_pieces.h"
 #include "bench/support/process_time.h"
 #include "bench/support/room_frames.h"
-#include "bench/support/moving_pieces.h"
 
 namespace {
 

@@ -14,7 +14,6 @@ public:
     // Fixes the clock at a date-time; it then advances only with advance_seconds().
     void set(DateTime t) { fixed_ = t; }
     void advance_seconds(std::int64_t s);
-    bool is_set() const { return fixed_.has_value(); }
     // Microseconds of a monotonic clock, for seeding and measurements.
     static std::uint64_t ticks_us();
 

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-
 #include "engine/core/log.h"
 
 namespace eng::platform {

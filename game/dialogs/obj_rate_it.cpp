@@ -2,8 +2,8 @@
 
 #include "game/dialogs/obj_dlg.h"
 #include "game/dialogs/scr_rate.h"
-#include "game/shell/text_sprites.h"
 #include "game/shell/builtin_sprites.h"
+#include "game/shell/text_sprites.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/grownups/obj_btnOther.h"
 
 #include "game/dialogs/obj_dlg.h"
-#include "game/shell/text_sprites.h"
-#include "game/shell/store_links.h"
 #include "game/shell/builtin_sprites.h"
+#include "game/shell/store_links.h"
+#include "game/shell/text_sprites.h"
 
 namespace game {
 namespace {

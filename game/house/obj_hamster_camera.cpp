@@ -32,8 +32,8 @@ void obj_hamster_camera::on_create() {
 ViewRect obj_hamster_camera::house_view() const {
     const house::CameraDescription& d = description();
     const double z = d.zoom;
-    return {-(std::abs(g().view_x) + d.anchor_x) * z, -(std::abs(g().view_y) + d.anchor_y) * z,
-            g().game_width * z, g().game_height * z};
+    return {-(std::abs(g().view_x) + d.anchor_x) * z, -(std::abs(g().view_y) + d.anchor_y) * z, g().game_width * z,
+            g().game_height * z};
 }
 
 void obj_hamster_camera::enter_from_house() {
@@ -209,8 +209,7 @@ void obj_hamster_camera::arrive() {
 void obj_hamster_camera::on_draw() {
     eng::Graphics& gfx = runtime().graphics();
     const house::CameraDescription& s = description();
-    if (bg_cover_alpha > 0)
-        gfx.draw_sprite({.sprite = own_cover_, .x = x, .y = y, .alpha = bg_cover_alpha});
+    if (bg_cover_alpha > 0) gfx.draw_sprite({.sprite = own_cover_, .x = x, .y = y, .alpha = bg_cover_alpha});
     const eng::View& v = runtime().view();
     if (s.small_moves.black_bars && black_lines_height > 0) {
         gfx.fill_rect(v.x, v.y, v.x + v.width, v.y + black_lines_height, 0, 1);

@@ -3,8 +3,8 @@
 #include "game/audio/obj_music_new.h"
 #include "game/house/obj_hamster_room_btn.h"
 #include "game/house/obj_hamster_sleeper.h"
-#include "game/shell/bounding_box.h"
 #include "game/input/obj_screen_locker.h"
+#include "game/shell/bounding_box.h"
 
 namespace game {
 

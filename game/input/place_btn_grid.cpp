@@ -1,7 +1,7 @@
 #include "game/input/place_btn_grid.h"
 
-#include "game/shell/bounding_box.h"
 #include "game/input/mtObj.h"
+#include "game/shell/bounding_box.h"
 
 namespace game {
 namespace {

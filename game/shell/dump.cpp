@@ -107,8 +107,8 @@ nlohmann::json dump_state(const Game& game) {
         instances.push_back(std::move(entry));
     }
     return {
-        {"room", room_json(rt, rt.room())}, {"step", rt.step_number()},      {"globals", globals},
-        {"setting", to_json(g.setting)},    {"metrica", to_json(g.metrica)}, {"visiting", to_json(g.visiting)},
+        {"room", room_json(rt, rt.room())}, {"step", rt.step_number()},        {"globals", globals},
+        {"setting", to_json(g.setting)},    {"metrica", to_json(g.metrica)},   {"visiting", to_json(g.visiting)},
         {"updMap", to_json(g.updMap)},      {"playtime", to_json(g.playtime)}, {"instances", instances},
     };
 }

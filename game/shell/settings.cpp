@@ -11,9 +11,8 @@
 namespace game {
 
 const eng::ValueMap& setting_defaults() {
-    static const eng::ValueMap m{
-        {"rate", 0.0}, {"music", 1.0}, {"sound", 1.0}, {"lang", std::string("XX")}, {"run", 0.0},
-        {"play_limit", 0.0}};
+    static const eng::ValueMap m{{"rate", 0.0}, {"music", 1.0},     {"sound", 1.0}, {"lang", std::string("XX")},
+                                 {"run", 0.0},  {"play_limit", 0.0}};
     return m;
 }
 

@@ -16,7 +16,8 @@ std::string switch_food_tasty(int food, eng::Random& random) {
     if (!known(food)) return "";
     switch (kitchen::foods[static_cast<std::size_t>(food)].taste) {
         case kitchen::Taste::tasty:
-            return kitchen::tasty_lines[static_cast<std::size_t>(random.irandom(static_cast<int>(kitchen::tasty_lines.size()) - 1))];
+            return kitchen::tasty_lines[static_cast<std::size_t>(
+                random.irandom(static_cast<int>(kitchen::tasty_lines.size()) - 1))];
         case kitchen::Taste::not_tasty: return kitchen::not_tasty_line;
         case kitchen::Taste::spoiled: return kitchen::spoiled_line;
     }

@@ -4,14 +4,14 @@
 // and closing around the acting hamster, must show the same pixels in both.
 #include <gtest/gtest.h>
 
-#include "game/rooms/attic/obj_hamster_attic_hamster.h"
 #include "bench/support/moving_pieces.h"
+#include "game/rooms/attic/obj_hamster_attic_hamster.h"
 #include "tests/game/support/twin_games.h"
 
 namespace {
 
-using testing_support::Harness;
 using bench::MovingPieces;
+using testing_support::Harness;
 
 MovingPieces every_piece(Harness& h) {
     MovingPieces pieces(h.rt());

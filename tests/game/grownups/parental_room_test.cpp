@@ -12,8 +12,8 @@
 #include "game/grownups/obj_frame_link.h"
 #include "game/grownups/parental_layout.h"
 #include "game/input/obj_btnMusic.h"
-#include "game/lang/obj_lang_menu.h"
 #include "game/input/obj_btnSound.h"
+#include "game/lang/obj_lang_menu.h"
 #include "game/shell/room_goto_ext.h"
 #include "tests/game/grownups/grownups_fixture.h"
 

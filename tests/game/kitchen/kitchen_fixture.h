@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "game/rooms/kitchen/obj_hamster_kitchen_mn_camera.h"
 #include "game/rooms/kitchen/kitchen_layout.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_drag_item.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_drag_prompt.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_environment.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_hamster.h"
+#include "game/rooms/kitchen/obj_hamster_kitchen_mn_camera.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_prompt.h"
 #include "tests/game/support/room_fixture.h"
 

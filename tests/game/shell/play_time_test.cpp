@@ -37,7 +37,8 @@ TEST(PlayTime, PlayCountsTowardsTheClocksDayButNeverAnEarlierOneThanPlayed) {
         {DateTime::from_civil(2027, 1, 11, 0, 0, 1), day_of(2027, 1, 11), "the next day"},
         {DateTime::from_civil(2027, 1, 9, 23, 0, 0), day_of(2027, 1, 10), "a clock set back by an hour"},
         {DateTime::from_civil(2027, 1, 4, 9, 0, 0), day_of(2027, 1, 10), "a clock set back by six days"},
-        {DateTime::from_civil(2027, 1, 3, 9, 0, 0), day_of(2027, 1, 3), "a record kept while the clock stood far ahead"},
+        {DateTime::from_civil(2027, 1, 3, 9, 0, 0), day_of(2027, 1, 3),
+         "a record kept while the clock stood far ahead"},
     };
     for (const Case& c : cases) EXPECT_EQ(game::play_day(r, c.now), c.expected) << c.why;
     EXPECT_EQ(game::play_day({}, DateTime::from_civil(2027, 1, 2, 8, 0, 0)), day_of(2027, 1, 2)) << "a new record";
@@ -106,7 +107,8 @@ TEST(PlayTime, TheRoomsVisitedMostInTheWeekComeFirst) {
 TEST(PlayTime, TheSettingHoldsOneOfTheOfferedPlayTimes) {
     EXPECT_EQ(game::play_limit({}), 0);
     for (int offered : game::play_limits) EXPECT_EQ(game::play_limit({{"play_limit", double(offered)}}), offered);
-    for (double foreign : {20.0, -15.0, 15.5, 1e12}) EXPECT_EQ(game::play_limit({{"play_limit", foreign}}), 0) << foreign;
+    for (double foreign : {20.0, -15.0, 15.5, 1e12})
+        EXPECT_EQ(game::play_limit({{"play_limit", foreign}}), 0) << foreign;
     EXPECT_EQ(game::play_limit({{"play_limit", std::string("30")}}), 0);
 }
 

@@ -177,7 +177,7 @@ TEST(StartUp, AndroidWaitsForTheAssetCopy) {
         EXPECT_EQ(r.services_at, c.services_at) << c.copy_at;
         EXPECT_EQ(r.left_at, c.left_at) << c.copy_at;
         h.steps_until_room("rm_menu");
-        h.steps(10);  // the cross-fade is over
+        h.steps(10);                                                                     // the cross-fade is over
         EXPECT_EQ(object_names(h.rt()).size(), std::size(long_lived) - 1) << c.copy_at;  // no editor
     }
 }

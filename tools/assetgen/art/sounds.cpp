@@ -92,7 +92,8 @@ Pcm snore() {
 
 void add_sound_jobs(std::vector<Job>& jobs) {
     jobs.push_back(loop_job("menu/snd_menu_bg.ogg", house_tune()));
-    jobs.push_back(ogg_job("menu/snd_lullaby.ogg", [] { return lullaby_tune(lullaby()); }, Kind::loop));
+    jobs.push_back(ogg_job(
+        "menu/snd_lullaby.ogg", [] { return lullaby_tune(lullaby()); }, Kind::loop));
     jobs.push_back(ogg_job("misc/sound/snd_zzz.ogg", snore));
     jobs.push_back(loop_job(builtin_path("menu_snd", 1, ".ogg"), music_box_tune()));
     jobs.push_back(loop_job(builtin_path("actions_snd", 1, ".ogg"), playtime_tune()));
