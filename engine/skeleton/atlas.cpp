@@ -246,19 +246,14 @@ private:
         r.original_height -= old_height - r.height;
     }
 
+    // From the last region to the first, each one's next of its name is the
+    // first of that name found so far, and it becomes the first.
     static void index_names(Atlas& atlas) {
         atlas.next_of_name.assign(atlas.regions.size(), -1);
-        // Per first region of a name, the last one so far.
-        std::vector<int> last_of_name(atlas.regions.size(), -1);
-        for (size_t r = 0; r < atlas.regions.size(); ++r) {
-            const int region = static_cast<int>(r);
-            if (atlas.first_of_name.add(atlas.regions[r].name, region)) {
-                last_of_name[r] = region;
-                continue;
-            }
-            int& last = last_of_name[static_cast<size_t>(atlas.first_of_name.find(atlas.regions[r].name))];
-            atlas.next_of_name[static_cast<size_t>(last)] = region;
-            last = region;
+        for (size_t r = atlas.regions.size(); r-- > 0;) {
+            const std::string& name = atlas.regions[r].name;
+            atlas.next_of_name[r] = atlas.first_of_name.find(name);
+            atlas.first_of_name.set(name, static_cast<int>(r));
         }
     }
 

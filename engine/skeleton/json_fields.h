@@ -5,6 +5,7 @@
 // fields the loader does not ask for are ignored.
 #include <cmath>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -133,7 +134,7 @@ public:
             if (field.value.is_null()) continue;
             const size_t i = names.find(field.key);
             if (i == N || has(i)) continue;
-            values_[i] = field.value;
+            new (&values_[i]) Json(field.value);
             present_ |= std::uint64_t{1} << i;
         }
     }
@@ -150,7 +151,10 @@ public:
 
 private:
     const FieldNames<N>& names_;
-    Json values_[N];
+    // Only the fields present are made, as they are found.
+    union {
+        Json values_[N];
+    };
     std::uint64_t present_ = 0;
 };
 

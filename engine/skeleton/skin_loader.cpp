@@ -140,7 +140,9 @@ void place_region(const RegionPlacement& p, const AtlasRegion& region, const Atl
     const float t_bottom = 1.0f - static_cast<float>(region.offset_y) / oh;
     const float t_top = 1.0f - (static_cast<float>(region.offset_y) + static_cast<float>(region.height)) / oh;
     const float corners[4][2] = {{s0, t_bottom}, {s0, t_top}, {s1, t_top}, {s1, t_bottom}};
-    const float c = std::cos(p.rotation * degrees), s = std::sin(p.rotation * degrees);
+    // Most regions are not turned: cos 0 and sin 0 are 1 and 0 exactly.
+    const float c = p.rotation == 0 ? 1.0f : std::cos(p.rotation * degrees);
+    const float s = p.rotation == 0 ? 0.0f : std::sin(p.rotation * degrees);
     const std::span<float> placed = arena.take<float>(8), uvs = arena.take<float>(8);
     for (size_t i = 0; i < 4; ++i) {
         const float* corner = corners[i];
