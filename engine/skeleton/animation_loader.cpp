@@ -489,8 +489,8 @@ float last_key_time(const Animation& a) {
 
 }  // namespace
 
-void load_animations(JsonObject root, SkeletonData& data) {
-    const auto animations = object_field(root, "animations");
+void load_animations(const Sections& root, SkeletonData& data) {
+    const auto animations = object_section(root, sections["animations"]);
     if (!animations) return;
     data.animations.reserve(animations->size());
     const Where in_animations("animation");

@@ -90,14 +90,15 @@ void read_path(JsonObject entry, ConstraintData& c) {
 
 }  // namespace
 
-void load_constraints(JsonObject root, SkeletonData& data) {
-    const std::pair<const char*, ConstraintKind> lists[] = {
-        {"ik", ConstraintKind::ik}, {"transform", ConstraintKind::transform}, {"path", ConstraintKind::path}};
-    for (const auto& [key, kind] : lists) {
-        const auto list = array_field(root, key);
+void load_constraints(const Sections& root, SkeletonData& data) {
+    const std::pair<size_t, ConstraintKind> lists[] = {{sections["ik"], ConstraintKind::ik},
+                                                       {sections["transform"], ConstraintKind::transform},
+                                                       {sections["path"], ConstraintKind::path}};
+    for (const auto& [section, kind] : lists) {
+        const auto list = list_section(root, section);
         if (!list) continue;
         for (const Json value : *list) {
-            const JsonObject entry = as_object(value, key);
+            const JsonObject entry = as_object(value, root.name(section));
             ConstraintData c = read_common(entry, kind, data);
             if (kind == ConstraintKind::ik) read_ik(entry, c, data);
             if (kind == ConstraintKind::transform) read_transform(entry, c);

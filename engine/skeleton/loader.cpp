@@ -44,8 +44,8 @@ constexpr std::string_view bone_field_names[] = {"x",       "y",        "name", 
                                                  "inherit", "rotation", "transform"};
 constexpr FieldNames bone_fields(bone_field_names);
 
-void load_bones(JsonObject root, SkeletonData& data) {
-    const auto bones = array_field(root, "bones");
+void load_bones(const Sections& root, SkeletonData& data) {
+    const auto bones = list_section(root, sections["bones"]);
     if (!bones || bones->size() == 0) fail("no bones");
     data.bones.reserve(bones->size());
     for (const Json value : *bones) {
@@ -81,8 +81,8 @@ void load_bones(JsonObject root, SkeletonData& data) {
 constexpr std::string_view slot_field_names[] = {"name", "bone", "dark", "blend", "color", "attachment"};
 constexpr FieldNames slot_fields(slot_field_names);
 
-void load_slots(JsonObject root, SkeletonData& data) {
-    const auto slots = array_field(root, "slots");
+void load_slots(const Sections& root, SkeletonData& data) {
+    const auto slots = list_section(root, sections["slots"]);
     if (!slots) return;
     data.slots.reserve(slots->size());
     for (const Json value : *slots) {
@@ -107,8 +107,8 @@ void load_slots(JsonObject root, SkeletonData& data) {
     }
 }
 
-void load_events(JsonObject root, SkeletonData& data) {
-    const auto events = object_field(root, "events");
+void load_events(const Sections& root, SkeletonData& data) {
+    const auto events = object_section(root, sections["events"]);
     if (!events) return;
     for (const auto field : *events) {
         const JsonObject entry = as_object(field.value, field.key);
@@ -119,8 +119,8 @@ void load_events(JsonObject root, SkeletonData& data) {
     }
 }
 
-void check_version(JsonObject root) {
-    const auto skeleton = object_field(root, "skeleton");
+void check_version(const Sections& root) {
+    const auto skeleton = object_section(root, sections["skeleton"]);
     if (!skeleton) return;
     const std::string_view version = text(*skeleton, "spine", "");
     if (!version.empty() && version.substr(0, 2) != "4.") fail("unsupported Spine version " + std::string(version));
@@ -149,7 +149,7 @@ LoadResult load(std::string_view json_text, std::string_view atlas_text, std::st
     auto data = std::make_shared<SkeletonData>();
     data->name = std::string(name_for_messages);
     try {
-        const JsonObject root = as_object(root_value, "the skeleton");
+        const Sections root(as_object(root_value, "the skeleton"), sections);
         check_version(root);
         load_bones(root, *data);
         load_slots(root, *data);

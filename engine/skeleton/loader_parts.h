@@ -1,13 +1,32 @@
 #pragma once
 // The pieces of the skeleton loader, called in this order by load_skeleton:
 // bones and slots, constraints, skins with their attachments, events, animations.
+#include <iterator>
+#include <optional>
+
 #include "engine/skeleton/json_fields.h"
 
 namespace eng::skel {
 
-void load_constraints(JsonObject root, SkeletonData& data);
-void load_skins(JsonObject root, const Atlas& atlas, SkeletonData& data);
-void load_animations(JsonObject root, SkeletonData& data);
+// The sections of a skeleton file, found in one pass over its top level.
+constexpr std::string_view section_names[] = {"ik",     "path",     "bones",     "skins",     "slots",
+                                              "events", "skeleton", "transform", "animations"};
+constexpr FieldNames sections(section_names);
+using Sections = Fields<std::size(section_names)>;
+
+// The section as a list or an object; nothing when absent, and throws when it is of another kind.
+inline std::optional<JsonArray> list_section(const Sections& root, size_t section) {
+    if (!root.has(section)) return std::nullopt;
+    return as_array(root.value(section), root.name(section));
+}
+inline std::optional<JsonObject> object_section(const Sections& root, size_t section) {
+    if (!root.has(section)) return std::nullopt;
+    return as_object(root.value(section), root.name(section));
+}
+
+void load_constraints(const Sections& root, SkeletonData& data);
+void load_skins(const Sections& root, const Atlas& atlas, SkeletonData& data);
+void load_animations(const Sections& root, SkeletonData& data);
 
 // Adds the name to the map; throws naming `what` when it is already there.
 void add_name(NameMap& map, std::string_view name, int index, const char* what);

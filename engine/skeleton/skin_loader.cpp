@@ -391,9 +391,9 @@ void load_skin(JsonObject entry, Context& context) {
 
 }  // namespace
 
-void load_skins(JsonObject root, const Atlas& atlas, SkeletonData& data) {
+void load_skins(const Sections& root, const Atlas& atlas, SkeletonData& data) {
     Context context{atlas, data, {}, {}, {}, {}};
-    if (const auto skins = array_field(root, "skins")) {
+    if (const auto skins = list_section(root, sections["skins"])) {
         data.skins.reserve(skins->size());
         for (const Json value : *skins) load_skin(as_object(value, "skin"), context);
     }
