@@ -54,6 +54,8 @@ public:
     void play_voice_after(const std::string& name, int wait = voice_wait);
     // Some voice line plays.
     bool voice_playing() const;
+    // The voice line plays, or waits to be said after the one playing.
+    bool saying(const std::string& name) const { return waiting_voice_ == name || _is_playing(name); }
     // The name's stream, opened from the first sound folder that holds it, in the
     // table and under the switch that `voice`, `music` and `ignore_switches` say;
     // no_sound when the switch is off or no file can be opened (the next call

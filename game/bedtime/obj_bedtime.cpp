@@ -89,29 +89,40 @@ void obj_bedtime::follow_limit() {
     if (*left > 0) {
         due_steps_ = 0;
         if (was == Bedtime::asleep) wake();
-        if (was != Bedtime::warned) {
-            set_state(Bedtime::warned);
-            yawn_due_ = true;
-        }
-        if (!yawn_due_) return;
-        if (BedtimeRoom* room = bedtime_room(runtime()); room && room->yawn()) {
-            yawn_due_ = false;
-            sound_manager(game()).play_voice_after(yawn_line);
-        }
+        warn();
+        try_yawn();
         return;
     }
     if (was == Bedtime::asleep) return;
-    set_state(Bedtime::warned);
+    warn();
     ++due_steps_;
+    // A busy hamster yawns at the end of what it does, and the goodnight waits for it.
+    try_yawn();
     try_goodnight();
 }
 
+void obj_bedtime::warn() {
+    if (g().bedtime == Bedtime::warned) return;
+    set_state(Bedtime::warned);
+    yawn_due_ = true;
+}
+
+void obj_bedtime::try_yawn() {
+    if (!yawn_due_) return;
+    if (BedtimeRoom* room = bedtime_room(runtime()); room && room->yawn()) {
+        yawn_due_ = false;
+        sound_manager(game()).play_voice_after(yawn_line);
+    }
+}
+
+bool obj_bedtime::yawn_heard() { return sound_manager(game()).saying(yawn_line); }
+
+// A yawn still due when the wait is over (the hamster stayed busy) comes on the evening house.
 void obj_bedtime::try_goodnight() {
     BedtimeRoom* room = bedtime_room(runtime());
-    if (!room || (!room->calm() && due_steps_ < calm_wait_steps)) return;
+    if (!room || yawn_heard() || (!room->calm() && due_steps_ < calm_wait_steps)) return;
     if (!room->go_to_bed()) return;
     due_steps_ = 0;
-    yawn_due_ = false;
     set_state(Bedtime::asleep);
 }
 
@@ -136,6 +147,7 @@ void obj_bedtime::on_room_start() {
     save_play_record(gm);
     for (int a : {goodnight_alarm, lullaby_fade_alarm, lullaby_stop_alarm}) alarm[a] = -1;
     if (runtime().room() == gm.rooms.rm_menu && g().bedtime == Bedtime::asleep) {
+        try_yawn();
         alarm[goodnight_alarm] = goodnight_delay;
         alarm[lullaby_fade_alarm] = lullaby_fade_delay;
     }
@@ -144,6 +156,10 @@ void obj_bedtime::on_room_start() {
 void obj_bedtime::on_alarm(int n) {
     obj_music_new& sounds = sound_manager(game());
     if (n == goodnight_alarm) {
+        if (yawn_heard()) {
+            alarm[goodnight_alarm] = 1;  // after the yawn
+            return;
+        }
         sounds._stop_voice();
         sounds.play_file_snd(goodnight_line, {.voice = true});
     } else if (n == lullaby_fade_alarm) {

@@ -3,10 +3,11 @@
 // the house screen and in the house rooms; a game in the background takes no
 // steps) towards the day of the record of play, and follows the daily play
 // time a grown-up set: two minutes before its end the hamster yawns once,
-// wherever it is; at its end, at the next calm moment (at most 30 seconds
-// later), the room goes back to the house, which turns to evening; the
-// goodnight line is spoken and the lullaby fades out. A new day, ten more
-// minutes or a lifted limit wake the game again.
+// wherever it is (a busy hamster at the end of what it does); at its end, at
+// the next calm moment (at most 30 seconds later), the room goes back to the
+// house, which turns to evening; the goodnight line is spoken, after the yawn
+// if the hamster was busy until then, and the lullaby fades out. A new day,
+// ten more minutes or a lifted limit wake the game again.
 #include "game/shell/game.h"
 
 namespace game {
@@ -39,6 +40,11 @@ private:
     // Where today's play stands now, and what follows from it.
     void follow_limit();
     void set_state(Bedtime b);
+    // From play to the last two minutes, or straight to their end: a yawn is due.
+    void warn();
+    void try_yawn();
+    // The yawn plays or is about to: nothing cuts it short.
+    bool yawn_heard();
     void try_goodnight();
     void wake();
 
