@@ -6,6 +6,11 @@
 #include <fstream>
 #include <iterator>
 
+#include <gtest/gtest.h>
+
+#include "engine/platform/pack_archive.h"
+#include "engine/platform/pack_index.h"
+
 namespace asset_check {
 
 namespace {
@@ -20,6 +25,15 @@ std::string build_path(const std::string& rel) {
 std::string asset_path(const std::string& rel) { return build_path("assets/" + rel); }
 
 std::string packs_path(const std::string& rel) { return build_path("packs/" + rel); }
+
+void unpack_voice_pack(const std::string& code, const std::filesystem::path& folder) {
+    std::ifstream in(packs_path("index.json"));
+    const auto index = eng::platform::parse_pack_index(std::string(std::istreambuf_iterator<char>(in), {}));
+    ASSERT_TRUE(index);
+    const eng::platform::PackEntry* pack = index->find(code);
+    ASSERT_NE(pack, nullptr) << code;
+    ASSERT_EQ(eng::platform::unpack_pack(packs_path(pack->archive), folder, pack->files), "") << code;
+}
 
 eng::skel::FileAccess asset_files() {
     return {

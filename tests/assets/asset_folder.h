@@ -1,5 +1,6 @@
 #pragma once
 // The asset folder that the build generates, as the game's file area sees it.
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -12,6 +13,10 @@ namespace asset_check {
 std::string asset_path(const std::string& rel);
 // "$BURROW_BINARY_DIR/packs/" + rel: the voice packs the build wrote, as a server offers them.
 std::string packs_path(const std::string& rel);
+
+// Unpacks the build's voice pack of the language `code` into `folder` (its
+// files by their names in the pack); fails the test when it cannot.
+void unpack_voice_pack(const std::string& code, const std::filesystem::path& folder);
 
 // Reads and tests files of the asset folder by relative path.
 eng::skel::FileAccess asset_files();

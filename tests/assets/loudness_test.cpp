@@ -6,12 +6,8 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 
-#include "engine/platform/pack_archive.h"
-#include "engine/platform/pack_index.h"
 #include "tests/assets/asset_folder.h"
 #include "tests/assets/asset_tables.h"
 #include "tests/assets/sound_measure.h"
@@ -65,13 +61,8 @@ TEST(Loudness, EverySoundOfTheAssetFolderIsAtTheLoudnessOfItsKind) {
 class PackLoudness : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(PackLoudness, EveryLineOfThePackIsAtTheVoicesLoudness) {
-    std::ifstream in(packs_path("index.json"));
-    const auto index = eng::platform::parse_pack_index(std::string(std::istreambuf_iterator<char>(in), {}));
-    ASSERT_TRUE(index);
-    const eng::platform::PackEntry* pack = index->find(GetParam());
-    ASSERT_NE(pack, nullptr);
     testing_support::TempDir staging;
-    ASSERT_EQ(eng::platform::unpack_pack(packs_path(pack->archive), staging.path(), pack->files), "");
+    ASSERT_NO_FATAL_FAILURE(unpack_voice_pack(GetParam(), staging.path()));
     expect_levelled(staging.path(), [](const std::string&) { return kVoiceLufs; });
 }
 

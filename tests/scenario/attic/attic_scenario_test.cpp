@@ -92,7 +92,7 @@ TEST(AtticScenario, TheClockAndTheMousetrapOnItsThirdPress) {
     TempDir dir;
     const std::string trap = std::string("tap ") + kMousetrap + "\nwait 3\n";
     const Played p = play(
-        std::string("tap ") + kClock + "\nwait 175\n" + trap + trap + dump(dir.path(), "two.json") + trap + "wait 10\n",
+        std::string("tap ") + kClock + "\nwait 155\n" + trap + trap + dump(dir.path(), "two.json") + trap + "wait 10\n",
         dir.path());
     EXPECT_EQ(count(p.heard, "item_3"), 1);
     EXPECT_EQ(count(p.heard, "snd_attic_cuckoo_clock"), 1);
@@ -142,10 +142,10 @@ TEST(AtticScenario, NoTwoVoiceLinesAreHeardAtOnce) {
     };
     const std::string inkwell =
         "tap 809 285\nwait 20\ndown 0 809 285\nwait 2\nmove 0 600 350\nwait 2\n"
-        "move 0 512 330\nwait 2\nup 0\nwait 460\n";
+        "move 0 512 330\nwait 2\nup 0\nwait 391\n";
     const auto run = scenario::play(
         dir.path(),
-        enter_attic + inkwell + take("685 42", "600 200") + "wait 260\n" + take("126 440", "300 380") + "wait 250\n",
+        enter_attic + inkwell + take("685 42", "600 200") + "wait 215\n" + take("126 440", "300 380") + "wait 193\n",
         {"--window", "1024x575", "--seed", "5"});
     ASSERT_EQ(run.exit_code, 0) << run.output;
     const std::vector<Said> said = voice_lines_said(run.trace);

@@ -67,7 +67,7 @@ TEST(GarageScenario, TheRodFromItsDrawerWithItsSoundItsLineAndScreenshots) {
     const fs::path shots = dir.path();
     auto shot = [&](const char* name) { return "screenshot " + (shots / name).string() + "\n"; };
     const auto heard = play(shot("closed.png") + rod_drawer + "wait 20\n" + shot("open.png") + rod_drawer +
-                                "wait 40\n" + shot("fishing.png") + "wait 220\n" + shot("after.png"),
+                                "wait 40\n" + shot("fishing.png") + "wait 190\n" + shot("after.png"),
                             dir.path());
     const std::vector<std::string> expected{"snd_garage_drawer_open", "snd_garage_rod", "snd_garage_drawer_close",
                                             "garage_item_8"};
@@ -94,7 +94,7 @@ TEST(GarageScenario, TheMowerGoesToTheHamsterAndComesBack) {
     auto shot = [&](const char* name) { return "screenshot " + (shots / name).string() + "\n"; };
     // Back at rest as long as before the tap, so that it breathes in the same phase.
     const auto heard = play(
-        shot("before.png") + mower + "wait 30\n" + shot("taken.png") + "wait 346\n" + shot("back.png"), dir.path());
+        shot("before.png") + mower + "wait 30\n" + shot("taken.png") + "wait 259\n" + shot("back.png"), dir.path());
     EXPECT_EQ(count(heard, "snd_garage_mower"), 1);
     EXPECT_EQ(count(heard, "garage_item_1"), 1);
     auto seen = pictures(shots, {"before.png", "taken.png", "back.png"});

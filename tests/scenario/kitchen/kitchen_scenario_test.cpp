@@ -62,7 +62,7 @@ TEST(KitchenScenario, AWholeMealWithItsScreenshots) {
     auto shot = [&](const char* name) { return "screenshot " + (shots / name).string() + "\n"; };
     const std::string script = shot("closed.png") + "tap 362 359\nwait 36\n" + shot("lies.png") +
                                "down 0 359 361\nwait 2\nmove 0 450 380\nwait 2\nmove 0 562 397\nwait 2\n" +
-                               shot("held.png") + "up 0\nwait 40\n" + shot("eating.png") + "wait 220\n" +
+                               shot("held.png") + "up 0\nwait 40\n" + shot("eating.png") + "wait 180\n" +
                                shot("back.png");
     const auto heard = play(script, dir.path());
     const std::vector<std::string> expected{"snd_kitchen_drawer_open", "hk_welcome_2", "g9_burger",
@@ -128,7 +128,7 @@ TEST(KitchenScenario, AnArtistsHamsterWithConstraintsAndSkinsEatsTheMeal) {
     const std::string script =
         "tap 362 359\nwait 36\ndown 0 359 361\nwait 2\nmove 0 450 380\nwait 2\nmove 0 562 397\n"
         "wait 2\nup 0\nwait 20\ndump " +
-        (dir.path() / "dump.json").string() + "\nwait 170\n";
+        (dir.path() / "dump.json").string() + "\nwait 150\n";
     const auto run = scenario::play(dir.path(), enter_kitchen + script, {"--window", "1024x575", "--seed", "3"});
     ASSERT_EQ(run.exit_code, 0) << run.output;
     const std::string log = scenario::crash_log(run);
@@ -140,8 +140,7 @@ TEST(KitchenScenario, AnArtistsHamsterWithConstraintsAndSkinsEatsTheMeal) {
     for (const nlohmann::json& instance : dump["instances"]) {
         if (instance.value("object", "") != "obj_hamster_kitchen_hamster") continue;
         EXPECT_EQ(instance.value("sprite", ""), "burrow_land/kitchen/hamster_eating.json");
-        eating =
-            instance.value("animation", "") == "ham_0" && instance["tracks"][0].value("frames", 0) == 165;  // 5.5 s
+        eating = instance.value("animation", "") == "ham_0" && instance["tracks"][0].value("frames", 0) == 120;  // 4 s
     }
     EXPECT_TRUE(eating) << dump.dump();
     const auto heard = scenario::sounds_started(run.trace);

@@ -63,11 +63,11 @@ constexpr RoomRect painted_rect(const game::attic::ItemRect& r) {
 
 // How long the hamster's action with each item lasts, in seconds: until the
 // item's line is over in every language, the line being said from the
-// action's start (the inkwell's from its frame 190 on). The voice generators
-// check it for every line they speak. Each action's motion is played slower
-// to fill its time.
+// action's start (the inkwell's from its frame 190 on), and never shorter
+// than the motion. The voice generators check it for every line they speak.
+// Each motion keeps its own pace; the hamster rests after it until then.
 inline constexpr std::array<double, kItemCount> kActionSeconds{
-    5.8, 7.5, 5.4, 6.9, 6.5, 7.6, 14.4, 8.2, 5.8, 5.9, 6.3, 7.6, 9.0, 7.2, 5.6, 8.2, 7.7,
+    4.9, 5.6, 4.4, 4.5, 4.7, 5.9, 12.1, 5.5, 4.8, 4.6, 5.3, 5.2, 5.0, 5.3, 4.6, 5.7, 6.2,
 };
 
 // The piece that holds an item, or 0.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "tools/assetgen/art/hamster.h"
@@ -29,6 +30,8 @@ constexpr art::HamsterStance kStance{-50, -62, 0.5};
 constexpr double kHeldDrop = -40;
 constexpr double kHeldSize = 130;
 constexpr int kEffectSlots = 4;
+// The rope, held up high: it hangs from far above the paws.
+constexpr int kRope = 12;
 
 Canvas drawn(int w, int h, const std::function<void(cairo_t*, double, double)>& draw) {
     Canvas c(w, h);
@@ -308,8 +311,7 @@ art::HamsterOutfit explorer_outfit() {
     outfit.held = "held";
     outfit.held_items.push_back({item_name(0), thing_picture(0, kHeldSize, kHeldSize), 0, kHeldDrop, 0});
     for (int item = 1; item < kItemCount; ++item) {
-        const bool long_thing = item == 12;
-        if (long_thing)  // the rope, held up high: it hangs from far above the paws
+        if (item == kRope)
             outfit.held_items.push_back({item_name(item), thing_picture(item, 70, 560), 0, 180, 0});
         else
             outfit.held_items.push_back({item_name(item), thing_picture(item, kHeldSize, kHeldSize), 0, kHeldDrop, 0});
@@ -766,6 +768,36 @@ void alarm(Animation& a) {
     lasts(a, 3.8);
 }
 
+// After its motion, played at its own pace, the hamster stands at rest until
+// the action's time is up (its line is still being said): it breathes and
+// blinks, and unless `lets_go` keeps what it holds in its paws where the
+// motion left it.
+void rest_until(Animation& a, double seconds, bool lets_go) {
+    const double moved = spine::duration(a);
+    if (seconds < moved - 1e-9)
+        throw std::logic_error("an attic action of " + std::to_string(moved) + " s cannot last " +
+                               std::to_string(seconds) + " s");
+    const double rest = seconds - moved;
+    if (rest < 1e-9) return;
+    if (!lets_go)
+        for (const std::string& slot : {std::string("held"), item_name(11)}) {
+            const auto keyed = a.slots.find(slot);
+            if (keyed == a.slots.end() || keyed->second.attachment.empty()) continue;
+            spine::AttachmentKey& put_away = keyed->second.attachment.back();
+            if (!put_away.name) put_away.time += rest;
+        }
+    if (rest >= 0.6) {  // one breath, as deep as the idle's
+        constexpr double depth = 0.035;
+        auto& body = a.bones["body"].scale;
+        if (body.empty()) body.push_back({0, 1, 1});
+        body.push_back({moved, 1, 1});
+        body.push_back({moved + rest / 2, 1 + depth * 0.4, 1 + depth});
+        body.push_back({seconds, 1, 1});
+    }
+    if (rest >= 0.8) art::blink(a, moved + rest / 2);
+    lasts(a, seconds);
+}
+
 constexpr ActionMaker kActions[] = {armour, camera,    cuckoo,   fan,  gramophone, blender, inkwell, lamp, lever,
                                     mace,   mousetrap, armchair, rope, samovar,    ball,    tesla,   alarm};
 static_assert(std::size(kActions) == kItemCount);
@@ -790,7 +822,7 @@ spine::Skeleton explorer_hamster() {
     for (int item = 0; item < kItemCount; ++item) {
         Animation& a = s.animation("action_" + std::to_string(item));
         kActions[item](a);
-        spine::stretch_to(a, kActionSeconds[std::size_t(item)]);
+        rest_until(a, kActionSeconds[std::size_t(item)], item == kRope);  // the rope hangs over its face at rest
     }
     wrong(s.animation("wrong"));
     add_effect_slots(s);

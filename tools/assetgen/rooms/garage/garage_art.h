@@ -81,7 +81,7 @@ inline constexpr double kHamsterFeetY = 470;
 // idling (the voice generators check it for every line they speak); the
 // hamster cheers until then.
 inline constexpr std::array<double, kItemCount> kActionSeconds{
-    15.1, 9.9, 15.2, 8.3, 12.2, 6.2, 7.6, 10.1, 7.8, 8.8, 8.8, 12.8, 11.1, 13.0, 8.4, 9.3,
+    12.6, 8.5, 13.0, 7.3, 12.0, 5.9, 7.4, 9.7, 5.9, 7.1, 6.7, 10.1, 8.2, 12.3, 6.7, 7.6,
 };
 
 }  // namespace assetgen::garage

@@ -136,11 +136,11 @@ inline constexpr double kVerdictAt = (30 + 2) / 30.0;
 // for every line they speak). The face that tells the taste stays till then.
 constexpr double meal_seconds(Taste taste) {
     switch (taste) {
-        case Taste::tasty: return 5.5;
-        case Taste::not_tasty: return 5.2;
-        case Taste::spoiled: return 5.4;
+        case Taste::tasty: return 4.0;
+        case Taste::not_tasty: return 4.0;
+        case Taste::spoiled: return 3.7;
     }
-    return 5.5;
+    return 4.0;
 }
 
 }  // namespace assetgen::kitchen
