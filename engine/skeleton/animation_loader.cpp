@@ -30,6 +30,13 @@ struct PropertyFormat {
 #define NONE_SAME \
     { -1, -1, -1, -1, -1, -1 }
 
+// The sections of an animation, found in one pass over it ("draworder" is
+// how some exports spell "drawOrder").
+constexpr std::string_view animation_section_names[] = {"ik",     "path",      "bones",     "slots",     "deform",
+                                                        "events", "drawOrder", "draworder", "transform", "attachments"};
+constexpr FieldNames animation_sections(animation_section_names);
+using AnimationSections = Fields<std::size(animation_section_names)>;
+
 // Bone timeline names and how their keys read.
 constexpr PropertyFormat bone_formats[] = {
     {"rotate", Property::rotate, 1, {"value"}, {0}, NONE_SAME, {}},
@@ -220,8 +227,8 @@ const PropertyFormat* find_format(const PropertyFormat (&formats)[N], std::strin
     return nullptr;
 }
 
-void read_bones(JsonObject animation, SkeletonData& data, const Where& root, Animation& out) {
-    const auto bones = object_field(animation, "bones");
+void read_bones(const AnimationSections& animation, SkeletonData& data, const Where& root, Animation& out) {
+    const auto bones = object_section(animation, animation_sections["bones"]);
     if (!bones) return;
     for (const auto bone_field : *bones) {
         const Where where = root / bone_field.key;
@@ -254,8 +261,8 @@ void read_attachment_timeline(Json keys, int slot, SkeletonData& data, const Whe
     out.attachments.push_back({slot, read.times, names, attachments});
 }
 
-void read_slots(JsonObject animation, SkeletonData& data, const Where& root, Animation& out) {
-    const auto slots = object_field(animation, "slots");
+void read_slots(const AnimationSections& animation, SkeletonData& data, const Where& root, Animation& out) {
+    const auto slots = object_section(animation, animation_sections["slots"]);
     if (!slots) return;
     for (const auto slot_field : *slots) {
         const Where where = root / slot_field.key;
@@ -278,22 +285,22 @@ int constraint_named(const NameMap& names, std::string_view name, const Where& w
     return index;
 }
 
-void read_constraints(JsonObject animation, SkeletonData& data, const Where& root, Animation& out) {
-    if (const auto ik = object_field(animation, "ik")) {
+void read_constraints(const AnimationSections& animation, SkeletonData& data, const Where& root, Animation& out) {
+    if (const auto ik = object_section(animation, animation_sections["ik"])) {
         const Where where = root / "ik";
         for (const auto field : *ik) {
             const int c = constraint_named(data.ik_index, field.key, root);
             read_curve_timeline(field.value, ik_format, c, where / field.key, data.arena, out);
         }
     }
-    if (const auto transform = object_field(animation, "transform")) {
+    if (const auto transform = object_section(animation, animation_sections["transform"])) {
         const Where where = root / "transform";
         for (const auto field : *transform) {
             const int c = constraint_named(data.transform_index, field.key, root);
             read_curve_timeline(field.value, transform_format, c, where / field.key, data.arena, out);
         }
     }
-    if (const auto path = object_field(animation, "path")) {
+    if (const auto path = object_section(animation, animation_sections["path"])) {
         const Where paths = root / "path";
         for (const auto constraint_field : *path) {
             const Where where = paths / constraint_field.key;
@@ -385,8 +392,8 @@ void for_each_skin_attachment(JsonObject section, const SkeletonData& data, cons
 bool has_vertices(const Attachment& a) { return a.kind != AttachmentKind::region && a.kind != AttachmentKind::point; }
 
 // Deform and sequence keys: "attachments" (4.1 and later) or "deform" (4.0).
-void read_attachment_keys(JsonObject animation, SkeletonData& data, const Where& root, Animation& out) {
-    if (const auto section = object_field(animation, "attachments")) {
+void read_attachment_keys(const AnimationSections& animation, SkeletonData& data, const Where& root, Animation& out) {
+    if (const auto section = object_section(animation, animation_sections["attachments"])) {
         for_each_skin_attachment(*section, data, root, [&](int slot, int attachment, Json value, const Where& what) {
             for (const auto field : as_object(value, what)) {
                 if (field.key == "deform" && has_vertices(data.attachments[static_cast<size_t>(attachment)]))
@@ -396,7 +403,7 @@ void read_attachment_keys(JsonObject animation, SkeletonData& data, const Where&
             }
         });
     }
-    if (const auto section = object_field(animation, "deform")) {
+    if (const auto section = object_section(animation, animation_sections["deform"])) {
         for_each_skin_attachment(*section, data, root, [&](int slot, int attachment, Json value, const Where& what) {
             if (has_vertices(data.attachments[static_cast<size_t>(attachment)]))
                 read_deform(value, slot, attachment, data, what, out);
@@ -433,12 +440,11 @@ std::span<const int> draw_order_from_offsets(JsonArray offsets, SkeletonData& da
     return order;
 }
 
-void read_draw_order(JsonObject animation, SkeletonData& data, const Where& root, Animation& out) {
-    Json keys;
-    if (animation.at_key("drawOrder").get(keys) != simdjson::SUCCESS &&
-        animation.at_key("draworder").get(keys) != simdjson::SUCCESS)
-        return;
-    if (keys.is_null()) return;
+void read_draw_order(const AnimationSections& animation, SkeletonData& data, const Where& root, Animation& out) {
+    const size_t section = animation.has(animation_sections["drawOrder"]) ? animation_sections["drawOrder"]
+                                                                          : animation_sections["draworder"];
+    if (!animation.has(section)) return;
+    const Json keys = animation.value(section);
     const Where what = root / "drawOrder";
     const auto list = key_list(keys, what);
     if (!list) return;
@@ -453,8 +459,8 @@ void read_draw_order(JsonObject animation, SkeletonData& data, const Where& root
     out.draw_order = {read.times, orders};
 }
 
-void read_events(JsonObject animation, const SkeletonData& data, const Where& root, Animation& out) {
-    const auto keys = array_field(animation, "events");
+void read_events(const AnimationSections& animation, const SkeletonData& data, const Where& root, Animation& out) {
+    const auto keys = list_section(animation, animation_sections["events"]);
     if (!keys) return;
     const Where what = root / "events";
     float previous = 0;
@@ -493,10 +499,11 @@ void load_animations(const Sections& root, SkeletonData& data) {
     const auto animations = object_section(root, sections["animations"]);
     if (!animations) return;
     data.animations.reserve(animations->size());
+    data.animation_index.reserve(animations->size());
     const Where in_animations("animation");
     for (const auto field : *animations) {
         const Where where = in_animations / field.key;
-        const JsonObject entry = as_object(field.value, where);
+        const AnimationSections entry(as_object(field.value, where), animation_sections);
         Animation animation;
         animation.name = field.key;
         read_bones(entry, data, where, animation);

@@ -250,6 +250,7 @@ private:
     // first of that name found so far, and it becomes the first.
     static void index_names(Atlas& atlas) {
         atlas.next_of_name.assign(atlas.regions.size(), -1);
+        atlas.first_of_name.reserve(atlas.regions.size());
         for (size_t r = atlas.regions.size(); r-- > 0;) {
             const std::string& name = atlas.regions[r].name;
             atlas.next_of_name[r] = atlas.first_of_name.find(name);

@@ -48,6 +48,7 @@ void load_bones(const Sections& root, SkeletonData& data) {
     const auto bones = list_section(root, sections["bones"]);
     if (!bones || bones->size() == 0) fail("no bones");
     data.bones.reserve(bones->size());
+    data.bone_index.reserve(bones->size());
     for (const Json value : *bones) {
         const Fields entry(as_object(value, "bone"), bone_fields);
         BoneData bone;
@@ -85,6 +86,7 @@ void load_slots(const Sections& root, SkeletonData& data) {
     const auto slots = list_section(root, sections["slots"]);
     if (!slots) return;
     data.slots.reserve(slots->size());
+    data.slot_index.reserve(slots->size());
     for (const Json value : *slots) {
         const Fields entry(as_object(value, "slot"), slot_fields);
         SlotData slot;

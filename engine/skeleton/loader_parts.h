@@ -14,14 +14,17 @@ constexpr std::string_view section_names[] = {"ik",     "path",     "bones",    
 constexpr FieldNames sections(section_names);
 using Sections = Fields<std::size(section_names)>;
 
-// The section as a list or an object; nothing when absent, and throws when it is of another kind.
-inline std::optional<JsonArray> list_section(const Sections& root, size_t section) {
-    if (!root.has(section)) return std::nullopt;
-    return as_array(root.value(section), root.name(section));
+// The section (of the file, or of an animation) as a list or an object;
+// nothing when absent, and throws when it is of another kind.
+template <size_t N>
+std::optional<JsonArray> list_section(const Fields<N>& parent, size_t section) {
+    if (!parent.has(section)) return std::nullopt;
+    return as_array(parent.value(section), parent.name(section));
 }
-inline std::optional<JsonObject> object_section(const Sections& root, size_t section) {
-    if (!root.has(section)) return std::nullopt;
-    return as_object(root.value(section), root.name(section));
+template <size_t N>
+std::optional<JsonObject> object_section(const Fields<N>& parent, size_t section) {
+    if (!parent.has(section)) return std::nullopt;
+    return as_object(parent.value(section), parent.name(section));
 }
 
 void load_constraints(const Sections& root, SkeletonData& data);

@@ -35,6 +35,8 @@ public:
     bool add(std::string_view name, int index);
     // The name's index from now on, added when absent.
     void set(std::string_view name, int index);
+    // Room for that many names, so that adding them does not grow the table again and again.
+    void reserve(std::size_t names);
     // The name's index, or -1 when absent.
     int find(std::string_view name) const {
         if (places_.empty()) return -1;
@@ -57,7 +59,7 @@ private:
             if (p.index < 0 || same_name(this->name(p), name)) return place;
         }
     }
-    void grow();
+    void grow(std::size_t places);
 
     std::vector<Place> places_;
     std::size_t size_ = 0;
