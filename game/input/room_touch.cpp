@@ -2,6 +2,7 @@
 
 #include "engine/input/touch_input.h"
 #include "engine/input/window_mapping.h"
+#include "game/input/press_point.h"
 #include "game/shell/game.h"
 
 namespace game {
@@ -27,6 +28,7 @@ ScriptInput script_input(Game& game) {
         [&game](int device) { touch_up(game, device); },
         [&game] { press_back(game); },
         [&game](const std::string& key) { press_key(game, key); },
+        [&game](const std::string& object, int index) { return press_point(game.rt, object, index); },
     };
 }
 

@@ -1,6 +1,8 @@
 #include "game/shell/script.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -15,7 +17,8 @@ using Kind = ScriptCommand::Kind;
 struct Syntax {
     const char* word;
     Kind kind;
-    // What follows the word: i an integer, n a number, s a word (file, name).
+    // What follows the word: i an integer, n a number, s a word (file, name),
+    // p a place: two numbers, or an object type and its number.
     const char* args;
 };
 
@@ -23,8 +26,8 @@ constexpr std::array<Syntax, 12> syntax{{
     {"wait", Kind::wait, "i"},
     {"until", Kind::until_room, "ssi"},  // until room NAME N, until instance OBJECT N
     {"background", Kind::background, "i"},
-    {"tap", Kind::tap, "nn"},
-    {"down", Kind::down, "inn"},
+    {"tap", Kind::tap, "p"},
+    {"down", Kind::down, "ip"},
     {"move", Kind::move, "inn"},
     {"up", Kind::up, "i"},
     {"back", Kind::back, ""},
@@ -47,21 +50,55 @@ bool parse_int(const std::string& s, int& out) {
     return err == std::errc{} && end == s.data() + s.size();
 }
 
+// An object type's name: a letter or an underscore, then letters, digits and
+// underscores, as long as a name of the game's at the most.
+bool is_object_name(const std::string& s) {
+    constexpr std::size_t longest = 64;
+    const auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    return !s.empty() && s.size() <= longest && !std::isdigit(static_cast<unsigned char>(s[0])) &&
+           std::all_of(s.begin(), s.end(), word);
+}
+
+// Whether the word reads as a number at all, finite or not ("inf" does).
+bool looks_like_number(const std::string& s) {
+    double v = 0;
+    auto [end, err] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return end == s.data() + s.size() && (err == std::errc{} || err == std::errc::result_out_of_range);
+}
+
+// A place, from words[at] and words[at + 1]: two numbers, or an object type and its number.
+std::string parse_place(const std::vector<std::string>& words, std::size_t at, ScriptCommand& cmd) {
+    const std::string &first = words[at], &second = words[at + 1];
+    if (!looks_like_number(first) && is_object_name(first)) {
+        cmd.object = first;
+        if (!parse_int(second, cmd.index) || cmd.index < 0) return "not a whole number: " + excerpt(second);
+        return {};
+    }
+    if (!parse_number(first, cmd.x)) return "not a number: " + excerpt(first);
+    if (!parse_number(second, cmd.y)) return "not a number: " + excerpt(second);
+    return {};
+}
+
 // Fills cmd from the words after the command word; an error text on failure.
 std::string parse_args(const Syntax& syn, const std::vector<std::string>& words, ScriptCommand& cmd) {
     const std::string args = syn.args;
-    if (words.size() - 1 != args.size()) {
-        return std::string("'") + syn.word + "' takes " + std::to_string(args.size()) + " argument(s)";
+    const std::size_t wanted = args.size() + static_cast<std::size_t>(std::count(args.begin(), args.end(), 'p'));
+    if (words.size() - 1 != wanted) {
+        return std::string("'") + syn.word + "' takes " + std::to_string(wanted) + " argument(s)";
     }
     std::vector<double> numbers;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& w = words[i + 1];
-        if (args[i] == 'i') {
+    std::size_t at = 1;
+    for (const char arg : args) {
+        const std::string& w = words[at++];
+        if (arg == 'i') {
             if (!parse_int(w, cmd.count) || cmd.count < 0) return "not a whole number: " + excerpt(w);
-        } else if (args[i] == 'n') {
+        } else if (arg == 'n') {
             double v = 0;
             if (!parse_number(w, v)) return "not a number: " + excerpt(w);
             numbers.push_back(v);
+        } else if (arg == 'p') {
+            if (std::string message = parse_place(words, at - 1, cmd); !message.empty()) return message;
+            ++at;
         } else {
             cmd.text = w;
         }
@@ -129,7 +166,9 @@ std::optional<Script> parse_script(const std::string& text, ScriptError& error) 
             error = {line_no, "unknown command: " + excerpt(words[0])};
             return std::nullopt;
         }
-        ScriptCommand cmd{syn->kind, line_no, 0, 0, 0, {}};
+        ScriptCommand cmd{};
+        cmd.kind = syn->kind;
+        cmd.line = line_no;
         if (std::string message = parse_args(*syn, words, cmd); !message.empty()) {
             error = {line_no, message};
             return std::nullopt;

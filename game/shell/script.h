@@ -4,12 +4,17 @@
 //   wait N | tap X Y | down D X Y | move D X Y | up D | back | key NAME
 //   screenshot FILE | dump FILE | expect room NAME | background N
 //   until room NAME N | until instance OBJECT N
+//   tap OBJECT N | down D OBJECT N
 // ("background N": the game goes to the background for N frames, as when
 // its window is minimised, and comes back. "until room NAME N": steps until
 // the room is NAME, at most N steps, and "until instance OBJECT N" until an
 // instance of that object type exists: for what takes real time, such as a
 // download or an outside service's answer, while headless steps run as fast
-// as they can.)
+// as they can. "tap OBJECT N" and "down D OBJECT N" press on the N-th
+// instance of that object type, counted from 0 in creation order, where it
+// takes the press, or on point N of an object that numbers its points, such
+// as a room's furniture drawn as one skeleton: so a script names what it
+// taps instead of where the art has it now.)
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +43,9 @@ struct ScriptCommand {
     int count = 0;        // wait, until: steps; background: frames; down/move/up: the touch device
     double x = 0, y = 0;  // room coordinates
     std::string text;     // key name, file, room name or object type
+    // tap and down at an object instead of at x, y: its type and its number.
+    std::string object;
+    int index = 0;
 };
 
 struct Script {

@@ -65,11 +65,13 @@ void ScriptRunner::run(const ScriptCommand& cmd) {
             break;
         case Kind::background: frames_away_ = cmd.count; break;
         case Kind::tap:
-            if (input_.down) input_.down(0, cmd.x, cmd.y);
-            tap_release_ = 0;
+            if (const auto p = place(cmd)) {
+                if (input_.down) input_.down(0, p->x, p->y);
+                tap_release_ = 0;
+            }
             break;
         case Kind::down:
-            if (input_.down) input_.down(cmd.count, cmd.x, cmd.y);
+            if (const auto p = place(cmd); p && input_.down) input_.down(cmd.count, p->x, p->y);
             break;
         case Kind::move:
             if (input_.move) input_.move(cmd.count, cmd.x, cmd.y);
@@ -103,6 +105,17 @@ void ScriptRunner::run(const ScriptCommand& cmd) {
             }
             break;
     }
+}
+
+std::optional<RoomPoint> ScriptRunner::place(const ScriptCommand& cmd) {
+    if (cmd.object.empty()) return RoomPoint{cmd.x, cmd.y};
+    std::optional<RoomPoint> p = input_.locate ? input_.locate(cmd.object, cmd.index) : std::nullopt;
+    if (!p) {
+        failed_ = true;
+        message_ = "line " + std::to_string(cmd.line) + ": nothing of " + excerpt(cmd.object) + " " +
+                   std::to_string(cmd.index) + " takes a press in " + std::string(game_.rt.room_name());
+    }
+    return p;
 }
 
 bool ScriptRunner::write_screenshot(const std::string& file) {

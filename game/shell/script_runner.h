@@ -1,8 +1,10 @@
 #pragma once
 // Plays a parsed script against the running game, one step at a time.
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "game/shell/room_point.h"
 #include "game/shell/script.h"
 
 namespace game {
@@ -15,6 +17,10 @@ struct ScriptInput {
     std::function<void(int device)> up;
     std::function<void()> back;
     std::function<void(const std::string& key)> key;
+    // Where a press on the index-th instance of an object type lands (or on
+    // its point `index`, for an object that numbers its points); none when
+    // nothing of it takes a press now.
+    std::function<std::optional<RoomPoint>(const std::string& object, int index)> locate;
 };
 
 class ScriptRunner {
@@ -32,6 +38,8 @@ public:
 
 private:
     void run(const ScriptCommand& cmd);
+    // Where a tap or a press goes: its numbers, or its object's place now; none fails the script.
+    std::optional<RoomPoint> place(const ScriptCommand& cmd);
     bool write_screenshot(const std::string& file);
     bool write_dump(const std::string& file);
     // Whether the game is where an "until" command waits for it to be.

@@ -1,5 +1,6 @@
 #include "game/shell/touch_area.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -45,6 +46,19 @@ TouchArea TouchArea::of(eng::Instance& inst, int mask) {
         }
     }
     return area;
+}
+
+std::optional<Box> TouchArea::bounds() const {
+    if (box_) return box_;
+    std::optional<Box> all;
+    for (const std::vector<double>& p : polygons_) {
+        for (std::size_t i = 0; i + 1 < p.size(); i += 2) {
+            if (!all) all = Box{p[i], p[i + 1], p[i], p[i + 1]};
+            all = Box{std::min(all->left, p[i]), std::min(all->top, p[i + 1]), std::max(all->right, p[i]),
+                      std::max(all->bottom, p[i + 1])};
+        }
+    }
+    return all;
 }
 
 bool TouchArea::contains(double px, double py) const {

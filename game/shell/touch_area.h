@@ -21,6 +21,8 @@ public:
 
     bool empty() const { return !box_ && polygons_.empty(); }
     bool contains(double px, double py) const;
+    // The rectangle around all of it; none when it is empty.
+    std::optional<Box> bounds() const;
 
 private:
     std::optional<Box> box_;

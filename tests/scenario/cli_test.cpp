@@ -304,7 +304,7 @@ TEST(Cli, FramesEndTheRun) {
 // A script that only taps the kitchen's picture: at its end the game quits
 // before the kitchen greets the child, unless --frames asks for more steps.
 TEST(Cli, AScriptsEndQuitsUnlessFramesAsksForMoreSteps) {
-    const std::string script = "wait 40\ntap 369 369\n";
+    const std::string script = "wait 40\ntap obj_hamster_room_btn 1\n";
     const auto greeted = [](const scenario::Run& r) {
         const std::vector<std::string> heard = scenario::sounds_started(r.trace);
         return std::find(heard.begin(), heard.end(), "hk_welcome_1") != heard.end();

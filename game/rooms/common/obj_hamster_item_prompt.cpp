@@ -35,6 +35,12 @@ void obj_hamster_item_prompt::on_user_event(int n) {
     if (n == show_hint_event) show_hint();
 }
 
+std::optional<RoomPoint> obj_hamster_item_prompt::numbered_point(int n) const {
+    if (n < 0 || static_cast<std::size_t>(n) >= item_cords.size()) return std::nullopt;
+    const auto [px, py] = item_cords[static_cast<std::size_t>(n)];
+    return RoomPoint{px, py};
+}
+
 void obj_hamster_item_prompt::dump_fields(DumpFields& f) const {
     Object::dump_fields(f);
     f.add("prompt_counter", prompt_counter);

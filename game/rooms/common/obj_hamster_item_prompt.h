@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "game/input/numbered_points.h"
 #include "game/shell/game.h"
 
 namespace game {
 
-class obj_hamster_item_prompt : public Object {
+class obj_hamster_item_prompt : public Object, public NumberedPoints {
     ENG_OBJECT(obj_hamster_item_prompt, Object)
 public:
     static constexpr int show_hint_event = 0;
@@ -35,6 +36,8 @@ public:
     void on_step() override;
     void on_user_event(int n) override;
     void dump_fields(DumpFields& f) const override;
+    // A script's point N: where the hand taps for item N.
+    std::optional<RoomPoint> numbered_point(int n) const override;
 
 protected:
     // The room holds the hints back (something is being dragged).

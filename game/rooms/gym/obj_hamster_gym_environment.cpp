@@ -283,6 +283,12 @@ void obj_hamster_gym_environment::create_item(int item, bool need_already_create
     if (show) it.pre_show();
 }
 
+std::optional<RoomPoint> obj_hamster_gym_environment::numbered_point(int n) const {
+    if (n < 0 || n >= count_track) return std::nullopt;
+    const gym::FurnitureSlot& s = slot_of(n);
+    return RoomPoint{x + (s.left + s.right) / 2, y + (s.top + s.bottom) / 2};
+}
+
 void obj_hamster_gym_environment::dump_fields(DumpFields& f) const {
     obj_hamster_room_environment::dump_fields(f);
     f.add("click", click);

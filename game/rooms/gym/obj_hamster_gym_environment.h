@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/house/obj_hamster_room_environment.h"
+#include "game/input/numbered_points.h"
 #include "game/rooms/common/furniture_track.h"
 #include "game/rooms/gym/gym_layout.h"
 
@@ -21,7 +22,7 @@ namespace game {
 
 class obj_hamster_gym_item;
 
-class obj_hamster_gym_environment : public obj_hamster_room_environment {
+class obj_hamster_gym_environment : public obj_hamster_room_environment, public NumberedPoints {
     ENG_OBJECT(obj_hamster_gym_environment, obj_hamster_room_environment)
 public:
     static constexpr int count_track = gym::slot_count;
@@ -55,6 +56,8 @@ public:
     // The idle hint.
     void on_user_event(int n) override;
     void dump_fields(DumpFields& f) const override;
+    // A script's point N: the middle of slot N's rectangle.
+    std::optional<RoomPoint> numbered_point(int n) const override;
 
 private:
     FurnitureTrack piece(int slot) { return {*this, slot, true}; }

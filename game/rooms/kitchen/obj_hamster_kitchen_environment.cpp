@@ -193,6 +193,12 @@ void obj_hamster_kitchen_environment::widen_touch_area(int food_sprite, double f
                           eng::CollisionBox{box->left - pad, box->top - pad, box->right + pad, box->bottom + pad});
 }
 
+std::optional<RoomPoint> obj_hamster_kitchen_environment::numbered_point(int n) const {
+    if (n < 0 || n >= count_track) return std::nullopt;
+    const kitchen::FurnitureSlot& s = furniture_slots[static_cast<std::size_t>(n)];
+    return RoomPoint{x + (s.left + s.right) / 2, y + (s.top + s.bottom) / 2};
+}
+
 void obj_hamster_kitchen_environment::dump_fields(DumpFields& f) const {
     obj_hamster_room_environment::dump_fields(f);
     f.add("count_click_window", count_click_window);

@@ -12,12 +12,13 @@
 #include <initializer_list>
 
 #include "game/house/obj_hamster_room_environment.h"
+#include "game/input/numbered_points.h"
 #include "game/rooms/common/furniture_track.h"
 #include "game/rooms/kitchen/kitchen_layout.h"
 
 namespace game {
 
-class obj_hamster_kitchen_environment : public obj_hamster_room_environment {
+class obj_hamster_kitchen_environment : public obj_hamster_room_environment, public NumberedPoints {
     ENG_OBJECT(obj_hamster_kitchen_environment, obj_hamster_room_environment)
 public:
     static constexpr int count_track = kitchen::slot_count;
@@ -46,6 +47,8 @@ public:
     // A piece finished opening or closing.
     void on_track_end(int track) override;
     void dump_fields(DumpFields& f) const override;
+    // A script's point N: the middle of slot N's rectangle.
+    std::optional<RoomPoint> numbered_point(int n) const override;
 
 private:
     FurnitureTrack piece(int slot) { return {*this, slot, true}; }

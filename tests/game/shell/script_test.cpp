@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "game/input/room_touch.h"
+#include "game/rooms/gym/obj_hamster_gym_environment.h"
 #include "game/shell/script.h"
 #include "game/shell/script_runner.h"
 #include "tests/game/support/harness.h"
+#include "tests/game/support/room_fixture.h"
 
 namespace {
 
@@ -30,6 +33,53 @@ TEST(Script, ParsesEveryCommand) {
     EXPECT_EQ(s->commands[10].count, 900);
     EXPECT_EQ(s->commands[11].kind, ScriptCommand::Kind::until_instance);
     EXPECT_EQ(s->commands[11].text, "obj_dlg");
+}
+
+TEST(Script, TapAndDownNameAnObjectAndItsNumber) {
+    game::ScriptError error;
+    const auto s = game::parse_script("tap obj_hamster_room_btn 2\ndown 3 prompt_controller 16\ntap 1e3 -4\n", error);
+    ASSERT_TRUE(s) << error.message;
+    EXPECT_EQ(s->commands[0].object, "obj_hamster_room_btn");
+    EXPECT_EQ(s->commands[0].index, 2);
+    EXPECT_EQ(s->commands[1].count, 3);
+    EXPECT_EQ(s->commands[1].object, "prompt_controller");
+    EXPECT_EQ(s->commands[1].index, 16);
+    EXPECT_EQ(s->commands[2].object, "");
+    EXPECT_EQ(s->commands[2].x, 1000);
+}
+
+// A script that names what it taps, as a child sees it: the house button of
+// the gym, then one of the gym's pieces by its number; and what is not there
+// stops the script with the line that asked for it.
+TEST(Script, TapsAnInstanceOrAPointOfItWhereItTakesThePress) {
+    testing_support::Harness h{testing_support::drawn_at_reference_size()};
+    link_generated_assets(h);
+    h.boot();
+    auto run = [&](const std::string& text) {
+        game::ScriptError error;
+        auto script = game::parse_script(text, error);
+        EXPECT_TRUE(script) << error.message;
+        game::ScriptRunner runner(h.game(), std::move(*script), game::script_input(h.game()));
+        auto state = runner.advance();
+        for (int steps = 0; state == game::ScriptRunner::State::step && steps < 2000; state = runner.advance(), ++steps)
+            h.steps(1);
+        return std::pair{state, runner.message()};
+    };
+    const auto [entered, why] =
+        run("until room rm_menu 1000\ntap obj_hamster_room_btn 2\nuntil room rm_hamster_gym 100\n"
+            "expect room rm_hamster_gym\nwait 60\n");
+    EXPECT_EQ(entered, game::ScriptRunner::State::finished) << why;
+    const auto* env = h.rt().first<game::obj_hamster_gym_environment>();
+    ASSERT_NE(env, nullptr);
+    ASSERT_EQ(env->skeleton_animation_get(0), "0_close_idle");
+    EXPECT_EQ(run("tap obj_hamster_gym_environment 0\nwait 5\n").first, game::ScriptRunner::State::finished);
+    EXPECT_EQ(env->skeleton_animation_get(0).find("0_open"), 0u) << "the locker opens";
+    for (const char* missing : {"tap obj_nothing 0\n", "tap obj_hamster_room_btn 0\n", "down 1 obj_btnBack 1\n",
+                                "tap obj_hamster_gym_environment 18\n"}) {
+        const auto [state, message] = run(std::string("wait 1\n") + missing);
+        EXPECT_EQ(state, game::ScriptRunner::State::failed) << missing;
+        EXPECT_NE(message.find("line 2"), std::string::npos) << message;
+    }
 }
 
 // "until room" steps until the game is in the room, "until instance" until an
@@ -69,12 +119,29 @@ TEST(Script, ReportsTheFirstBadLine) {
         const char* text;
         int line;
     };
-    for (const Case& c :
-         {Case{"wait 1\njump 3\n", 2}, Case{"wait -1\n", 1}, Case{"wait\n", 1}, Case{"tap 1\n", 1},
-          Case{"tap a b\n", 1}, Case{"down 5 1 1\n", 1}, Case{"key space\n", 1}, Case{"expect sound x\n", 1},
-          Case{"back now\n", 1}, Case{"wait 2\n\n# fine\nup\n", 4}, Case{"until rooms rm_menu 3\n", 1},
-          Case{"until room rm_menu\n", 1}, Case{"until instance 3\n", 1}, Case{"tap nan nan\n", 1},
-          Case{"tap inf 3\n", 1}, Case{"move 0 1 -inf\n", 1}}) {
+    for (const Case& c : {Case{"wait 1\njump 3\n", 2},
+                          Case{"wait -1\n", 1},
+                          Case{"wait\n", 1},
+                          Case{"tap 1\n", 1},
+                          Case{"tap a b\n", 1},
+                          Case{"down 5 1 1\n", 1},
+                          Case{"key space\n", 1},
+                          Case{"expect sound x\n", 1},
+                          Case{"back now\n", 1},
+                          Case{"wait 2\n\n# fine\nup\n", 4},
+                          Case{"until rooms rm_menu 3\n", 1},
+                          Case{"until room rm_menu\n", 1},
+                          Case{"until instance 3\n", 1},
+                          Case{"tap nan nan\n", 1},
+                          Case{"tap inf 3\n", 1},
+                          Case{"move 0 1 -inf\n", 1},
+                          Case{"tap obj_bg\n", 1},
+                          Case{"tap obj_bg -1\n", 1},
+                          Case{"tap obj_bg 1.5\n", 1},
+                          Case{"tap 3 obj_bg\n", 1},
+                          Case{"tap obj-bg 1\n", 1},
+                          Case{"down 0 obj_bg\n", 1},
+                          Case{"move 0 obj_bg 1\n", 1}}) {
         game::ScriptError error;
         EXPECT_FALSE(game::parse_script(c.text, error)) << c.text;
         EXPECT_EQ(error.line, c.line) << c.text;

@@ -21,15 +21,20 @@ namespace attic = game::attic;
 using testing_support::TempDir;
 
 // Into the attic: the house screen's attic picture, then the zoom.
-const std::string enter_attic = "wait 40\ntap 535 204\nwait 90\nexpect room rm_hamster_attic\n";
+const std::string enter_attic = "wait 40\ntap obj_hamster_room_btn 0\nwait 90\nexpect room rm_hamster_attic\n";
 
-// Touch points: the wall cabinet (piece 8), the nest (1), box 5's lift
-// rectangle, the clock's face, the mousetrap, the hamster's belly.
-constexpr const char* kCabinet = "618 277";
-constexpr const char* kNest = "140 40";
-constexpr const char* kBox5 = "388 333";
-constexpr const char* kClock = "370 172";
-constexpr const char* kMousetrap = "187 505";
+// Touch points, where the hint hand shows an old machine: the fan in the wall
+// cabinet (piece 8), the blender in the nest (1), the gramophone in box 5 (in
+// its lift rectangle), the cuckoo clock's face, the mousetrap, the inkwell in
+// the front drawer, the alarm clock in box 3, the camera in box 4.
+constexpr const char* kCabinet = "prompt_controller 3";
+constexpr const char* kNest = "prompt_controller 5";
+constexpr const char* kBox5 = "prompt_controller 4";
+constexpr const char* kClock = "prompt_controller 2";
+constexpr const char* kMousetrap = "prompt_controller 10";
+constexpr const char* kInkwell = "prompt_controller 6";
+constexpr const char* kBox3 = "prompt_controller 16";
+constexpr const char* kBox4 = "prompt_controller 1";
 
 struct Played {
     std::vector<std::string> heard;
@@ -140,12 +145,11 @@ TEST(AtticScenario, NoTwoVoiceLinesAreHeardAtOnce) {
         return std::string("tap ") + at + "\nwait 3\ntap " + at + "\nwait 20\ndown 0 " + at + "\nwait 2\nmove 0 " +
                on_the_way + "\nwait 2\nmove 0 512 330\nwait 2\nup 0\n";
     };
-    const std::string inkwell =
-        "tap 809 285\nwait 20\ndown 0 809 285\nwait 2\nmove 0 600 350\nwait 2\n"
-        "move 0 512 330\nwait 2\nup 0\nwait 391\n";
+    const std::string inkwell = std::string("tap ") + kInkwell + "\nwait 20\ndown 0 " + kInkwell +
+                                "\nwait 2\nmove 0 600 350\nwait 2\nmove 0 512 330\nwait 2\nup 0\nwait 391\n";
     const auto run = scenario::play(
         dir.path(),
-        enter_attic + inkwell + take("685 42", "600 200") + "wait 215\n" + take("126 440", "300 380") + "wait 193\n",
+        enter_attic + inkwell + take(kBox3, "600 200") + "wait 215\n" + take(kBox4, "300 380") + "wait 193\n",
         {"--window", "1024x575", "--seed", "5"});
     ASSERT_EQ(run.exit_code, 0) << run.output;
     const std::vector<Said> said = voice_lines_said(run.trace);

@@ -54,6 +54,9 @@ scenario::Run play(const fs::path& dir, const std::string& script, const char* c
 std::string dump_to(const fs::path& file) { return grownups_scenario::dump_to(file); }
 std::string wait(int steps) { return "wait " + std::to_string(steps) + "\n"; }
 std::string tap(double x, double y) { return "tap " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
+// The house screen's lock, which opens the parental gate; the kitchen's house button.
+const std::string open_gate = "tap obj_btnParental 0\nwait 12\n";
+const std::string kitchen_button = "tap obj_hamster_room_btn 1\n";
 
 nlohmann::json keeper(const nlohmann::json& dump) {
     const auto k = instances(dump, "obj_bedtime");
@@ -73,12 +76,14 @@ std::string right_answer(const fs::path& dir, const std::function<void(const fs:
                          const std::string& before) {
     const fs::path probe = dir / "probe";
     prepare(probe / "data");
-    play(probe, before + "tap 50 50\nwait 12\n" + dump_to(probe / "gate.json"));
+    play(probe, before + open_gate + dump_to(probe / "gate.json"));
     const auto gate = read_json(probe / "gate.json");
     const auto gates = instances(gate, "obj_captcha");
     if (gates.empty()) return {};
-    for (const auto& b : instances(gate, "obj_capBtn"))
-        if (b["fields"]["num"] == gates[0]["fields"]["num3"]) return tap(b["x"], b["y"]);
+    const auto buttons = instances(gate, "obj_capBtn");
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i]["fields"]["num"] == gates[0]["fields"]["num3"])
+            return "tap obj_capBtn " + std::to_string(i) + "\n";
     return {};
 }
 
@@ -142,9 +147,10 @@ TEST(BedtimeScenario, TheGoodnightWaitsForTheMealToEnd) {
     TempDir dir;
     const fs::path d = dir.path();
     seed_record(d / "data", kEvening, 15 * 60 - 7);
-    const std::string kitchen = "wait 40\ntap 369 369\nwait 90\nexpect room rm_hamster_kitchen\n";
+    const std::string kitchen = "wait 40\n" + kitchen_button + "wait 90\nexpect room rm_hamster_kitchen\n";
     const std::string feed =
-        "tap 362 359\nwait 36\ndown 0 359 361\nwait 2\nmove 0 450 380\nwait 2\n"
+        "tap obj_hamster_kitchen_environment 3\nwait 36\ndown 0 obj_hamster_kitchen_drag_item 0\nwait 2\nmove 0 450 "
+        "380\nwait 2\n"
         "move 0 562 397\nwait 2\nup 0\n";
     const auto run = play(d, kitchen + feed + wait(3 * kSecond) + dump_to(d / "meal.json") +
                                  "until room rm_menu 2000\n" + dump_to(d / "home.json"));
@@ -174,8 +180,9 @@ TEST(BedtimeScenario, InARoomTheHamsterItselfYawns) {
     TempDir dir;
     const fs::path d = dir.path();
     seed_record(d / "data", kEvening, 13 * 60 - 8);
-    const auto run = play(d, "wait 40\ntap 369 369\nwait 90\nexpect room rm_hamster_kitchen\n" + wait(5 * kSecond) +
-                                 dump_to(d / "yawn.json") + wait(3 * kSecond) + dump_to(d / "after.json"));
+    const auto run =
+        play(d, "wait 40\n" + kitchen_button + "wait 90\nexpect room rm_hamster_kitchen\n" + wait(5 * kSecond) +
+                    dump_to(d / "yawn.json") + wait(3 * kSecond) + dump_to(d / "after.json"));
     ASSERT_EQ(run.exit_code, 0) << run.output;
     const auto tracks = [](const nlohmann::json& dump) {
         std::vector<std::string> out;
@@ -201,10 +208,10 @@ TEST(BedtimeScenario, BehindTheGateAGrownUpGivesTenMoreMinutes) {
     const std::string answer = right_answer(d, asleep_records, start);
     ASSERT_FALSE(answer.empty());
     asleep_records(d / "data");
-    const auto run = play(d, start + dump_to(d / "asleep.json") + "tap 50 50\nwait 12\n" + answer + wait(40) +
-                                 "expect room rm_playtime\n" + dump_to(d / "playtime.json") +
-                                 tap(layout::ten_more.x, layout::ten_more.y) + "until room rm_menu 200\n" +
-                                 wait(2 * kSecond) + dump_to(d / "awake.json"));
+    const auto run =
+        play(d, start + dump_to(d / "asleep.json") + open_gate + answer + wait(40) + "expect room rm_playtime\n" +
+                    dump_to(d / "playtime.json") + tap(layout::ten_more.x, layout::ten_more.y) +
+                    "until room rm_menu 200\n" + wait(2 * kSecond) + dump_to(d / "awake.json"));
     ASSERT_EQ(run.exit_code, 0) << run.output;
     EXPECT_EQ(keeper(read_json(d / "asleep.json"))["bedtime"], "asleep");
     const auto room = read_json(d / "playtime.json");
@@ -224,7 +231,7 @@ TEST(BedtimeScenario, BehindTheGateAGrownUpEndsTheLimitForToday) {
     const std::string answer = right_answer(d, asleep_records, start);
     ASSERT_FALSE(answer.empty());
     asleep_records(d / "data");
-    const auto run = play(d, start + "tap 50 50\nwait 12\n" + answer + wait(40) + "expect room rm_playtime\n" +
+    const auto run = play(d, start + open_gate + answer + wait(40) + "expect room rm_playtime\n" +
                                  tap(layout::no_limit.x, layout::no_limit.y) + "until room rm_menu 200\n" +
                                  wait(3 * kMinute) + dump_to(d / "later.json"));
     ASSERT_EQ(run.exit_code, 0) << run.output;

@@ -14,7 +14,7 @@ TEST(QuitDialogScenario, YesEndsTheGameWithTheSettingsOnDisk) {
     TempDir dir;
     // "Yes" stands at the quit dialog's button slot; the dump after it is never reached.
     const auto run =
-        scenario::play(dir.path(), "wait 30\nexpect room rm_menu\nback\nwait 3\ntap 508 354.5\nwait 30\ndump " +
+        scenario::play(dir.path(), "wait 30\nexpect room rm_menu\nback\nwait 3\ntap obj_dlg_btn 0\nwait 30\ndump " +
                                        (dir.path() / "after.json").string() + "\n");
     ASSERT_EQ(run.exit_code, 0) << run.output;
     EXPECT_FALSE(fs::exists(dir.path() / "after.json")) << run.output;
@@ -23,6 +23,7 @@ TEST(QuitDialogScenario, YesEndsTheGameWithTheSettingsOnDisk) {
 
 TEST(QuitDialogScenario, BackKeyTwiceLeavesTheGameRunning) {
     TempDir dir;
+    // The second back closes the dialog: a tap where its "Yes" stood then quits nothing.
     const auto run = scenario::play(dir.path(),
                                     "wait 30\nback\nwait 3\nback\nwait 3\ntap 508 354.5\nwait 12\n"
                                     "expect room rm_menu\ndump " +

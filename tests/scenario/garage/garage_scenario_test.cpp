@@ -19,11 +19,14 @@ using scenario::share_differing;
 using testing_support::TempDir;
 
 // Into the garage: the house screen's garage picture, then the zoom.
-const std::string enter_garage = "wait 40\ntap 369 502\nwait 90\nexpect room rm_hamster_garage\n";
+const std::string enter_garage = "wait 40\ntap obj_hamster_room_btn 3\nwait 90\nexpect room rm_hamster_garage\n";
 
-// Where things are on a 1024 x 575 screen: the hatch high on the left, the
-// drawer with the fishing rod on the right, the mower on the floor.
-const std::string hatch = "tap 160 48\n", rod_drawer = "tap 930 290\n", mower = "tap 894 413\n";
+// The garage's pieces by their numbers: the hatch high on the left (23), the
+// drawer with the fishing rod on the right (14), the mower on the floor (28);
+// the bat painted on the wall, where the hint hand shows it (item 0).
+const std::string hatch = "tap obj_hamster_garage_environment 23\n";
+const std::string rod_drawer = "tap obj_hamster_garage_environment 14\n";
+const std::string mower = "tap obj_hamster_garage_environment 28\n", bat = "tap prompt_controller_garage 0\n";
 
 std::vector<std::string> play(const std::string& script_body, const fs::path& dir) {
     const auto run = scenario::play(dir, enter_garage + script_body, {"--window", "1024x575", "--seed", "3"});
@@ -44,9 +47,9 @@ std::map<std::string, eng::Image> pictures(const fs::path& dir, std::initializer
 TEST(GarageScenario, TapsDuringTheZoomInDoNothing) {
     TempDir dir;
     // The room's button, then taps on the hatch and on the bat on the wall while the camera still zooms in.
-    const auto run =
-        scenario::play(dir.path(), "wait 40\ntap 369 502\nwait 4\ntap 160 48\nwait 4\ntap 512 124\nwait 60\n",
-                       {"--window", "1024x575", "--seed", "3"});
+    const auto run = scenario::play(
+        dir.path(), "wait 40\ntap obj_hamster_room_btn 3\nwait 4\n" + hatch + "wait 4\n" + bat + "wait 60\n",
+        {"--window", "1024x575", "--seed", "3"});
     ASSERT_EQ(run.exit_code, 0) << run.output;
     const auto heard = scenario::sounds_started(run.trace);
     EXPECT_EQ(count(heard, "snd_garage_luke_close"), 0);

@@ -21,12 +21,12 @@ TEST(AgeGateScenario, AYearPickedByDraggingAndFlingingIsHandedOverAndTheHouseScr
     const fs::path d = dir.path();
     const auto p = play(d,
                         "wait 30\nexpect room rm_age_input\n"
-                        "tap 512 287\nwait 8\n" +
-                            kFling + "wait 90\n" + dump_to(d / "picked.json") + "tap 597 442\nwait 6\n" +
+                        "tap obj_age_input_window 0\nwait 8\n" +
+                            kFling + "wait 90\n" + dump_to(d / "picked.json") + "tap obj_age_input_btn 1\nwait 6\n" +
                             dump_to(d / "chosen.json") +
-                            "tap 512 427\nwait 14\nexpect room rm_menu\n"
+                            "tap obj_age_input_confirm 0\nwait 14\nexpect room rm_menu\n"
                             // Into the kitchen and back: the house screen, not the gate.
-                            "tap 369 369\nwait 90\nback\nwait 120\nexpect room rm_menu\n" +
+                            "tap obj_hamster_room_btn 1\nwait 90\nback\nwait 120\nexpect room rm_menu\n" +
                             dump_to(d / "home.json"),
                         {"--consent", "ask-age", "--clock", "2030-06-01 10:00:00"});
     ASSERT_EQ(p.run.exit_code, 0) << p.run.output;

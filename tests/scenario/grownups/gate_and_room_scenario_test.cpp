@@ -44,12 +44,11 @@ TEST(GateScenario, TheRightAnswerReachesTheGrownUpsRoomWhoseLinksOpenTheirAddres
     const Answers answers = gate_answers(dir.path());
     const auto p = play(dir.path(), kOpenGate + answers.right +
                                         "wait 40\nexpect room rm_parental\n"
-                                        "tap 512 440\nwait 12\n"    // privacy policy
-                                        "tap 768 440\nwait 12\n"    // terms of use
-                                        "tap 256 440\nwait 12\n"    // other games
-                                        "tap 352 310\nwait 12\n" +  // rate us
-                                        dump_to(dir.path() / "room.json") +
-                                        "back\nwait 40\nexpect room rm_menu\n");
+                                        "tap obj_frame_link 0\nwait 12\n"  // privacy policy
+                                        "tap obj_frame_link 1\nwait 12\n"  // terms of use
+                                        "tap obj_btnOther 0\nwait 12\n"
+                                        "tap obj_rate_it 0\nwait 12\n" +
+                                        dump_to(dir.path() / "room.json") + "back\nwait 40\nexpect room rm_menu\n");
     ASSERT_EQ(p.run.exit_code, 0) << p.run.output;
     std::vector<std::string> opened;
     for (const auto& c : calls(p, "open_url")) opened.push_back(c["url"]);
@@ -65,12 +64,12 @@ TEST(GateScenario, TheRightAnswerReachesTheGrownUpsRoomWhoseLinksOpenTheirAddres
 TEST(GateScenario, TheLanguageButtonLeadsToTheLanguagesAndAChangeComesBackToTheGrownUpsRoom) {
     TempDir dir;
     const Answers answers = gate_answers(dir.path());
-    // German, whose voice pack comes from the packs this build generated. The pack is fetched and
-    // installed on the platform's thread at its own pace while the headless steps run as fast as
-    // they can: the script waits for the grown-ups' room for as long as that takes.
+    // German (the fourth flag of the grid), whose voice pack comes from the packs this build generated. The pack is
+    // fetched and installed on the platform's thread at its own pace while the headless steps run as fast as they can:
+    // the script waits for the grown-ups' room for as long as that takes.
     const auto p = play(dir.path(), kOpenGate + answers.right +
-                                        "wait 40\nexpect room rm_parental\ntap 364 205\nwait 40\n"
-                                        "expect room rm_langSel\ntap 145 340\nuntil room rm_parental 1000000\n"
+                                        "wait 40\nexpect room rm_parental\ntap obj_lang_menu 0\nwait 40\n"
+                                        "expect room rm_langSel\ntap obj_btn_lang 3\nuntil room rm_parental 1000000\n"
                                         "expect room rm_parental\n" +
                                         dump_to(dir.path() / "back.json"));
     ASSERT_EQ(p.run.exit_code, 0) << p.run.output;
@@ -83,7 +82,8 @@ TEST(GateScenario, OffTheDeviceHasNoConnectionOtherGamesShowsTheNoConnectionDial
     TempDir dir;
     const Answers answers = gate_answers(dir.path(), {"--offline"});
     const auto p =
-        play(dir.path(), kOpenGate + answers.right + "wait 40\ntap 256 440\nwait 14\n" + dump_to(dir.path() / "d.json"),
+        play(dir.path(),
+             kOpenGate + answers.right + "wait 40\ntap obj_btnOther 0\nwait 14\n" + dump_to(dir.path() / "d.json"),
              {"--offline"});
     ASSERT_EQ(p.run.exit_code, 0) << p.run.output;
     EXPECT_TRUE(calls(p, "open_url").empty());
@@ -101,10 +101,10 @@ TEST(SwitchesScenario, SoundAndMusicOffInTheGrownUpsRoomSilenceTheGameAndStayOff
     TempDir dir;
     const Answers answers = gate_answers(dir.path());
     // Off go both switches; back home, into the kitchen and a drawer opened: nothing is heard.
-    const std::string kitchen = "tap 369 369\nwait 90\ntap 362 359\nwait 30\n";
+    const std::string kitchen = "tap obj_hamster_room_btn 1\nwait 90\ntap obj_hamster_kitchen_environment 3\nwait 30\n";
     const auto first = play(dir.path(), kOpenGate + answers.right +
                                             "wait 40\nexpect room rm_parental\n"
-                                            "tap 538 205\nwait 12\ntap 686 205\nwait 12\n" +
+                                            "tap obj_btnSound 0\nwait 12\ntap obj_btnMusic 0\nwait 12\n" +
                                             dump_to(dir.path() / "off.json") + "back\nwait 40\n" + kitchen);
     ASSERT_EQ(first.run.exit_code, 0) << first.run.output;
     const auto off = read_json(dir.path() / "off.json");
@@ -162,9 +162,10 @@ std::vector<std::string> playing_after(const fs::path& trace, int step) {
 TEST(SwitchesScenario, MusicOffAndOnAgainPlaysEachScreensOwnMusicOneAtATimeAndSoundOffSilencesAll) {
     TempDir dir;
     const Answers answers = gate_answers(dir.path());
-    const std::string music_off_and_on = "tap 686 205\nwait 12\ntap 686 205\nwait 12\n";
+    const std::string music_off_and_on = "tap obj_btnMusic 0\nwait 12\ntap obj_btnMusic 0\nwait 12\n";
     const std::string home_then_kitchen =
-        "back\nwait 40\nexpect room rm_menu\nwait 60\ntap 369 369\nwait 90\nexpect room rm_hamster_kitchen\nwait 60\n";
+        "back\nwait 40\nexpect room rm_menu\nwait 60\ntap obj_hamster_room_btn 1\nwait 90\n"
+        "expect room rm_hamster_kitchen\nwait 60\n";
 
     const fs::path music_dir = dir.path() / "music";
     fs::create_directories(music_dir);
@@ -180,7 +181,7 @@ TEST(SwitchesScenario, MusicOffAndOnAgainPlaysEachScreensOwnMusicOneAtATimeAndSo
     fs::create_directories(sound_dir);
     const auto sound =
         play(sound_dir, kOpenGate + answers.right + "wait 40\nexpect room rm_parental\n" + music_off_and_on +
-                            "tap 538 205\nwait 12\n" + dump_to(sound_dir / "off.json") + home_then_kitchen);
+                            "tap obj_btnSound 0\nwait 12\n" + dump_to(sound_dir / "off.json") + home_then_kitchen);
     ASSERT_EQ(sound.run.exit_code, 0) << sound.run.output;
     const int off = read_json(sound_dir / "off.json")["step"];
     EXPECT_EQ(playing_after(sound.run.trace, off), std::vector<std::string>{});

@@ -53,10 +53,10 @@ inline std::vector<nlohmann::json> calls(const Played& p, const std::string& cal
 inline std::string dump_to(const fs::path& file) { return "dump " + file.string() + "\n"; }
 
 // From the house screen to an open gate.
-inline const std::string kOpenGate = "wait 30\nexpect room rm_menu\ntap 50 50\nwait 12\n";
+inline const std::string kOpenGate = "wait 30\nexpect room rm_menu\ntap obj_btnParental 0\nwait 12\n";
 
 struct Answers {
-    std::string right, wrong;  // "tap X Y" lines
+    std::string right, wrong;  // "tap obj_capBtn N" lines
 };
 
 // The gate of a run is the same in every run with the same seed, the same
@@ -73,11 +73,9 @@ inline Answers gate_answers(const fs::path& dir, std::vector<std::string> extra 
     Answers a;
     if (gates.empty()) return a;
     const double sum = gates[0]["fields"]["num3"];
-    for (const auto& b : instances(dump, "obj_capBtn")) {
-        const std::string tap =
-            "tap " + std::to_string(b["x"].get<double>()) + " " + std::to_string(b["y"].get<double>()) + "\n";
-        (b["fields"]["num"] == sum ? a.right : a.wrong) = tap;
-    }
+    const auto buttons = instances(dump, "obj_capBtn");
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        (buttons[i]["fields"]["num"] == sum ? a.right : a.wrong) = "tap obj_capBtn " + std::to_string(i) + "\n";
     return a;
 }
 

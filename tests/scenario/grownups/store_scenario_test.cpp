@@ -15,8 +15,9 @@ using namespace grownups_scenario;
 using testing_support::TempDir;
 namespace build = burrowland::build;
 
-constexpr const char* kRateUs = "tap 373 375.5\n";
-constexpr const char* kLeaveFeedback = "tap 656 375.5\n";
+// The rating dialog's buttons: "Rate us", then "Leave feedback".
+constexpr const char* kRateUs = "tap obj_dlg_btn 0\n";
+constexpr const char* kLeaveFeedback = "tap obj_dlg_btn 1\n";
 
 // One start on the installation kept in `home`/data: plays the script after
 // the house screen is up, and dumps there.

@@ -18,7 +18,11 @@ namespace fs = std::filesystem;
 using testing_support::TempDir;
 
 // Into the gym: the house screen's gym picture, then the zoom.
-const std::string enter_gym = "wait 40\ntap 700 369\nwait 100\nexpect room rm_hamster_gym\n";
+const std::string enter_gym = "wait 40\ntap obj_hamster_room_btn 2\nwait 100\nexpect room rm_hamster_gym\n";
+
+// The gym's pieces by their numbers: the rope (10), the hoop (11), box 4; the fitball, item 1.
+const std::string rope = "tap obj_hamster_gym_environment 10\n", hoop = "tap obj_hamster_gym_environment 11\n";
+const std::string press_box_4 = "down 0 obj_hamster_gym_environment 4\n", fitball = "tap obj_hamster_gym_item 1\n";
 
 std::vector<std::string> play(const std::string& script_body, const fs::path& dir) {
     const auto run = scenario::play(dir, enter_gym + script_body, {"--window", "1024x575", "--seed", "3"});
@@ -68,12 +72,11 @@ double share_differing(const fs::path& a_file, const fs::path& b_file, int x0, i
     return all ? double(differing) / all : 0;
 }
 
-// The rope (slot 10) and the hoop (11) want three taps in a row.
+// The rope and the hoop want three taps in a row.
 TEST(GymScenario, TheRopeBringsOutTheJumpersOnTheThirdTapInARow) {
     TempDir dir;
     const fs::path after = dir / "after.json";
-    const auto heard =
-        play("tap 720 200\nwait 3\ntap 720 200\nwait 3\ntap 720 200\nwait 40\n" + dump(after), dir.path());
+    const auto heard = play(rope + "wait 3\n" + rope + "wait 3\n" + rope + "wait 40\n" + dump(after), dir.path());
     EXPECT_EQ(count(heard, "hg_hint_1"), 1);
     EXPECT_EQ(count(heard, "snd_burrowland_gym_subject_emergence"), 1);
     const auto items = instances(after, "obj_hamster_gym_item");
@@ -84,8 +87,7 @@ TEST(GymScenario, TheRopeBringsOutTheJumpersOnTheThirdTapInARow) {
 TEST(GymScenario, TwoTapsOnTheRopeAndOneOnTheHoopBringOutNothing) {
     TempDir dir;
     const fs::path after = dir / "after.json";
-    const auto heard =
-        play("tap 720 200\nwait 3\ntap 720 200\nwait 3\ntap 521 50\nwait 40\n" + dump(after), dir.path());
+    const auto heard = play(rope + "wait 3\n" + rope + "wait 3\n" + hoop + "wait 40\n" + dump(after), dir.path());
     EXPECT_EQ(count(heard, "snd_burrowland_gym_subject_emergence"), 0);
     EXPECT_EQ(instances(after, "obj_hamster_gym_item").size(), 6u);  // the six lying about from the start
     const auto env = instances(after, "obj_hamster_gym_environment");
@@ -98,9 +100,9 @@ TEST(GymScenario, AWholeExerciseWithTheFitball) {
     TempDir dir;
     const fs::path rest = dir / "rest.png", exercising = dir / "exercising.png", back = dir / "back.png";
     const fs::path during = dir / "during.json", after = dir / "after.json";
-    const auto heard = play(shot(rest) + "tap 232 283\nwait 50\n" + shot(exercising) + dump(during) + "wait 200\n" +
-                                shot(back) + dump(after),
-                            dir.path());
+    const auto heard = play(
+        shot(rest) + fitball + "wait 50\n" + shot(exercising) + dump(during) + "wait 200\n" + shot(back) + dump(after),
+        dir.path());
     EXPECT_TRUE(heard_in_order(heard, {"tablet_sport_hamster_fitball", "snd_ham_gym_act_1", "snd_ham_gym_idle_0"}));
     const auto hamster = instances(during, "obj_hamster_gym_hamster");
     ASSERT_EQ(hamster.size(), 1u);
@@ -120,7 +122,7 @@ TEST(GymScenario, ABoxCarriedToTheHamsterIsRefusedAndFliesBack) {
     const fs::path rest = dir / "rest.png", lifted = dir / "lifted.png", refused = dir / "refused.json",
                    after = dir / "after.json";
     const auto heard =
-        play(shot(rest) + "down 0 407 276\nwait 2\nmove 0 300 420\nwait 2\n" + shot(lifted) +
+        play(shot(rest) + press_box_4 + "wait 2\nmove 0 300 420\nwait 2\n" + shot(lifted) +
                  "move 0 420 300\nwait 1\nmove 0 512 260\nwait 2\n" + dump(refused) + "up 0\nwait 80\n" + dump(after),
              dir.path());
     // Carried away, the box has left its place.

@@ -21,7 +21,7 @@ using scenario::share_differing;
 using testing_support::TempDir;
 
 // Into the kitchen: the house screen's kitchen picture, then the zoom.
-const std::string enter_kitchen = "wait 40\ntap 369 369\nwait 90\nexpect room rm_hamster_kitchen\n";
+const std::string enter_kitchen = "wait 40\ntap obj_hamster_room_btn 1\nwait 90\nexpect room rm_hamster_kitchen\n";
 
 // The sounds started, in order, by name.
 std::vector<std::string> play(const std::string& script_body, const fs::path& dir) {
@@ -30,18 +30,26 @@ std::vector<std::string> play(const std::string& script_body, const fs::path& di
     return scenario::sounds_started(run.trace);
 }
 
-// Touch points: the window (slot 14), the flowerpot (19), the drawer with the
-// burger (3) and the burger itself, the hamster's mouth.
+// The kitchen's pieces by their numbers: the window (14), the flowerpot (19),
+// a drawer (27), the drawer with the burger (3); the burger itself; the way to
+// the hamster's mouth.
+const std::string window = "tap obj_hamster_kitchen_environment 14\n";
+const std::string flowerpot = "tap obj_hamster_kitchen_environment 19\n";
+const std::string drawer = "tap obj_hamster_kitchen_environment 27\n";
+const std::string burger_drawer = "tap obj_hamster_kitchen_environment 3\n";
+const std::string burger_to_the_mouth =
+    "down 0 obj_hamster_kitchen_drag_item 0\nwait 2\nmove 0 450 380\nwait 2\nmove 0 562 397\nwait 2\n";
+
 TEST(KitchenScenario, TheWindowOpensOnTheThirdTap) {
     TempDir dir;
-    const auto heard = play("tap 298 140\nwait 5\ntap 298 140\nwait 5\ntap 298 140\nwait 20\n", dir.path());
+    const auto heard = play(window + "wait 5\n" + window + "wait 5\n" + window + "wait 20\n", dir.path());
     EXPECT_EQ(count(heard, "snd_kitchen_shutters_open"), 1);
     EXPECT_EQ(count(heard, "hk_welcome_2"), 1);  // the lemon lies behind the shutters
 }
 
 TEST(KitchenScenario, ThePepperFallsAfterTheThirdShakeWithItsLine) {
     TempDir dir;
-    const auto heard = play("tap 122 45\nwait 30\ntap 122 45\nwait 30\ntap 122 45\nwait 30\n", dir.path());
+    const auto heard = play(flowerpot + "wait 30\n" + flowerpot + "wait 30\n" + flowerpot + "wait 30\n", dir.path());
     EXPECT_EQ(count(heard, "snd_kitchen_leaves_open"), 3);
     EXPECT_EQ(count(heard, "hk_welcome_2"), 1);
 }
@@ -51,7 +59,8 @@ TEST(KitchenScenario, ThePepperFallsAfterTheThirdShakeWithItsLine) {
 // second later.
 TEST(KitchenScenario, ADrawerOpenedTwiceASecondApartSoundsTwice) {
     TempDir dir;
-    const auto heard = play("tap 362 311\nwait 13\ntap 900 560\nwait 13\ntap 362 311\nwait 20\n", dir.path());
+    const std::string floor = "tap 900 560\n";  // clear of every piece: the drawer closes
+    const auto heard = play(drawer + "wait 13\n" + floor + "wait 13\n" + drawer + "wait 20\n", dir.path());
     EXPECT_EQ(count(heard, "snd_kitchen_drawer_open"), 2);
     EXPECT_EQ(count(heard, "snd_kitchen_drawer_close"), 1);
 }
@@ -60,10 +69,9 @@ TEST(KitchenScenario, AWholeMealWithItsScreenshots) {
     TempDir dir;
     const fs::path shots = dir.path();
     auto shot = [&](const char* name) { return "screenshot " + (shots / name).string() + "\n"; };
-    const std::string script = shot("closed.png") + "tap 362 359\nwait 36\n" + shot("lies.png") +
-                               "down 0 359 361\nwait 2\nmove 0 450 380\nwait 2\nmove 0 562 397\nwait 2\n" +
-                               shot("held.png") + "up 0\nwait 40\n" + shot("eating.png") + "wait 180\n" +
-                               shot("back.png");
+    const std::string script = shot("closed.png") + burger_drawer + "wait 36\n" + shot("lies.png") +
+                               burger_to_the_mouth + shot("held.png") + "up 0\nwait 40\n" + shot("eating.png") +
+                               "wait 180\n" + shot("back.png");
     const auto heard = play(script, dir.path());
     const std::vector<std::string> expected{"snd_kitchen_drawer_open", "hk_welcome_2", "g9_burger",
                                             "hamster_eating_ham_0"};
@@ -125,10 +133,8 @@ void write_artists_hamster(const fs::path& data) {
 TEST(KitchenScenario, AnArtistsHamsterWithConstraintsAndSkinsEatsTheMeal) {
     TempDir dir;
     write_artists_hamster(dir.path() / "data");
-    const std::string script =
-        "tap 362 359\nwait 36\ndown 0 359 361\nwait 2\nmove 0 450 380\nwait 2\nmove 0 562 397\n"
-        "wait 2\nup 0\nwait 20\ndump " +
-        (dir.path() / "dump.json").string() + "\nwait 150\n";
+    const std::string script = burger_drawer + "wait 36\n" + burger_to_the_mouth + "up 0\nwait 20\ndump " +
+                               (dir.path() / "dump.json").string() + "\nwait 150\n";
     const auto run = scenario::play(dir.path(), enter_kitchen + script, {"--window", "1024x575", "--seed", "3"});
     ASSERT_EQ(run.exit_code, 0) << run.output;
     const std::string log = scenario::crash_log(run);

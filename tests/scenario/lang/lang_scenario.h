@@ -63,7 +63,7 @@ inline bool heard_german_welcome(const fs::path& trace) {
 
 // Waits for the house screen, however long the download takes, then enters the kitchen.
 inline const char* to_the_kitchen =
-    "until room rm_menu 1000000\nexpect room rm_menu\nwait 40\ntap 369 369\nwait 150\n"
+    "until room rm_menu 1000000\nexpect room rm_menu\nwait 40\ntap obj_hamster_room_btn 1\nwait 150\n"
     "expect room rm_hamster_kitchen\n";
 
 }  // namespace lang_scenario

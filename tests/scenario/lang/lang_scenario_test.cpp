@@ -91,9 +91,9 @@ TEST(LanguageScenario, LanguagesTheGameDoesNotHaveAreNotOffered) {
 TEST(LanguageScenario, RetryingOfflineShowsTheNetworkNoticeOnTheScreen) {
     TempDir dir;
     const fs::path dump = dir / "retried.json";
-    // "Retry download" is the dialog's left button.
+    // "Retry download" is the dialog's first button, on the left.
     const auto run =
-        start(dir.path(), "wait 10\nexpect room rm_langSel\ntap 277 397.5\nwait 12\ndump " + dump.string() + "\n",
+        start(dir.path(), "wait 10\nexpect room rm_langSel\ntap obj_dlg_btn 0\nwait 12\ndump " + dump.string() + "\n",
               {.extra = {"--offline"}});
     ASSERT_EQ(run.exit_code, 0) << run.output;
     std::vector<std::string> shown;
@@ -106,9 +106,9 @@ TEST(LanguageScenario, RetryingOfflineShowsTheNetworkNoticeOnTheScreen) {
 TEST(LanguageScenario, OfflineTheGridWaitsUnderTheDialogAndEnglishStarts) {
     TempDir dir;
     const fs::path shot = dir / "grid.png";
-    // "Start en language" is the dialog's middle button.
+    // "Start en language" is the dialog's second button, in the middle.
     const std::string script = "wait 10\nexpect room rm_langSel\nscreenshot " + shot.string() +
-                               "\ntap 511 397.5\nwait 40\nexpect room rm_menu\n";
+                               "\ntap obj_dlg_btn 1\nwait 40\nexpect room rm_menu\n";
     const auto run = start(dir.path(), script, {.extra = {"--offline"}});
     ASSERT_EQ(run.exit_code, 0) << run.output;
     EXPECT_TRUE(fs::exists(shot));
