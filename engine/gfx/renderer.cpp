@@ -503,16 +503,13 @@ void Renderer::Impl::keep_window_capture() {
 void Renderer::Impl::draw_over_window_capture() {
     const Sprite* capture = sprite(window_capture);
     const PixelView win = window_pixels();
-    if (!capture || !soft->starts_with_copy_in_place(capture->texture.pixels, win.w, win.h)) {
+    if (!capture || !soft->holds_only_a_copy_in_place(capture->texture.pixels, win.w, win.h)) {
         keep_window_capture();
         return;
     }
-    // The window holds the capture already, but for being opaque.
-    soft->drop_cover();
-    if (soft->queued()) {
-        keep_window_capture();
-        return;
-    }
+    // The window holds the capture already, but for being opaque; the surface drawn in it then is drawn whole next.
+    soft->discard();
+    surface_memory.forget();
     constexpr int rows = 64;
     workers->run((win.h + rows - 1) / rows, [&](int band) {
         for (int y = band * rows; y < std::min((band + 1) * rows, win.h); ++y) {

@@ -16,9 +16,11 @@ constexpr int band_rows = 8;
 constexpr std::int64_t pixels_per_thread = 40000;
 // Frames seen before a first layer is drawn.
 constexpr std::size_t frames_before_a_layer = 4;
-// The most a layer holds: 12 MB, all of a 1920 x 1080 target and three
-// eighths of a 3840 x 2160 one. A frame that changes more draws without it.
-constexpr std::size_t layer_pixels = std::size_t{3} << 20;
+// The most a layer holds: 20 MB, all of a 1920 x 1080 target and three
+// fifths of a 3840 x 2160 one (with every piece of a room moving, a kitchen
+// frame at 3840 x 2160 costs 15 % more with three eighths). A frame that
+// changes more draws without it.
+constexpr std::size_t layer_pixels = std::size_t{5} << 20;
 
 // Whether a triangle lies wholly beyond a target of w x h pixels, or can
 // change no pixel whatever its texture: it blends or adds at alpha 0.
@@ -142,8 +144,9 @@ bool SoftCanvas::draw(const PixelImage& texture, const RasterVertex* v, int vert
     return waits;
 }
 
-bool SoftCanvas::starts_with_copy_in_place(const PixelImage& texture, int w, int h) const {
-    if (!starts_covered_ || cover_end_ == 0 || texture.w != w || texture.h != h) return false;
+bool SoftCanvas::holds_only_a_copy_in_place(const PixelImage& texture, int w, int h) const {
+    if (!starts_covered_ || cover_end_ != queue_.size() || queue_.empty() || texture.w != w || texture.h != h)
+        return false;
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     // Within a 1024th of a pixel: a sample that close to a texel's centre is that texel, filtered or not.
     const auto near = [](float a, float b) { return std::abs(a - b) <= 1.0f / 1024; };
@@ -156,15 +159,6 @@ bool SoftCanvas::starts_with_copy_in_place(const PixelImage& texture, int w, int
                            return s.texture == texture.version && s.mode == RasterBlend::copy && in_place(s.a) &&
                                   in_place(s.b) && in_place(s.c);
                        });
-}
-
-void SoftCanvas::drop_cover() {
-    if (!starts_covered_) return;
-    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(cover_end_));
-    std::erase_if(waiting_, [&](const Waiting& w) { return w.at < cover_end_; });
-    for (Waiting& w : waiting_) w.at -= cover_end_;
-    starts_covered_ = false;
-    cover_end_ = 0;
 }
 
 void SoftCanvas::discard() {

@@ -87,11 +87,9 @@ public:
     // The pixels the last flush drew (a superset); null when it had nothing to draw.
     const Damage* drawn() const { return drew_ ? &damage_ : nullptr; }
     bool queued() const { return !queue_.empty(); }
-    // Whether the queue begins with a copy of the texture over the whole
+    // Whether the queue is nothing but a copy of the texture over the whole
     // target of w x h pixels, each texel onto its own pixel.
-    bool starts_with_copy_in_place(const PixelImage& texture, int w, int h) const;
-    // Takes away the copy over the whole target that the queue begins with.
-    void drop_cover();
+    bool holds_only_a_copy_in_place(const PixelImage& texture, int w, int h) const;
     // Forgets everything queued.
     void discard();
 
