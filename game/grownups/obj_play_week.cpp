@@ -50,16 +50,18 @@ void obj_play_week::on_create() {
 
     const PlayDay last = record_day(record).value_or(calendar_day(runtime().clock().now()));
     const int top = chart_top(minutes_);
+    if (const int limit = play_limit(g().setting); limit > 0)
+        limit_y_ = layout::bars_base - layout::bars_height * double(limit) / top;
     for (int i = 0; i < play_week; ++i) {
         const double bx = at_x(layout::bars_x + (i - 3) * layout::bar_step);
-        const int m = minutes_[static_cast<std::size_t>(i)];
+        const double share = std::min(1.0, double(minutes_[static_cast<std::size_t>(i)]) / top);
+        // A day without play still shows a sliver, so that every day has its place.
+        const double h = std::max(3.0, layout::bars_height * share);
+        bars_[static_cast<std::size_t>(i)] = {bx - layout::bar_width / 2, layout::bars_base - h,
+                                              bx + layout::bar_width / 2, layout::bars_base};
         add_label(texts.weekdays[static_cast<std::size_t>(weekday(last - (play_week - 1) + i))], layout::label_size,
                   layout::bar_step - 4, bx, layout::day_label_y, ink);
-        if (m > 0)
-            add_label(
-                std::to_string(m), layout::label_size, layout::bar_step, bx,
-                layout::bars_base - layout::bars_height * std::min(1.0, double(m) / top) - layout::minutes_label_gap,
-                ink);
+        add_minutes(i);
     }
 
     const auto visits = week_visits(record);
@@ -74,10 +76,27 @@ void obj_play_week::on_create() {
     }
 }
 
-void obj_play_week::add_label(std::string_view text, double size, double box_w, double x, double y, int colour) {
+obj_play_week::Label* obj_play_week::add_label(std::string_view text, double size, double box_w, double x, double y,
+                                               int colour) {
     const int sprite = text_to_sprite_fit(game(), size, text, eng::text::style_id::label, static_cast<int>(box_w),
                                           static_cast<int>(size * 2));
-    if (runtime().graphics().sprite_exists(sprite)) labels_.push_back({sprite, x, y, colour});
+    if (!runtime().graphics().sprite_exists(sprite)) return nullptr;
+    return &labels_.emplace_back(Label{sprite, x, y, colour});
+}
+
+void obj_play_week::add_minutes(int day) {
+    const int m = minutes_[static_cast<std::size_t>(day)];
+    if (m <= 0) return;
+    const Bar& bar = bars_[static_cast<std::size_t>(day)];
+    Label* l =
+        add_label(std::to_string(m), layout::label_size, layout::minutes_box_w, (bar.left + bar.right) / 2, 0, ink);
+    if (!l) return;
+    l->day = day;
+    const double half = runtime().graphics().sprite_size(l->sprite).height / 2.0;
+    l->y = bar.top - layout::minutes_gap - half;
+    if (!limit_y_) return;
+    const double clear = layout::limit_line_width / 2 + layout::limit_clearance + half;
+    if (std::abs(l->y - *limit_y_) < clear) l->y = *limit_y_ - clear;
 }
 
 void obj_play_week::on_cleanup() {
@@ -86,23 +105,18 @@ void obj_play_week::on_cleanup() {
 }
 
 void obj_play_week::draw_bars(eng::Graphics& gfx) const {
-    const int limit = play_limit(g().setting);
-    const int top = chart_top(minutes_);
     for (int i = 0; i < play_week; ++i) {
-        const double bx = at_x(layout::bars_x + (i - 3) * layout::bar_step);
-        const double share = std::min(1.0, double(minutes_[static_cast<std::size_t>(i)]) / top);
-        // A day without play still shows a sliver, so that every day has its place.
-        const double h = std::max(3.0, layout::bars_height * share);
-        gfx.fill_rect(bx - layout::bar_width / 2, layout::bars_base - h, bx + layout::bar_width / 2, layout::bars_base,
-                      i == play_week - 1 ? blue : pale_blue, 1);
+        const Bar& b = bars_[static_cast<std::size_t>(i)];
+        gfx.fill_rect(b.left, b.top, b.right, b.bottom, i == play_week - 1 ? blue : pale_blue, 1);
     }
     const double a = at_x(layout::bars_x - 3.5 * layout::bar_step), b = at_x(layout::bars_x + 3.5 * layout::bar_step);
     const double left = std::min(a, b), right = std::max(a, b);
     gfx.fill_rect(left, layout::bars_base, right, layout::bars_base + 2, ink, 0.5);
-    if (limit <= 0) return;
-    const double ly = layout::bars_base - layout::bars_height * double(limit) / top;
+    if (!limit_y_) return;
+    const double ly = *limit_y_;
+    const double half = layout::limit_line_width / 2;
     for (double dx = left; dx < right; dx += 12)
-        gfx.fill_rect(dx, ly - 1, std::min(dx + 7, right), ly + 1, limit_colour, 1);
+        gfx.fill_rect(dx, ly - half, std::min(dx + 7, right), ly + half, limit_colour, 1);
 }
 
 void obj_play_week::on_draw() {

@@ -29,8 +29,13 @@ inline constexpr Place week_heading{355, 326};
 inline constexpr double heading_size = 18;
 inline constexpr double bars_x = 355, bar_step = 58, bar_width = 34;  // the middle bar stands at bars_x
 inline constexpr double bars_base = 450, bars_height = 88;
-inline constexpr double day_label_y = 469, minutes_label_gap = 12;
+inline constexpr double day_label_y = 469;
 inline constexpr double label_size = 15;
+inline constexpr double limit_line_width = 2;
+// A day's minutes: their ink this far over the bar, within a box narrower
+// than a bar's step so that neighbours keep apart, and never nearer the daily
+// play time's line than its clearance (over the line where they would touch it).
+inline constexpr double minutes_gap = 7, minutes_box_w = bar_step - 12, limit_clearance = 4;
 
 // The rooms visited most: the three first, each its cover small with its visits below.
 inline constexpr Place rooms_heading{735, 326};
