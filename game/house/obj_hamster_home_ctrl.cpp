@@ -48,7 +48,7 @@ void obj_hamster_home_ctrl::on_create() {
             x + r->dx, y + r->dy, depth + 1 + static_cast<double>(house::house_room_index(*r)));
         btn.game_name = r->name;
         btn.sprite_index =
-            evening ? loadSprite(game(), house::path(house::night_cover_file(r->cover)), house::night_cover_name(*r))
+            evening ? loadSprite(game(), house::path(house::night_file(r->cover)), house::night_cover_name(*r))
                     : loadSprite(game(), house::path(r->cover), std::string(r->cover_name));
         btn.image_xscale = btn.image_yscale = 1 / r->shrink;
     }

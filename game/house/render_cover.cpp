@@ -17,16 +17,15 @@ namespace {
 // Between the frame's steps and its drawing: the room's entry has just put the
 // view on the house, so the view goes back to the room's own frame, and the
 // camera, the back button and any notices stay out of the picture: the room
-// shows its own back button over the fading cover. At night the hamster is
-// not there either: it sleeps in its bed on the evening house.
+// shows its own back button over the fading cover. At night (the game asleep)
+// the hamster is not there either: it sleeps in its bed on the evening house.
 class obj_cover_shot : public Object {
     ENG_OBJECT(obj_cover_shot, Object)
 public:
-    bool night = false;
-
     void on_end_step() override {
         eng::View& v = runtime().view();
         v.x = g().view_x, v.y = g().view_y, v.width = g().game_width, v.height = g().game_height;
+        const bool night = g().bedtime == Bedtime::asleep;
         runtime().each<obj_hamster_camera>([&](obj_hamster_camera& c) {
             c.visible = false;
             if (eng::Instance* hamster = runtime().find(c.hamster); hamster && night) hamster->visible = false;
@@ -44,10 +43,14 @@ bool render_cover(Game& game, eng::RoomId room, const std::string& file, bool ni
         eng::log::line("render_cover: no renderer");
         return false;
     }
+    // At night the room is as the game leaves it asleep.
+    const Bedtime by_day = game.g.bedtime;
+    if (night) game.g.bedtime = Bedtime::asleep;
     game.rt.room_goto(room);
     game.step();  // enters the room at the end of this frame
-    game.rt.create<obj_cover_shot>(0, 0).night = night;
+    game.rt.create<obj_cover_shot>(0, 0);
     game.step();  // the room's first frame, in which its entry starts
+    game.g.bedtime = by_day;
     if (!eng::gfx::write_png(game.renderer->read_window_pixels(), file)) {
         eng::log::line("render_cover: cannot write " + file);
         return false;
@@ -61,7 +64,7 @@ bool render_covers(Game& game, const std::string& folder) {
         for (const bool night : {false, true}) {
             // Each room starts from an empty sprite cache, as after a releasing room change.
             FreeRes(game);
-            const std::string file = night ? house::night_cover_file(r->cover) : std::string(r->cover);
+            const std::string file = night ? house::night_file(r->cover) : std::string(r->cover);
             ok = render_cover(game, house::room_of(game, *r), folder + "/" + file, night) && ok;
         }
     }

@@ -2,8 +2,9 @@
 // The cover of a house room: the room's content at its reference frame as it
 // looks when the entry zoom starts, without the camera's own drawing. The
 // asset build writes every room's cover with it, so that the picture in the
-// house's opening always equals the room. Its night cover is the same picture
-// with the room's hamster gone to bed.
+// house's opening always equals the room. Its night cover is the room as the
+// game leaves it asleep: its hamster gone to bed, its backdrop's night form
+// where it has one.
 #include <string>
 
 #include "engine/core/room.h"

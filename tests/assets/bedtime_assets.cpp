@@ -35,7 +35,7 @@ Table bedtime_assets() {
     };
     for (const game::house::HouseRoom* r : game::house::house_rooms())
         table.pictures.push_back(
-            {.path = kept(in_house(game::house::night_cover_file(r->cover))), .width = 1024, .height = 575});
+            {.path = kept(in_house(game::house::night_file(r->cover))), .width = 1024, .height = 575});
     return table;
 }
 

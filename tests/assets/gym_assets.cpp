@@ -58,7 +58,8 @@ std::vector<Animation> hamster_animations() {
 }
 
 std::vector<Picture> pictures() {
-    std::vector<Picture> all = {{.path = in_folder("sport_bg.png"), .width = 1440, .height = 800}};
+    std::vector<Picture> all = {{.path = in_folder("sport_bg.png"), .width = 1440, .height = 800},
+                                {.path = in_folder("sport_bg_night.png"), .width = 1440, .height = 800}};
     for (int slot = gym::first_box; slot <= gym::last_box; ++slot)
         all.push_back({.path = in_folder("boxes/box_" + std::to_string(slot) + ".png")});
     for (int item = 0; item < gym::item_count; ++item)

@@ -1,6 +1,8 @@
 #include "game/rooms/common/obj_hamster_room_ctrl.h"
 
+#include "engine/storage/file_area.h"
 #include "game/audio/obj_music_new.h"
+#include "game/house/evening_layout.h"
 #include "game/house/obj_hamster_room_environment.h"
 #include "game/input/obj_btnBack.h"
 #include "game/shell/dump_fields.h"
@@ -58,8 +60,15 @@ bool obj_hamster_room_ctrl::go_to_bed() {
 }
 
 void obj_hamster_room_ctrl::load_backdrop(const std::string& file) {
+    std::string name = "spr_back_ground";
     backdrop_file_ = sprite_folder + file;
-    backdrop_ = loadSprite(game(), backdrop_file_, "spr_back_ground");
+    // Asleep, as when the night cover is made, the room shows its backdrop's night form where it has one.
+    if (const std::string night = sprite_folder + house::night_file(file);
+        g().bedtime == Bedtime::asleep && game().files.exists(night)) {
+        backdrop_file_ = night;
+        name += house::night_suffix;
+    }
+    backdrop_ = loadSprite(game(), backdrop_file_, name);
 }
 
 void obj_hamster_room_ctrl::dump_fields(DumpFields& f) const {

@@ -49,7 +49,9 @@ public:
 protected:
     explicit obj_hamster_room_ctrl(const house::HouseRoom& row);
 
-    // The backdrop from the room's folder, under the cache name every room uses for it.
+    // The backdrop from the room's folder, under the cache name every room uses
+    // for it; asleep (as when the night cover is made) its night form, where
+    // the room has one ("sport_bg_night.png" for "sport_bg.png").
     void load_backdrop(const std::string& file);
     // Plays the room's looped effect and sets its gain at once (1: left as it is).
     void play_loop(const std::string& name, float gain = 1);

@@ -9,26 +9,17 @@
 #include <nlohmann/json.hpp>
 
 #include "game/bedtime/obj_bedtime.h"
-#include "game/bedtime/play_controls.h"
 #include "game/rooms/common/obj_hamster_room_ctrl.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_hamster.h"
-#include "game/shell/play_time.h"
+#include "tests/game/support/play_limit.h"
 #include "tests/game/support/room_fixture.h"
 
 namespace {
 
 using game::obj_bedtime;
 using testing_support::Harness;
+using testing_support::play_for;
 constexpr int kSecond = 30;  // steps
-const eng::DateTime kEvening = eng::DateTime::from_civil(2027, 1, 4, 18, 0, 0);
-
-// A fifteen-minute daily play time of which `played` seconds are gone.
-void play_for(Harness& h, double played) {
-    h.rt().clock().set(kEvening);
-    h.steps(kSecond);  // the keeper reads the clock once a second
-    game::set_play_limit(h.game(), 15);
-    game::add_seconds(h.g().playtime, played - game::seconds_today(h.g().playtime));
-}
 
 std::string bedtime(Harness& h) { return game::bedtime_name(h.g().bedtime); }
 
@@ -78,7 +69,7 @@ protected:
     void SetUp() override {
         RoomTest::SetUp();
         if (HasFatalFailure()) return;
-        play_for(h, 13 * 60 - 3);
+        play_for(h, 15, 13 * 60 - 3);
         // A meal that goes on and on: the hamster is busy from before the warning.
         hamster().skeleton_animation_set("ham_0", 0, true);
     }
@@ -131,7 +122,7 @@ TEST(PlayRunsOutAtOnce, OnTheHouseScreenTheYawnComesBeforeTheGoodnight) {
     h.steps_until_room("rm_menu");
     h.steps(kSecond);
     const SoundTrace sounds(h);
-    play_for(h, 20 * 60);
+    play_for(h, 15, 20 * 60);
     h.steps(8 * kSecond);
     EXPECT_EQ(bedtime(h), "asleep");
     sounds.expect_yawn_then_goodnight();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "game/rooms/gym/gym_layout.h"
+#include "tools/assetgen/art/art.h"
 #include "tools/assetgen/rooms/gym/gym_art.h"
 #include "tools/assetgen/rooms/gym/gym_items.h"
 #include "tools/assetgen/rooms/gym/gym_pictures.h"
@@ -167,6 +168,57 @@ TEST(GymItems, TheRounderPiecesOfEquipmentLeaveMuchOfTheirBoxClear) {
             for (int x = x0; x <= x1; ++x) clear += !seen(x, y);
         EXPECT_GT(double(clear) / ((x1 - x0 + 1) * (y1 - y0 + 1)), 0.15) << "item " << item;
     }
+}
+
+// The backdrop of the gym's jobs at `path`, drawn; an empty canvas when no job makes it.
+assetgen::Canvas generated_backdrop(const std::string& path) {
+    std::vector<assetgen::Job> jobs;
+    assetgen::art::add_gym_jobs(jobs);
+    for (const assetgen::Job& job : jobs)
+        if (job.name == path) return assetgen::Canvas::from_png(job.make().at(0).bytes);
+    ADD_FAILURE() << "no job makes " << path;
+    return assetgen::Canvas(1, 1);
+}
+
+// The evening house shows the gym as it is at night: its window looks out on
+// the evening sky, and nothing else of the backdrop changes.
+TEST(GymBackdrop, AtNightOnlyTheWindowChangesAndItLooksOutOnTheEveningSky) {
+    const std::string folder = assetgen::gym::kFolder;
+    const assetgen::Canvas day = generated_backdrop(folder + "sport_bg.png");
+    const assetgen::Canvas night = generated_backdrop(folder + "sport_bg_night.png");
+    ASSERT_EQ(night.width(), day.width());
+    ASSERT_EQ(night.height(), day.height());
+    cairo_surface_flush(day.surface());
+    cairo_surface_flush(night.surface());
+    const auto* d = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(day.surface()));
+    const auto* n = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(night.surface()));
+    const int stride = cairo_image_surface_get_stride(day.surface()) / 4;
+    // The window in the backdrop's pixels: its glass, and the glass with its frame around it.
+    const assetgen::art::RoomRect& w = assetgen::gym::kWindow;
+    const double dx = assetgen::gym::kBackdropDx, dy = assetgen::gym::kBackdropDy;
+    const assetgen::art::RoomRect glass{w.left + dx + 8, w.top + dy + 8, w.right + dx - 8, w.bottom + dy - 8};
+    const assetgen::art::RoomRect framed{w.left + dx - 14, w.top + dy - 14, w.right + dx + 14, w.bottom + dy + 14};
+    auto channel = [](std::uint32_t px, int shift) { return double((px >> shift) & 0xff); };
+    double day_light = 0, night_light = 0, night_blue = 0, night_red = 0;
+    int changed_outside = 0, inside = 0;
+    for (int y = 0; y < day.height(); ++y)
+        for (int x = 0; x < day.width(); ++x) {
+            const std::uint32_t a = d[y * stride + x], b = n[y * stride + x];
+            if (!framed.contains(x, y)) {
+                changed_outside += a != b;
+                continue;
+            }
+            if (!glass.contains(x, y)) continue;
+            ++inside;
+            day_light += channel(a, 16) + channel(a, 8) + channel(a, 0);
+            night_light += channel(b, 16) + channel(b, 8) + channel(b, 0);
+            night_red += channel(b, 16);
+            night_blue += channel(b, 0);
+        }
+    EXPECT_EQ(changed_outside, 0) << "pixels changed outside the window";
+    ASSERT_GT(inside, 0);
+    EXPECT_LT(night_light, day_light * 0.6) << "the sky has gone dark";
+    EXPECT_GT(night_blue, night_red * 1.3) << "a blue night, not a grey day";
 }
 
 TEST(SportHamster, EveryExerciseShowsWhatTheHamsterDoesItWith) {

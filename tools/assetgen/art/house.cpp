@@ -22,7 +22,6 @@ using house::Rect;
 constexpr double kGround = 405;  // the grass line of the outdoor world
 constexpr double kInset = 7;     // the frame overlaps each cover's edge by this much
 constexpr double kCorner = 14;
-constexpr Rgb kNightSky = hex(0x1d2456);  // the evening's sky at its top, and its dusk over everything
 
 Rect hole(const house::Opening& o) {
     const Rect r = house::opening_rect(o);
@@ -248,19 +247,8 @@ Canvas draw_house() {
     return canvas;
 }
 
-// A soft round glow of light, brightest at its middle.
-void glow(cairo_t* cr, double cx, double cy, double radius, Rgb light, double alpha) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
-    cairo_pattern_add_color_stop_rgba(g, 0, light.r, light.g, light.b, alpha);
-    cairo_pattern_add_color_stop_rgba(g, 1, light.r, light.g, light.b, 0);
-    cairo_set_source(cr, g);
-    circle(cr, cx, cy, radius);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-}
-
 void night_sky(cairo_t* cr) {
-    fill_gradient(cr, 0, 0, kHouseWidth, kGround, kNightSky, hex(0x5a4f8e));
+    fill_gradient(cr, 0, 0, kHouseWidth, kGround, kNightSky, kNightHorizon);
     // Stars, always the same: little ones everywhere and a few big twinkly ones.
     std::uint32_t seed = 2718;
     auto next = [&seed] {
@@ -274,31 +262,10 @@ void night_sky(cairo_t* cr) {
         cairo_fill(cr);
     }
     const double big[][3] = {{180, 70, 11}, {420, 160, 9}, {600, 60, 8}, {930, 130, 10}, {1080, 230, 8}, {1390, 60, 9}};
-    for (const auto& b : big) {
-        glow(cr, b[0], b[1], b[2] * 2.2, palette::butter, 0.35);
-        star(cr, b[0], b[1], b[2], b[2] * 0.45);
-        paint_soft(cr, palette::butter, 1.5);
-    }
+    for (const auto& b : big) twinkle(cr, b[0], b[1], b[2]);
 }
 
-// The moon where the sun stands by day: a crescent with a sleeping face.
-void moon(cairo_t* cr, double cx, double cy, double r) {
-    glow(cr, cx, cy, r * 2.6, hex(0xfff4c8), 0.4);
-    crescent(cr, cx, cy, r, hex(0xfff1b8));
-    // A closed eye and a little smile on the lit side.
-    set_colour(cr, shade(palette::honey, -0.35));
-    cairo_set_line_width(cr, r * 0.07);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_arc(cr, cx - r * 0.5, cy - r * 0.05, r * 0.14, M_PI * 0.1, M_PI * 0.9);
-    cairo_stroke(cr);
-    cairo_arc(cr, cx - r * 0.42, cy + r * 0.35, r * 0.16, M_PI * 0.2, M_PI * 0.8);
-    cairo_stroke(cr);
-    ellipse(cr, cx - r * 0.72, cy + r * 0.25, r * 0.1, r * 0.06);
-    set_colour(cr, palette::coral, 0.45);
-    cairo_fill(cr);
-}
-
-// The house at bedtime: stars and a sleepy moon in a deep blue sky, the
+// The house at bedtime: stars and a sleepy moon (where the sun stands by day) in a deep blue sky, the
 // garden and the soil in the dusk, and the windows lit: the gable window, the
 // lantern in the burrow and a warm light around every room.
 Canvas draw_evening_house() {
@@ -420,7 +387,7 @@ void add_house_jobs(std::vector<Job>& jobs) {
         if (o.cover.empty()) continue;
         const bool attic = o.name == "attic";
         // The game renders both covers over these stand-ins; at night the stand-in is the same empty room.
-        for (const std::string& cover : {std::string(o.cover), game::house::night_cover_file(o.cover)})
+        for (const std::string& cover : {std::string(o.cover), game::house::night_file(o.cover)})
             jobs.push_back(png_job(folder + cover, [&o, attic] { return draw_cover(o.colours, attic); }));
     }
 }

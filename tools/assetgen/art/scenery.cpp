@@ -69,6 +69,38 @@ void crescent(cairo_t* cr, double cx, double cy, double radius, Rgb fill) {
     cairo_restore(cr);
 }
 
+void moon(cairo_t* cr, double cx, double cy, double r) {
+    glow(cr, cx, cy, r * 2.6, hex(0xfff4c8), 0.4);
+    crescent(cr, cx, cy, r, hex(0xfff1b8));
+    // A closed eye and a little smile on the lit side.
+    set_colour(cr, shade(palette::honey, -0.35));
+    cairo_set_line_width(cr, r * 0.07);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_arc(cr, cx - r * 0.5, cy - r * 0.05, r * 0.14, M_PI * 0.1, M_PI * 0.9);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx - r * 0.42, cy + r * 0.35, r * 0.16, M_PI * 0.2, M_PI * 0.8);
+    cairo_stroke(cr);
+    ellipse(cr, cx - r * 0.72, cy + r * 0.25, r * 0.1, r * 0.06);
+    set_colour(cr, palette::coral, 0.45);
+    cairo_fill(cr);
+}
+
+void twinkle(cairo_t* cr, double cx, double cy, double size) {
+    glow(cr, cx, cy, size * 2.2, palette::butter, 0.35);
+    star(cr, cx, cy, size, size * 0.45);
+    paint_soft(cr, palette::butter, 1.5);
+}
+
+void glow(cairo_t* cr, double cx, double cy, double radius, Rgb light, double alpha) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
+    cairo_pattern_add_color_stop_rgba(g, 0, light.r, light.g, light.b, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 1, light.r, light.g, light.b, 0);
+    cairo_set_source(cr, g);
+    circle(cr, cx, cy, radius);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
 void flower(cairo_t* cr, double x, double ground, double height, Rgb petals) {
     const double head = ground - height, r = height * 0.16;
     cairo_move_to(cr, x, ground);

@@ -1,5 +1,6 @@
 #pragma once
-// Outdoor pieces shared by the house and the grown-ups' background.
+// Outdoor pieces shared by the house, the grown-ups' background and the view
+// from the gym's window.
 #include <cairo.h>
 
 #include "tools/assetgen/paint/style.h"
@@ -7,10 +8,20 @@
 namespace assetgen::art {
 
 void sky(cairo_t* cr, double width, double horizon);
+// The evening's sky at its top and at the horizon; its top is also the dusk
+// that settles over what the day lit.
+inline constexpr Rgb kNightSky = hex(0x1d2456);
+inline constexpr Rgb kNightHorizon = hex(0x5a4f8e);
 void sun(cairo_t* cr, double cx, double cy, double radius);
 void cloud(cairo_t* cr, double cx, double cy, double size);
 // A crescent moon: a disc of `radius` with a bite out of its upper right.
 void crescent(cairo_t* cr, double cx, double cy, double radius, Rgb fill);
+// The moon of the evening sky: a crescent with a sleeping face, in its glow.
+void moon(cairo_t* cr, double cx, double cy, double radius);
+// A big twinkly star of the night sky in a glow of its own, its points at `size` from its middle.
+void twinkle(cairo_t* cr, double cx, double cy, double size);
+// A soft round glow of light, brightest at its middle.
+void glow(cairo_t* cr, double cx, double cy, double radius, Rgb light, double alpha);
 void flower(cairo_t* cr, double x, double ground, double height, Rgb petals);
 void tree(cairo_t* cr, double x, double ground, double size);
 void bush(cairo_t* cr, double cx, double ground, double size);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/house/evening_layout.h"
 #include "tools/assetgen/art/art.h"
 #include "tools/assetgen/rooms/gym/gym_art.h"
 #include "tools/assetgen/rooms/gym/gym_items.h"
@@ -40,7 +41,9 @@ namespace assetgen::art {
 
 void add_gym_jobs(std::vector<Job>& jobs) {
     const std::string folder = gym::kFolder;
-    jobs.push_back(png_job(folder + "sport_bg.png", gym_backdrop));
+    const std::string backdrop = "sport_bg.png";
+    jobs.push_back(png_job(folder + backdrop, [] { return gym_backdrop(); }));
+    jobs.push_back(png_job(folder + game::house::night_file(backdrop), [] { return gym_backdrop(true); }));
     jobs.push_back({"sport", [folder] { return gym_skeleton().write(folder + "sport.json"); }});
     jobs.push_back({"sport_hamster", [folder] { return sport_hamster().write(folder + "sport_hamster_v2_1.json"); }});
     jobs.push_back({"sport_front", [folder] { return gym_front_skeleton().write(folder + "sport_front.json"); }});

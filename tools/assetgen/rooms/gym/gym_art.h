@@ -33,6 +33,10 @@ inline constexpr double kBackdropDy = kBackdropHeight / 2.0 - art::kRoomCentreY;
 // The floor meets the wall here; the lockers and the shelf stand on it.
 inline constexpr double kFloorY = 234;
 
+// The window's glass on the wall, over the barbell's rack: the sky over a hill
+// by day, the moon and the stars on the night backdrop.
+inline constexpr art::RoomRect kWindow{232, 22, 412, 140};
+
 const game::gym::FurnitureSlot& slot(int index);
 
 // A slot's touch rectangle in the room.

@@ -1,10 +1,12 @@
 // The gym's backdrop: the sports hall's wall and floor with what never moves
 // (the shelf on the left with its boards, the lockers' frame and what is seen
 // inside them when a door swings open, the barbell's rack, the window, the
-// wall bars and the clock), painted in room units.
+// wall bars and the clock), painted in room units; at night the window looks
+// out on the evening sky.
 #include <cmath>
 
 #include "tools/assetgen/art/room_backdrops.h"
+#include "tools/assetgen/art/scenery.h"
 #include "tools/assetgen/paint/style.h"
 #include "tools/assetgen/rooms/gym/gym_art.h"
 #include "tools/assetgen/rooms/gym/gym_pictures.h"
@@ -82,24 +84,48 @@ void barbell_rack(cairo_t* cr) {
     }
 }
 
-void window(cairo_t* cr, const house::RoomColours& c) {
-    constexpr double x = 232, y = 22, w = 180, h = 118;
-    rounded_rect(cr, x - 10, y - 10, w + 20, h + 20, 16);
+// The view by day: the sky over a green hill, the sun and a cloud.
+void day_view(cairo_t* cr, const RoomRect& w) {
+    ellipse(cr, w.cx(), w.top + w.height() * 1.1, w.width() * 0.9, w.height() * 0.45);
+    paint_soft(cr, palette::grass, 0);
+    circle(cr, w.left + w.width() * 0.78, w.top + w.height() * 0.28, 16);
+    paint_flat(cr, palette::butter);
+    ellipse(cr, w.left + w.width() * 0.3, w.top + w.height() * 0.3, 26, 10);
+    paint_flat(cr, palette::white);
+}
+
+// The view at night, as from the evening house: stars and the sleepy moon
+// where the sun was, over the hill in the dusk.
+void night_view(cairo_t* cr, const RoomRect& w) {
+    fill_gradient(cr, w.left, w.top, w.width(), w.height(), kNightSky, kNightHorizon);
+    const double dots[][3] = {
+        {0.12, 0.5, 1.6}, {0.47, 0.16, 1.3}, {0.6, 0.52, 1.5}, {0.93, 0.6, 1.3}, {0.36, 0.6, 1.2}};
+    for (const auto& d : dots) circle(cr, w.left + w.width() * d[0], w.top + w.height() * d[1], d[2]);
+    set_colour(cr, palette::white, 0.85);
+    cairo_fill(cr);
+    twinkle(cr, w.left + w.width() * 0.2, w.top + w.height() * 0.24, 8);
+    twinkle(cr, w.left + w.width() * 0.4, w.top + w.height() * 0.4, 5);
+    moon(cr, w.left + w.width() * 0.78, w.top + w.height() * 0.28, 17);
+    ellipse(cr, w.cx(), w.top + w.height() * 1.1, w.width() * 0.9, w.height() * 0.45);
+    paint_soft(cr, mix(palette::grass, kNightSky, 0.6), 0);
+}
+
+void window(cairo_t* cr, const house::RoomColours& c, bool night) {
+    const RoomRect& w = gym::kWindow;
+    rounded_rect(cr, w.left - 10, w.top - 10, w.width() + 20, w.height() + 20, 16);
     paint_soft(cr, c.trim, 4);
-    rounded_rect(cr, x, y, w, h, 8);
+    rounded_rect(cr, w.left, w.top, w.width(), w.height(), 8);
     paint_soft(cr, palette::sky, 0);
     cairo_save(cr);
-    rounded_rect(cr, x, y, w, h, 8);
+    rounded_rect(cr, w.left, w.top, w.width(), w.height(), 8);
     cairo_clip(cr);
-    ellipse(cr, x + w * 0.5, y + h * 1.1, w * 0.9, h * 0.45);
-    paint_soft(cr, palette::grass, 0);
-    circle(cr, x + w * 0.78, y + h * 0.28, 16);
-    paint_flat(cr, palette::butter);
-    ellipse(cr, x + w * 0.3, y + h * 0.3, 26, 10);
-    paint_flat(cr, palette::white);
+    if (night)
+        night_view(cr, w);
+    else
+        day_view(cr, w);
     cairo_restore(cr);
-    cairo_move_to(cr, x + w / 2, y);
-    cairo_line_to(cr, x + w / 2, y + h);
+    cairo_move_to(cr, w.cx(), w.top);
+    cairo_line_to(cr, w.cx(), w.bottom);
     stroke(cr, c.trim, 6);
 }
 
@@ -160,7 +186,7 @@ void court_lines(cairo_t* cr) {
 
 }  // namespace
 
-Canvas gym_backdrop() {
+Canvas gym_backdrop(bool night) {
     Canvas canvas(kBackdropWidth, kBackdropHeight);
     cairo_t* cr = canvas.cr();
     const house::RoomColours& c = room_colours("gym");
@@ -172,7 +198,7 @@ Canvas gym_backdrop() {
     cairo_fill(cr);
     court_lines(cr);
     mounts(cr);
-    window(cr, c);
+    window(cr, c, night);
     wall_clock(cr, 642, 62, 24);
     wall_bars(cr, -150, -60);
     wall_bars(cr, 1060, 1150);

@@ -13,8 +13,9 @@ spine::Skeleton gym_skeleton();
 spine::Skeleton gym_front_skeleton();
 // The closed box of slot `slot` (3 to 8) as one picture.
 Canvas gym_box_picture(int slot);
-// The backdrop, sport_bg.png.
-Canvas gym_backdrop();
+// The backdrop, sport_bg.png, or its night form, in which only the window's
+// view changes: the room that the evening house shows.
+Canvas gym_backdrop(bool night = false);
 // The hamster in its sports clothes, sport_hamster_v2_1.json.
 spine::Skeleton sport_hamster();
 
