@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -96,8 +97,12 @@ double step_us(Stepped& s, int steps) {
 }
 
 void register_skeletons() {
-    // The rooms' skeletons (not the placeholder the game shows for one that fails to load).
-    const std::filesystem::path assets = std::filesystem::path(BURROW_ASSETS) / "burrow_land";
+    // The rooms' skeletons (not the placeholder the game shows for one that fails
+    // to load); bench/run gives both sides this tree's build, so that both step the same files.
+    const char* build = std::getenv("BURROW_BENCH_BINARY_DIR");
+    const std::filesystem::path assets =
+        (build && *build ? std::filesystem::path(build) / "assets" : std::filesystem::path(BURROW_ASSETS)) /
+        "burrow_land";
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
         const std::filesystem::path& path = entry.path();
