@@ -99,7 +99,7 @@ void apply_deform(const DeformTimeline& tl, float time, Skeleton& skeleton) {
     }
     const float t0 = tl.times[k], t1 = tl.times[k + 1];
     float f = t1 > t0 ? (time - t0) / (t1 - t0) : 1;
-    if (tl.curves[k] == CurveKind::bezier) f = sampled_value(&tl.bezier[k * bezier_floats], time, t0, 0);
+    if (tl.curves[k] == CurveKind::bezier) f = sampled_value(&tl.bezier[k * bezier_floats], time, t0, 0, t1, 1);
     const float* to = from + size;
     for (size_t i = 0; i < size; ++i) out[i] = from[i] + (to[i] - from[i]) * f;
 }

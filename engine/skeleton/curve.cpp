@@ -27,36 +27,25 @@ void sample_cubic(double p0, double p1, double p2, double p3, float* out) {
         out[i] = static_cast<float>(weights.p0[i] * p0 + weights.p1[i] * p1 + weights.p2[i] * p2 + weights.p3[i] * p3);
 }
 
-// The slopes of the ten straight pieces between the sampled points, once their
-// times and values are in `out`.
-void sample_slopes(float t0, float v0, float t1, float v1, float* out) {
-    const float* times = out;
-    const float* values = out + bezier_points;
-    float* slopes = out + bezier_points * 2;
-    for (int i = 0; i <= bezier_points; ++i) {
-        const float x0 = i > 0 ? times[i - 1] : t0, y0 = i > 0 ? values[i - 1] : v0;
-        const float x1 = i < bezier_points ? times[i] : t1, y1 = i < bezier_points ? values[i] : v1;
-        slopes[i] = x1 > x0 ? (y1 - y0) / (x1 - x0) : 0;
-    }
-}
-
 }  // namespace
 
 void sample_bezier(float t0, float v0, float cx1, float cy1, float cx2, float cy2, float t1, float v1, float* out) {
     sample_cubic(t0, cx1, cx2, t1, out);
     sample_cubic(v0, cy1, cy2, v1, out + bezier_points);
-    sample_slopes(t0, v0, t1, v1, out);
 }
 
-float sampled_value(const float* samples, float time, float t0, float v0, std::uint8_t& point) {
+float sampled_value(const float* samples, float time, float t0, float v0, float t1, float v1, std::uint8_t& point) {
     int p = point;
     const bool still = (p == 0 || samples[p - 1] < time) && (p == bezier_points || samples[p] >= time);
     if (!still) {
         for (p = 0; p < bezier_points && samples[p] < time;) ++p;
         point = static_cast<std::uint8_t>(p);
     }
-    const float x0 = p > 0 ? samples[p - 1] : t0, y0 = p > 0 ? samples[bezier_points + p - 1] : v0;
-    return y0 + (time - x0) * samples[bezier_points * 2 + p];
+    // On the straight piece from the point before (or the first key) to this one (or the second key).
+    const float* values = samples + bezier_points;
+    const float x0 = p > 0 ? samples[p - 1] : t0, y0 = p > 0 ? values[p - 1] : v0;
+    const float x1 = p < bezier_points ? samples[p] : t1, y1 = p < bezier_points ? values[p] : v1;
+    return x1 > x0 ? y0 + (time - x0) / (x1 - x0) * (y1 - y0) : y1;
 }
 
 void sample_beziers(std::span<const float> times, std::span<const CurveKind> curves, std::span<float> bezier, int width,
@@ -75,7 +64,6 @@ void sample_beziers(std::span<const float> times, std::span<const CurveKind> cur
             if (i > 0 && c[0] == first_cx1 && c[2] == first_cx2) {
                 std::copy_n(first, bezier_points, samples);
                 sample_cubic(v0, c[1], c[3], v1, samples + bezier_points);
-                sample_slopes(times[k], v0, times[k + 1], v1, samples);
                 continue;
             }
             sample_bezier(times[k], v0, c[0], c[1], c[2], c[3], times[k + 1], v1, samples);
@@ -100,7 +88,7 @@ bool sample(const CurveTimeline& tl, float time, float* out, Cursor& cursor) {
         return true;
     }
     for (size_t i = 0; i < w; ++i)
-        out[i] = sampled_value(&tl.bezier[(k * w + i) * bezier_floats], time, t0, from[i], cursor.point[i]);
+        out[i] = sampled_value(&tl.bezier[(k * w + i) * bezier_floats], time, t0, from[i], t1, to[i], cursor.point[i]);
     return true;
 }
 

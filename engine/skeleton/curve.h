@@ -12,9 +12,7 @@
 namespace eng::skel {
 
 inline constexpr int bezier_points = 9;
-// The points' times, then their values, then the slopes of the ten straight
-// pieces from the first key through the points to the second.
-inline constexpr int bezier_floats = bezier_points * 3 + 1;
+inline constexpr int bezier_floats = bezier_points * 2;  // the points' times, then their values
 
 // The bezier from (t0, v0) to (t1, v1) with control points (cx1, cy1) and (cx2,
 // cy2) at the parameters 0.1, 0.2 ... 0.9, into `out` (bezier_floats).
@@ -28,11 +26,11 @@ struct Cursor {
     std::uint8_t point[max_curve_values] = {};
 };
 
-// The value at `time` of a sampled bezier from its first key (t0, v0) to the next.
-float sampled_value(const float* samples, float time, float t0, float v0, std::uint8_t& point);
-inline float sampled_value(const float* samples, float time, float t0, float v0) {
+// The value at `time` (t0 <= time <= t1) of a sampled bezier between its keys.
+float sampled_value(const float* samples, float time, float t0, float v0, float t1, float v1, std::uint8_t& point);
+inline float sampled_value(const float* samples, float time, float t0, float v0, float t1, float v1) {
     std::uint8_t point = 0;
-    return sampled_value(samples, time, t0, v0, point);
+    return sampled_value(samples, time, t0, v0, t1, v1, point);
 }
 
 // The samples of every bezier segment and value of a timeline, in place of

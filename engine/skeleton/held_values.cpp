@@ -45,27 +45,39 @@ bool constant(const AttachmentTimeline& tl, int attachment) {
 }
 
 void hold_bones(Animation& animation, const SkeletonData& data) {
-    std::vector<std::uint8_t> moving(data.bones.size(), 0);
-    for (const CurveTimeline& tl : animation.curves) {
-        const BoneFields f = bone_fields(tl.property);
-        if (f.count > 0 && !constant(tl)) moving[static_cast<size_t>(tl.target)] |= bits(f);
+    // Reused from animation to animation: a file has many.
+    thread_local std::vector<std::uint8_t> still, moving;
+    std::vector<CurveTimeline>& curves = animation.curves;
+    still.resize(curves.size());
+    moving.assign(data.bones.size(), 0);
+    for (size_t i = 0; i < curves.size(); ++i) {
+        const BoneFields f = bone_fields(curves[i].property);
+        still[i] = f.count > 0 && constant(curves[i]);
+        if (f.count > 0 && !still[i]) moving[static_cast<size_t>(curves[i].target)] |= bits(f);
     }
-    std::erase_if(animation.curves, [&](const CurveTimeline& tl) {
+    animation.held.reserve(static_cast<size_t>(std::count(still.begin(), still.end(), 1)) * 2);
+    size_t kept = 0;
+    for (size_t i = 0; i < curves.size(); ++i) {
+        const CurveTimeline& tl = curves[i];
         const BoneFields f = bone_fields(tl.property);
-        if (f.count == 0 || (moving[static_cast<size_t>(tl.target)] & bits(f)) || !constant(tl)) return false;
-        const BoneLocal& setup = data.bones[static_cast<size_t>(tl.target)].setup;
-        for (int i = 0; i < f.count; ++i) {
-            const float v = tl.values[static_cast<size_t>(i)], base = setup.*f.fields[i];
-            animation.held.push_back({tl.target, f.fields[i], f.multiply ? base * v : base + v});
+        if (!still[i] || (moving[static_cast<size_t>(tl.target)] & bits(f))) {
+            curves[kept++] = tl;
+            continue;
         }
-        return true;
-    });
+        const BoneLocal& setup = data.bones[static_cast<size_t>(tl.target)].setup;
+        for (int v = 0; v < f.count; ++v) {
+            const float value = tl.values[static_cast<size_t>(v)], base = setup.*f.fields[v];
+            animation.held.push_back({tl.target, f.fields[v], f.multiply ? base * value : base + value});
+        }
+    }
+    curves.resize(kept);
 }
 
 }  // namespace
 
 void hold_constant_timelines(Animation& animation, const SkeletonData& data) {
     hold_bones(animation, data);
+    animation.held_attachments.reserve(animation.attachments.size());
     std::erase_if(animation.attachments, [&](const AttachmentTimeline& tl) {
         if (!constant(tl, tl.attachments[0])) return false;
         animation.held_attachments.push_back({tl.slot, tl.attachments[0]});

@@ -34,7 +34,7 @@ TEST(Curves, ABezierIsSampledAndStraightBetweenItsSamples) {
     // value controls make the value its cube: samples at 0.1, 0.2 ... 0.9.
     float samples[bezier_floats];
     sample_bezier(0, 0, 1 / 3.0f, 0, 2 / 3.0f, 0, 1, 1, samples);
-    const auto at = [&](float time) { return sampled_value(samples, time, 0, 0); };
+    const auto at = [&](float time) { return sampled_value(samples, time, 0, 0, 1, 1); };
     EXPECT_NEAR(samples[4], 0.5f, 1e-6f);  // the fifth point's time, then its value
     EXPECT_NEAR(samples[bezier_points + 4], 0.125f, 1e-6f);
     EXPECT_NEAR(at(0.5f), 0.125f, 1e-6f);
@@ -45,6 +45,26 @@ TEST(Curves, ABezierIsSampledAndStraightBetweenItsSamples) {
     EXPECT_NEAR(at(0.05f), 0.0005f, 1e-6f);
     EXPECT_NEAR(at(0.95f), (0.729f + 1) / 2, 1e-5f);
     EXPECT_NEAR(at(1), 1, 1e-6f);
+}
+
+// The values of a key mostly share their curve's times, as x and y of this
+// translation do; y's curve is x's doubled, so y is twice x between the
+// sampled points too.
+TEST(Curves, ValuesSharingTheirCurvesTimesMoveAlike) {
+    const LoadResult loaded = load_skeleton(R"({"bones": [{"name": "root"}], "animations": {"a": {"bones": {"root":
+        {"translate": [{"x": 0, "y": 0, "curve": [0.25, 0, 0.75, 10, 0.25, 0, 0.75, 20]}, {"time": 1, "x": 10, "y": 20}]}}}}})",
+                                            "", "shared");
+    ASSERT_TRUE(loaded) << loaded.error;
+    Skeleton skeleton(loaded.data);
+    AnimationState state(loaded.data);
+    state.set_animation(0, "a", false);
+    for (const double time : {0.13, 0.33, 0.5, 0.71, 0.96}) {
+        state.set_frame(0, time * steps_per_second);
+        state.apply(skeleton);
+        const BoneLocal l = *skeleton.bone_local("root");
+        EXPECT_GT(l.x, 0) << time;
+        EXPECT_NEAR(l.y, 2 * l.x, 1e-4f) << time;
+    }
 }
 
 TEST(Curves, LinearSteppedAndBezierTimelines) {
