@@ -25,7 +25,7 @@ bench::MovingPieces every_piece(Harness& h) {
 // Where each item is found, tapped (its piece opens) and then dragged from there onto the hamster.
 std::vector<room_bench::Turn> turns() {
     std::vector<room_bench::Turn> out;
-    for (const game::attic::Hint& hint : game::attic::hints) {
+    for (const auto& hint : game::attic::hints) {
         const room_bench::Spot at{hint.x, hint.y};
         out.push_back({at, at});
     }

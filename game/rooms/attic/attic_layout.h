@@ -10,6 +10,7 @@
 #include <array>
 #include <span>
 
+#include "game/rooms/common/hint_spot.h"
 #include "game/shell/house_room.h"
 
 namespace game::attic {
@@ -197,30 +198,25 @@ inline constexpr std::array<Item, item_count> items{{
 inline constexpr int inkwell_item = 6;
 inline constexpr double inkwell_voice_frame = 190;
 
-// The hint states at the start of a visit and where the hand shows each item.
-struct Hint {
-    const char* status;
-    double x, y;
-};
-
-inline constexpr std::array<Hint, item_count> hints{{
-    {"opened", 122, 267},
-    {"closed", 124, 441},
-    {"opened", 368, 174},
-    {"closed", 612, 289},
-    {"closed", 390, 341},
-    {"hidden", 139, 43},
-    {"closed", 806, 284},
-    {"closed", 717, 192},
-    {"opened", 629, 420},
-    {"opened", 110, 143},
-    {"hidden", 197, 481},
-    {"opened", 868, 348},
-    {"opened", 36, 169},
-    {"opened", 818, 189},
-    {"hidden", 257, 151},
-    {"closed", 590, 70},
-    {"closed", 679, 40},
+// The hint states at the start of a visit and where the hand shows each item, in the room.
+inline constexpr std::array<HintSpot, item_count> hints{{
+    {HintTier::opened, 122, 267},
+    {HintTier::closed, 124, 441},
+    {HintTier::opened, 368, 174},
+    {HintTier::closed, 612, 289},
+    {HintTier::closed, 390, 341},
+    {HintTier::hidden, 139, 43},
+    {HintTier::closed, 806, 284},
+    {HintTier::closed, 717, 192},
+    {HintTier::opened, 629, 420},
+    {HintTier::opened, 110, 143},
+    {HintTier::hidden, 197, 481},
+    {HintTier::opened, 868, 348},
+    {HintTier::opened, 36, 169},
+    {HintTier::opened, 818, 189},
+    {HintTier::hidden, 257, 151},
+    {HintTier::closed, 590, 70},
+    {HintTier::closed, 679, 40},
 }};
 
 inline constexpr const char* background_loop = "snd_attic_bg";

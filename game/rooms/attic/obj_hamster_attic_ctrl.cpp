@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::pair<int, double> plain_piece{attic::no_item, -10};
 constexpr double camera_depth = -9999999;
-constexpr double prompt_depth = -1;
 
 }  // namespace
 
@@ -44,7 +43,7 @@ void obj_hamster_attic_ctrl::on_create() {
     }
     hamster_obj = runtime().create<obj_hamster_attic_hamster>(cx, cy, attic::hamster_depth).id();
     frame_room<obj_hamster_attic_camera>(camera_depth, hamster_obj);
-    runtime().create<prompt_controller>(-1, -1, prompt_depth).anim_obj = hamster_obj;
+    runtime().create<prompt_controller>(-1, -1, hint_controller_depth).anim_obj = hamster_obj;
     play_loop(attic::background_loop);
     for (const attic::LiftRect& r : attic::lift_rects)
         box_map[std::to_string(r.piece)] = {r.cx, r.cy, r.half_width, r.half_height};

@@ -90,9 +90,7 @@ void obj_hamster_attic_hamster::action_finished() {
             piece.skeleton_animation_set("show", 0, false);
         });
     }
-    auto* prompt = runtime().first<prompt_controller>();
-    if (prompt && static_cast<std::size_t>(anim_idx) < prompt->item_status.size())
-        prompt->item_status[static_cast<std::size_t>(anim_idx)] = item_found;
+    if (auto* prompt = runtime().first<prompt_controller>()) prompt->found(anim_idx);
     // After the line of the item, if it still goes on.
     if (actions.count(g().is_zooming)) sound_manager(game()).play_voice_after(attic::inspiration_after_actions);
     skeleton_animation_set("idle_0", 0, false);

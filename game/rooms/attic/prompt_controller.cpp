@@ -7,10 +7,7 @@
 namespace game {
 
 prompt_controller::prompt_controller() {
-    for (const attic::Hint& h : attic::hints) {
-        item_status.emplace_back(h.status);
-        item_cords.push_back({h.x, h.y});
-    }
+    for (const HintSpot& spot : attic::hints) add_spot(spot);
 }
 
 bool prompt_controller::paused() const {

@@ -1,12 +1,13 @@
 #pragma once
-// The idle hints of the rooms whose items have hint states: the hand points
-// at an item the child has not found yet, first the items in plain sight,
-// then those inside furniture, then the hidden ones.
+// The hint states of a room's items and the choice of the next one the hint
+// hand points at: first the items in plain sight, then those inside
+// furniture, then the hidden ones.
 #include <string>
 #include <vector>
 
 #include "engine/core/random.h"
 #include "game/house/obj_gym_prompt.h"
+#include "game/rooms/common/hint_spot.h"
 
 namespace game {
 
@@ -15,16 +16,20 @@ inline constexpr const char* item_closed = "closed";  // inside furniture that o
 inline constexpr const char* item_hidden = "hidden";  // behind repeated taps
 inline constexpr const char* item_found = "found";    // used once: never hinted again
 
-inline constexpr double hint_hand_depth = -1000;
+// The state an item starts in.
+const char* first_state(HintTier tier);
 
-// One item of the first state, in the order above, that any item still has,
-// chosen uniformly at random; -1 when every item is found.
-int pick_hint_item(const std::vector<std::string>& item_status, eng::Random& random);
+// How the hidden items are taken: one at random, or the last of the table
+// that is still hidden (the kitchen's window, box and flowerpot, from the end).
+enum class HiddenOrder { at_random, from_the_last };
 
-// The hint hand at a point; a flip mirrors it on that axis.
-obj_gym_prompt& show_hint_hand(eng::Runtime& rt, double x, double y, bool flip_x = false, bool flip_y = false);
+// One item of the first state, in the order above, that any item still has:
+// chosen uniformly at random (the hidden ones as `hidden` says); -1 when every
+// item is found.
+int pick_hint_item(const std::vector<std::string>& item_status, eng::Random& random,
+                   HiddenOrder hidden = HiddenOrder::at_random);
 
-// Takes away every hint hand of the room.
+// Takes away every hint hand of the room, the kitchen's tap hint among them.
 void remove_hint_hands(eng::Runtime& rt);
 
 }  // namespace game

@@ -20,6 +20,7 @@ class obj_hamster_room_ctrl : public Object, public BedtimeRoom {
 public:
     static constexpr int entry_alarm = 0;
     static constexpr double back_button_depth = -10000;
+    static constexpr double hint_controller_depth = -1;
     // The hamster's yawn plays on this track, over the animation of track 0.
     static constexpr int yawn_track = 1;
     static constexpr const char* yawn_animation = "yawn";

@@ -10,6 +10,7 @@
 // both read this one table (plain data only), so the art fits it.
 #include <array>
 
+#include "game/rooms/common/hint_spot.h"
 #include "game/shell/house_room.h"
 
 namespace game::garage {
@@ -120,38 +121,33 @@ constexpr const char* sound_prefix(Kind kind) {
     return "";
 }
 
-// Where the hint hand taps for an item and how it is mirrored; its first hint state.
-struct Hint {
-    const char* status;  // "opened" in plain sight, "closed" inside furniture, "hidden" behind the hatch
-    double x, y;
-    bool mirror_x, mirror_y;
-};
-
 struct Item {
     const char* effect;  // the action's sound, played as the action starts
     const char* voice;   // the line, at voice_frame of the action
     int voice_frame;
-    Hint hint;
+    // Where the hint hand taps for it, in the room, and its first state: in
+    // plain sight, inside furniture, or behind the hatch.
+    HintSpot hint;
 };
 
 // By item; the hamster's action with item N is "action_" + N.
 inline constexpr std::array<Item, item_count> items{{
-    {"snd_garage_bat", "garage_item_6", 240, {"opened", 521, 131, false, false}},
-    {"snd_garage_boat", "garage_item_12", 115, {"closed", 803, 342, false, false}},
-    {"snd_garage_broom", "garage_item_11", 230, {"closed", 405, 314, false, false}},
-    {"snd_garage_calipers", "garage_item_16", 50, {"hidden", 160, 46, false, false}},
-    {"snd_garage_cleaner", "garage_item_10", 199, {"closed", 368, 94, false, false}},
-    {"snd_garage_compressor", "garage_item_5", 40, {"closed", 206, 301, false, false}},
-    {"snd_garage_controller", "garage_item_3", 55, {"opened", 126, 458, false, true}},
-    {"snd_garage_extinguisher", "garage_item_9", 115, {"closed", 930, 526, true, true}},
-    {"snd_garage_rod", "garage_item_8", 25, {"closed", 923, 290, true, false}},
-    {"snd_garage_chair", "garage_item_15", 50, {"closed", 669, 346, false, false}},
-    {"snd_garage_burner", "garage_item_13", 70, {"closed", 179, 516, false, true}},
-    {"snd_garage_set", "garage_item_2", 130, {"opened", 670, 132, false, false}},
-    {"snd_garage_mower", "garage_item_1", 50, {"opened", 880, 414, true, true}},
-    {"snd_garage_tap", "garage_item_4", 200, {"opened", 23, 278, false, false}},
-    {"snd_garage_flashlight", "garage_item_7", 65, {"closed", 921, 241, true, false}},
-    {"snd_garage_cone", "garage_item_14", 35, {"closed", 663, 290, false, false}},
+    {"snd_garage_bat", "garage_item_6", 240, {HintTier::opened, 521, 131}},
+    {"snd_garage_boat", "garage_item_12", 115, {HintTier::closed, 803, 342}},
+    {"snd_garage_broom", "garage_item_11", 230, {HintTier::closed, 405, 314}},
+    {"snd_garage_calipers", "garage_item_16", 50, {HintTier::hidden, 160, 46}},
+    {"snd_garage_cleaner", "garage_item_10", 199, {HintTier::closed, 368, 94}},
+    {"snd_garage_compressor", "garage_item_5", 40, {HintTier::closed, 206, 301}},
+    {"snd_garage_controller", "garage_item_3", 55, {HintTier::opened, 126, 458, false, true}},
+    {"snd_garage_extinguisher", "garage_item_9", 115, {HintTier::closed, 930, 526, true, true}},
+    {"snd_garage_rod", "garage_item_8", 25, {HintTier::closed, 923, 290, true}},
+    {"snd_garage_chair", "garage_item_15", 50, {HintTier::closed, 669, 346}},
+    {"snd_garage_burner", "garage_item_13", 70, {HintTier::closed, 179, 516, false, true}},
+    {"snd_garage_set", "garage_item_2", 130, {HintTier::opened, 670, 132}},
+    {"snd_garage_mower", "garage_item_1", 50, {HintTier::opened, 880, 414, true, true}},
+    {"snd_garage_tap", "garage_item_4", 200, {HintTier::opened, 23, 278}},
+    {"snd_garage_flashlight", "garage_item_7", 65, {HintTier::closed, 921, 241, true}},
+    {"snd_garage_cone", "garage_item_14", 35, {HintTier::closed, 663, 290}},
 }};
 
 // The items painted on the background, caught by the hamster's rectangles

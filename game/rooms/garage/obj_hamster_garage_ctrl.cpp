@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::pair<int, double> plain_piece{garage::no_item, -10};
 constexpr double camera_depth = -9999999;
-constexpr double prompt_depth = -1;
 
 }  // namespace
 
@@ -41,7 +40,7 @@ void obj_hamster_garage_ctrl::on_create() {
     }
     hamster_obj = runtime().create<obj_hamster_garage_hamster>(cx, cy, garage::hamster_depth).id();
     frame_room<obj_hamster_garage_camera>(camera_depth, hamster_obj);
-    runtime().create<prompt_controller_garage>(-1, -1, prompt_depth).anim_obj = hamster_obj;
+    runtime().create<prompt_controller_garage>(-1, -1, hint_controller_depth).anim_obj = hamster_obj;
     sound_manager(game()).play_file_snd(garage::welcome_line, {.voice = true});
     play_loop(garage::background_loop, garage::background_loop_gain);
 }

@@ -1,7 +1,6 @@
 #include "game/rooms/garage/obj_hamster_garage_hamster.h"
 
 #include "game/audio/obj_music_new.h"
-#include "game/rooms/common/item_hints.h"
 #include "game/rooms/common/item_rects.h"
 #include "game/rooms/garage/obj_hamster_garage_ctrl.h"
 #include "game/rooms/garage/obj_hamster_garage_environment.h"
@@ -92,9 +91,7 @@ void obj_hamster_garage_hamster::action_finished() {
                 if (p.index == c.piece) p.depth = p.row().depth;
         });
     }
-    if (auto* prompt = runtime().first<prompt_controller_garage>())
-        if (static_cast<std::size_t>(anim_idx) < prompt->item_status.size())
-            prompt->item_status[static_cast<std::size_t>(anim_idx)] = item_found;
+    if (auto* prompt = runtime().first<prompt_controller_garage>()) prompt->found(anim_idx);
     voice_cue_.disarm();
     skeleton_animation_set("idle_0");
     anim_idx = -1;

@@ -3,7 +3,7 @@
 // the hamster is idle, the hand taps on an item not found yet: first the five
 // in plain sight, then those inside furniture, last the one behind the hatch.
 // Near the floor and the right-hand wall the hand is mirrored so that it
-// stays on the screen.
+// stays on the screen (the items' table says where).
 #include "game/rooms/common/obj_hamster_item_prompt.h"
 
 namespace game {
@@ -11,10 +11,7 @@ namespace game {
 class prompt_controller_garage : public obj_hamster_item_prompt {
     ENG_OBJECT(prompt_controller_garage, obj_hamster_item_prompt)
 public:
-    void on_create() override;
-
-protected:
-    std::array<bool, 2> mirrored(int item) const override;
+    prompt_controller_garage();
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 
+#include "game/rooms/common/hint_spot.h"
 #include "game/shell/house_room.h"
 
 namespace game::gym {
@@ -85,38 +86,33 @@ inline constexpr std::array<FurnitureSlot, slot_count> rectangle_bbox{{
 // The tap countdowns run on these slots; every other slot's stays 0.
 inline constexpr int first_tap_slot = 9, last_tap_slot = 14;
 
-// Where an item's hint state starts.
-enum class FirstState {
-    opened,  // lies in plain sight
-    closed,  // inside a piece that opens at the first tap
-    hidden,  // behind three taps in a row
-};
-
 struct ItemPlacement {
     double dx, dy;
     double full_scale;
     double angle;  // degrees, counterclockwise
-    FirstState first_state;
+    // Its idle hint, from where it lies: in plain sight, inside a piece that
+    // opens at the first tap, or behind three taps in a row.
+    HintSpot hint;
     const char* name;  // of its voice line, "tablet_sport_hamster_" + name
 };
 
 inline constexpr std::array<ItemPlacement, item_count> position_gym{{
-    {-172, 90.5, 0.3, 0, FirstState::opened, "dumbbells"},
-    {-280, 80.5, 0.3, 0, FirstState::opened, "fitball"},
-    {200, 60.5, 0.4, 0, FirstState::opened, "kick_scooter"},
-    {336, -161.5, 0.55, 0, FirstState::opened, "skate"},
-    {418, 230.5, 0.6, 0, FirstState::opened, "crossfit_box"},
-    {-174, -24.5, 1, 0, FirstState::opened, "barbell"},
-    {324, -18.5, 0.4, 90, FirstState::closed, "karemat"},
-    {471, -28.5, 0.5, 70, FirstState::closed, "hoop"},
-    {345, 73.5, 0.35, -45, FirstState::closed, "skipping_rope"},
-    {470, -170.5, 0.5, 90, FirstState::closed, "expander"},
-    {-449, -0.5, 0.2, 0, FirstState::closed, "press_roller"},
-    {-451, -160.5, 0.3, 0, FirstState::closed, "roller"},
-    {204, -90.5, 0.2, 0, FirstState::hidden, "jumpers"},
-    {-350, 220.5, 0.3, 0, FirstState::hidden, "weight"},
-    {-353, -97.5, 0.5, 0, FirstState::hidden, "gymnastic_ribbon"},
-    {4, -137.5, 0.5, 0, FirstState::hidden, "ball"},
+    {-172, 90.5, 0.3, 0, {HintTier::opened}, "dumbbells"},
+    {-280, 80.5, 0.3, 0, {HintTier::opened}, "fitball"},
+    {200, 60.5, 0.4, 0, {HintTier::opened}, "kick_scooter"},
+    {336, -161.5, 0.55, 0, {HintTier::opened}, "skate"},
+    {418, 230.5, 0.6, 0, {HintTier::opened, 0, 0, true, true}, "crossfit_box"},  // low: from below
+    {-174, -24.5, 1, 0, {HintTier::opened}, "barbell"},
+    {324, -18.5, 0.4, 90, {HintTier::closed}, "karemat"},
+    {471, -28.5, 0.5, 70, {HintTier::closed, 0, 0, true}, "hoop"},  // at the right edge: from the left
+    {345, 73.5, 0.35, -45, {HintTier::closed, 0, 0, true}, "skipping_rope"},
+    {470, -170.5, 0.5, 90, {HintTier::closed, 0, 0, true}, "expander"},
+    {-449, -0.5, 0.2, 0, {HintTier::closed}, "press_roller"},
+    {-451, -160.5, 0.3, 0, {HintTier::closed}, "roller"},
+    {204, -90.5, 0.2, 0, {HintTier::hidden}, "jumpers"},
+    {-350, 220.5, 0.3, 0, {HintTier::hidden, -80, -80, false, true}, "weight"},  // on the bag that brings it
+    {-353, -97.5, 0.5, 0, {HintTier::hidden}, "gymnastic_ribbon"},
+    {4, -137.5, 0.5, 0, {HintTier::hidden}, "ball"},
 }};
 
 // The fitball's line keeps a trailing blank in every language but English.

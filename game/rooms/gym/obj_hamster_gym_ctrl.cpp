@@ -14,6 +14,7 @@
 #include "game/rooms/gym/obj_hamster_gym_environment.h"
 #include "game/rooms/gym/obj_hamster_gym_hamster.h"
 #include "game/rooms/gym/obj_hamster_punching_bag.h"
+#include "game/rooms/gym/prompt_controller_gym.h"
 #include "game/shell/script_utils.h"
 
 namespace game {
@@ -24,7 +25,9 @@ void obj_hamster_gym_ctrl::on_create() {
     eng::Runtime& rt = runtime();
     const eng::RoomDef& room = rt.room_def(rt.room());
     const double ex = room.width / 2 + gym::environment_dx, ey = room.height / 2 + gym::environment_dy;
-    const eng::InstanceId environment = rt.create<obj_hamster_gym_environment>(ex, ey, -10).id();
+    auto& env = rt.create<obj_hamster_gym_environment>(ex, ey, -10);
+    const eng::InstanceId environment = env.id();
+    rt.create<prompt_controller_gym>(-1, -1, hint_controller_depth).around(env);
     rt.create<obj_hamster_punching_bag>(ex, ey, -50);
     const eng::InstanceId hamster =
         rt.create<obj_hamster_gym_hamster>(room.width / 2 + gym::hamster_dx, room.height / 2 + gym::hamster_dy, -30)

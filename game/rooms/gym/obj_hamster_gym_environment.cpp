@@ -5,11 +5,11 @@
 
 #include "game/audio/obj_music_new.h"
 #include "game/input/obj_mtPool.h"
-#include "game/rooms/common/idle_countdown.h"
 #include "game/rooms/common/item_hints.h"
 #include "game/rooms/gym/obj_hamster_gym_box.h"
 #include "game/rooms/gym/obj_hamster_gym_item.h"
 #include "game/rooms/gym/obj_hamster_punching_bag.h"
+#include "game/rooms/gym/prompt_controller_gym.h"
 #include "game/shell/dump_fields.h"
 #include "game/shell/load_sprite.h"
 #include "game/shell/script_utils.h"
@@ -33,15 +33,6 @@ constexpr double lifted_box_depth = -9999;
 constexpr const char* hint_line_name = "hg_hint_1";
 constexpr const char* emergence_sound = "snd_burrowland_gym_subject_emergence";
 
-const char* first_state_name(gym::FirstState s) {
-    switch (s) {
-        case gym::FirstState::opened: return item_opened;
-        case gym::FirstState::closed: return item_closed;
-        case gym::FirstState::hidden: return item_hidden;
-    }
-    return item_found;
-}
-
 }  // namespace
 
 void obj_hamster_gym_environment::on_create() {
@@ -56,9 +47,7 @@ void obj_hamster_gym_environment::on_create() {
         else
             piece(i).set(Furniture::close_idle);
     }
-    prompt_counter = start_prompt_counter;
     for (int item = 0; item < gym::starting_items; ++item) create_item(item, true, true);
-    for (const gym::ItemPlacement& p : gym::position_gym) item_status.push_back(first_state_name(p.first_state));
 }
 
 int obj_hamster_gym_environment::get_item_environment_gym(double px, double py) {
@@ -105,8 +94,7 @@ std::vector<int> obj_hamster_gym_environment::items_at(double px, double py) {
 void obj_hamster_gym_environment::on_global_pressed() {
     if (g().is_zooming) return;
     eng::Runtime& rt = runtime();
-    prompt_counter = start_prompt_counter;
-    remove_hint_hands(rt);
+    if (auto* hints = rt.first<prompt_controller_gym>()) hints->reset();
     // While a box is about, another touch only drops it.
     if (obj_hamster_gym_box* box = rt.first<obj_hamster_gym_box>()) {
         box->on_global_released();
@@ -216,12 +204,6 @@ void obj_hamster_gym_environment::open_piece(int slot) {
     if (s.need_already_create) create_item(s.item, true);
 }
 
-void obj_hamster_gym_environment::on_step() {
-    if (!count_down_to_zero(prompt_counter)) return;
-    prompt_counter = start_prompt_counter;
-    if (!is_block_touch && runtime().count<obj_hamster_gym_box>() == 0) event_user(0);
-}
-
 void obj_hamster_gym_environment::on_track_end(int track) {
     if (track >= count_track || track == gym::slot_punching_bag) return;
     const std::string anim = skeleton_animation_get(track);
@@ -240,26 +222,6 @@ void obj_hamster_gym_environment::on_track_end(int track) {
         piece(track).set(Furniture::close_idle);
         remove_items_of(track);
     }
-}
-
-void obj_hamster_gym_environment::on_user_event(int n) {
-    if (n != 0) return;
-    const int item = pick_hint_item(item_status, runtime().random());
-    if (item < 0) return;
-    const gym::ItemPlacement& p = gym::position_gym[static_cast<std::size_t>(item)];
-    double hx = x + p.dx, hy = y + p.dy;
-    bool flip_x = false, flip_y = false;
-    if (item == gym::item_in_front) {
-        flip_x = flip_y = true;  // it lies low: the hand reaches it from below
-    } else if (item == 7 || item == 8 || item == 9) {
-        flip_x = true;  // at the right edge: the hand comes from the left
-    } else if (item == gym::item_weight) {
-        // Onto the punching bag that brings the weight out.
-        flip_y = true;
-        hx -= 80;
-        hy -= 80;
-    }
-    show_hint_hand(runtime(), hx, hy, flip_x, flip_y);
 }
 
 void obj_hamster_gym_environment::create_item(int item, bool need_already_create, bool front, bool show) {
@@ -294,9 +256,7 @@ void obj_hamster_gym_environment::dump_fields(DumpFields& f) const {
     f.add("click", click);
     f.add("click_x", click_x);
     f.add("click_y", click_y);
-    f.add("prompt_counter", prompt_counter);
     f.add_list("tap_countdown", tap_countdown);
-    f.add_list("item_status", item_status);
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 // and bring out what they hide on the third tap in a row, the punching bag
 // (drawn in the front layer) likewise when it swings; the other two cups do
 // nothing. A press on a closed box lifts it. The environment also makes the
-// pieces of equipment, keeps their hint states and shows the idle hint.
+// pieces of equipment, and tells the gym's hints of a touch.
 //
 // It listens to every touch globally and has no touch area of its own, so an
 // item lying behind it still wins its own press.
@@ -26,17 +26,13 @@ class obj_hamster_gym_environment : public obj_hamster_room_environment, public 
     ENG_OBJECT(obj_hamster_gym_environment, obj_hamster_room_environment)
 public:
     static constexpr int count_track = gym::slot_count;
-    static constexpr int start_prompt_counter = 7 * eng::Runtime::game_speed;
     // A release further than this from its press, on either axis, is no tap.
     static constexpr double tap_slop = 30;
 
     double click_x = -1, click_y = -1;  // the press that armed the tap
     bool click = false;                 // a tap is armed
-    int prompt_counter = start_prompt_counter;
     // The taps in a row still wanted by the pieces 9 to 14; 0 on every other slot.
     std::array<int, gym::slot_count> tap_countdown{};
-    // "opened", "closed", "hidden" or "found", by item.
-    std::vector<std::string> item_status;
 
     // The first slot whose rectangle holds the point (relative to the environment, edges included), or -1.
     static int get_item_environment_gym(double px, double py);
@@ -50,11 +46,8 @@ public:
     void on_create() override;
     void on_global_pressed() override;
     void on_global_released() override;
-    void on_step() override;
     // A piece finished opening or closing.
     void on_track_end(int track) override;
-    // The idle hint.
-    void on_user_event(int n) override;
     void dump_fields(DumpFields& f) const override;
     // A script's point N: the middle of slot N's rectangle.
     std::optional<RoomPoint> numbered_point(int n) const override;

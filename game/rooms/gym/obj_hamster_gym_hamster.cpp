@@ -6,6 +6,7 @@
 #include "game/rooms/gym/gym_layout.h"
 #include "game/rooms/gym/obj_hamster_gym_camera.h"
 #include "game/rooms/gym/obj_hamster_gym_environment.h"
+#include "game/rooms/gym/prompt_controller_gym.h"
 #include "game/shell/dump_fields.h"
 #include "game/shell/load_sprite.h"
 
@@ -52,11 +53,10 @@ void obj_hamster_gym_hamster::exercise_finished() {
     if (exercises.count(zooming)) sounds.play_file_snd("hg_inspiration_1", {.voice = true});
     skeleton_animation_set(idle(0), 0, false);
     sounds.play_file_snd(idle_sound(0));
-    if (auto* env = runtime().first<obj_hamster_gym_environment>()) {
-        env->prompt_counter = obj_hamster_gym_environment::start_prompt_counter;
-        // The equipment that lay about from the start comes back.
-        if (idx_item_sound < gym::starting_items) env->create_item(idx_item_sound, true, true, true);
-    }
+    if (auto* hints = runtime().first<prompt_controller_gym>()) hints->reset_countdown();
+    // The equipment that lay about from the start comes back.
+    if (auto* env = runtime().first<obj_hamster_gym_environment>(); env && idx_item_sound < gym::starting_items)
+        env->create_item(idx_item_sound, true, true, true);
     auto* camera = runtime().first<obj_hamster_gym_camera>();
     if (!zooming && camera) camera->hamster_gym_move_camera(g().view_x, g().view_y);
 }

@@ -11,6 +11,7 @@
 #include "game/rooms/gym/obj_hamster_gym_camera.h"
 #include "game/rooms/gym/obj_hamster_gym_environment.h"
 #include "game/rooms/gym/obj_hamster_gym_hamster.h"
+#include "game/rooms/gym/prompt_controller_gym.h"
 #include "game/shell/dump_fields.h"
 #include "game/shell/script_utils.h"
 
@@ -95,7 +96,7 @@ void obj_hamster_gym_item::on_pressed() {
     obj_hamster_gym_environment* env = rt.first<obj_hamster_gym_environment>();
     if (!env || env->is_block_touch || rt.count<obj_hamster_gym_box>() > 0) return;
     env->is_block_touch = true;
-    env->item_status[static_cast<std::size_t>(idx_item)] = item_found;
+    if (auto* hints = rt.first<prompt_controller_gym>()) hints->found(idx_item);
     obj_music_new& sounds = sound_manager(game());
     sounds._stop_voice();
     state = State::hide_state;

@@ -1,12 +1,13 @@
 #pragma once
 // The kitchen as data: the 29 pieces of furniture, each on its own track of
-// the kitchen skeleton, with its touch rectangle, the food it holds and its
-// sound; and the twenty foods with where each lies, at what full scale, the
+// the kitchen skeleton, with its touch rectangle, the food it holds, its
+// sound and its idle hint; and the twenty foods with where each lies, at what full scale, the
 // voice line that names it and how it tastes. Positions are room units
 // relative to the kitchen environment, y downwards. The game and the asset
 // generator both read this one table (plain data only), so the art fits it.
 #include <array>
 
+#include "game/rooms/common/hint_spot.h"
 #include "game/shell/house_room.h"
 
 namespace game::kitchen {
@@ -49,6 +50,9 @@ struct FurnitureSlot {
     int food;
     const char* snd_base;      // + "_open" and + "_close"
     bool need_already_create;  // the food lies behind the piece from the start of its opening
+    // Its idle hint, at the middle of its rectangle until it is first opened;
+    // a hidden piece's only when every other piece has been.
+    HintSpot hint{HintTier::closed};
 };
 
 inline constexpr std::array<FurnitureSlot, slot_count> furniture_slots{{
@@ -58,7 +62,7 @@ inline constexpr std::array<FurnitureSlot, slot_count> furniture_slots{{
     {-218, 86.5, -89, 117.5, 0, "snd_kitchen_drawer", false},
     {232, -235.5, 343, -188.5, 12, "snd_kitchen_frying_pan", false},
     {187, -182.5, 231, -81.5, 1, "snd_kitchen_door", true},
-    {196, 31.5, 328, 125.5, 3, "snd_kitchen_oven_doors", true},
+    {196, 31.5, 328, 125.5, 3, "snd_kitchen_oven_doors", true, {HintTier::closed, 0, 0, false, true}},  // low: upside down
     {85, -228.5, 162, -190.5, 9, "snd_kitchen_kettle", true},
     {21, -179.5, 63, -87.5, 2, "snd_kitchen_drawer", true},
     {-83, -184.5, -36, -84.5, no_food, "snd_kitchen_drawer", true},
@@ -66,12 +70,12 @@ inline constexpr std::array<FurnitureSlot, slot_count> furniture_slots{{
     {-79, 69.5, 56, 126.5, 4, "snd_kitchen_oven_doors", true},
     {72, 57.5, 179, 104.5, 16, "snd_kitchen_oven", true},
     {129, -28.5, 185, 10.5, 11, "snd_kitchen_pot", false},
-    {-316, -217.5, -119, -17.5, 18, "snd_kitchen_shutters", true},
+    {-316, -217.5, -119, -17.5, 18, "snd_kitchen_shutters", true, {HintTier::hidden}},
     {-357, 10.5, -263, 87.5, 10, "snd_kitchen_trash_can", false},
     {-493, 11.5, -378, 90.5, 5, "snd_kitchen_door", true},
     {-493, -81.5, -381, -2.5, 14, "snd_kitchen_door", true},
-    {-481, -137.5, -437, -100.5, 8, "snd_kitchen_box_open", false},
-    {-429, -239.5, -359, -185.5, 6, "snd_kitchen_leaves", false},
+    {-481, -137.5, -437, -100.5, 8, "snd_kitchen_box_open", false, {HintTier::hidden}},
+    {-429, -239.5, -359, -185.5, 6, "snd_kitchen_leaves", false, {HintTier::hidden}},
     {-499, 147.5, -362, 225.5, 13, "snd_kitchen_pizza_box", true},
     {416, -191.5, 496, -131.5, no_food, "snd_kitchen_pot", false},
     {237, -182.5, 280, -81.5, no_food, "snd_kitchen_door", true},
@@ -117,8 +121,8 @@ constexpr int slot_of_food(int food) {
     return -1;
 }
 
-// The pieces whose food is hidden behind extra taps: the window, the box in
-// the cupboard and the flowerpot, hinted only when every other piece is opened.
-inline constexpr std::array<int, 3> prompt_close_hiden_obj{14, 18, 19};
+// The middle of a slot's rectangle, relative to the environment.
+constexpr double centre_x(const FurnitureSlot& s) { return (s.right - s.left) / 2 + s.left; }
+constexpr double centre_y(const FurnitureSlot& s) { return (s.bottom - s.top) / 2 + s.top; }
 
 }  // namespace game::kitchen

@@ -5,6 +5,7 @@
 #include "game/rooms/kitchen/obj_hamster_kitchen_environment.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_hamster.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_mn_camera.h"
+#include "game/rooms/kitchen/prompt_controller_kitchen.h"
 
 namespace game {
 
@@ -12,15 +13,14 @@ void obj_hamster_kitchen_controller::on_create() {
     obj_hamster_room_ctrl::on_create();
     load_backdrop("bg3.png");
     const eng::RoomDef& room = runtime().room_def(runtime().room());
-    const eng::InstanceId environment =
-        runtime()
-            .create<obj_hamster_kitchen_environment>(room.width / 2 + kitchen::environment_dx,
-                                                     room.height / 2 + kitchen::environment_dy, -10)
-            .id();
+    auto& env = runtime().create<obj_hamster_kitchen_environment>(room.width / 2 + kitchen::environment_dx,
+                                                                  room.height / 2 + kitchen::environment_dy, -10);
+    const eng::InstanceId environment = env.id();
     const eng::InstanceId hamster = runtime()
                                         .create<obj_hamster_kitchen_hamster>(room.width / 2 + kitchen::hamster_dx,
                                                                              room.height / 2 + kitchen::hamster_dy, -20)
                                         .id();
+    runtime().create<prompt_controller_kitchen>(-1, -1, hint_controller_depth).around(env);
     frame_room<obj_hamster_kitchen_mn_camera>(-9999999999.0, hamster, environment);
     play_loop("hamster_bg", 0.25f);
     sound_manager(game()).play_file_snd("hk_welcome_1", {.voice = true});

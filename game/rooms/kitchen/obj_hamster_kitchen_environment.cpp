@@ -5,12 +5,11 @@
 #include <string>
 
 #include "game/audio/obj_music_new.h"
-#include "game/rooms/common/idle_countdown.h"
 #include "game/rooms/kitchen/kitchen_foods.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_drag_item.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_drag_prompt.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_hamster.h"
-#include "game/rooms/kitchen/obj_hamster_kitchen_prompt.h"
+#include "game/rooms/kitchen/prompt_controller_kitchen.h"
 #include "game/shell/bounding_box.h"
 #include "game/shell/dump_fields.h"
 #include "game/shell/load_sprite.h"
@@ -26,7 +25,6 @@ bool contains(const std::string& s, const char* part) { return s.find(part) != s
 
 constexpr double food_depth_behind = -5;
 constexpr double food_depth_in_front = -20;
-constexpr double prompt_depth = -210;
 constexpr double touch_margin = 10;  // room units around a food at full scale
 
 }  // namespace
@@ -36,7 +34,6 @@ void obj_hamster_kitchen_environment::on_create() {
     sprite_index =
         loadSprite(game(), std::string(kitchen::sprite_folder) + "hamster_kitchen.json", "spr_kitchen_environment");
     for (int i = 0; i < count_track; ++i) piece(i).set(Furniture::close_idle);
-    timer_for_prompt = prompt_delay;
 }
 
 int obj_hamster_kitchen_environment::get_item_environment(double px, double py) {
@@ -51,9 +48,8 @@ int obj_hamster_kitchen_environment::get_item_environment(double px, double py) 
 
 void obj_hamster_kitchen_environment::on_global_pressed() {
     eng::Runtime& rt = runtime();
-    rt.each<obj_hamster_kitchen_prompt>([](obj_hamster_kitchen_prompt& p) { p.destroy(); });
+    if (auto* hints = rt.first<prompt_controller_kitchen>()) hints->reset();
     rt.each<obj_hamster_kitchen_drag_prompt>([](obj_hamster_kitchen_drag_prompt& p) { p.destroy(); });
-    timer_for_prompt = prompt_delay;
     if (is_block_touch) return;
 
     bool on_food = false;
@@ -82,7 +78,7 @@ void obj_hamster_kitchen_environment::on_global_pressed() {
 
 void obj_hamster_kitchen_environment::open_piece(int slot) {
     const kitchen::FurnitureSlot& s = furniture_slots[static_cast<std::size_t>(slot)];
-    was_opened[static_cast<std::size_t>(slot)] = true;
+    if (auto* hints = runtime().first<prompt_controller_kitchen>()) hints->found(slot);
     piece(slot).set(Furniture::open);
     // Only what lies still in its place survives another piece opening, untouchable.
     runtime().each<obj_hamster_kitchen_drag_item>([](obj_hamster_kitchen_drag_item& item) {
@@ -108,22 +104,6 @@ void obj_hamster_kitchen_environment::close_all_open_door(std::initializer_list<
             if (item.idx_food == s.food && !item.is_go_humster) item.destroy();
         });
     }
-}
-
-void obj_hamster_kitchen_environment::on_step() { idle_countdown(); }
-
-void obj_hamster_kitchen_environment::idle_countdown() {
-    eng::Runtime& rt = runtime();
-    bool suspended = is_block_touch;
-    rt.each<obj_hamster_kitchen_drag_item>([&](const obj_hamster_kitchen_drag_item& item) {
-        if (item.is_press || item.is_back || item.is_go_humster) suspended = true;
-    });
-    if (suspended || rt.count<obj_hamster_kitchen_prompt>() > 0 || rt.count<obj_hamster_kitchen_drag_item>() > 0)
-        return;
-    if (!count_down_below_zero(timer_for_prompt)) return;
-    timer_for_prompt = prompt_delay;
-    // Just outside the view; the hand moves itself to its target.
-    rt.create<obj_hamster_kitchen_prompt>(g().view_x + g().game_width + 200, 0, prompt_depth);
 }
 
 void obj_hamster_kitchen_environment::on_track_end(int track) {
@@ -196,15 +176,13 @@ void obj_hamster_kitchen_environment::widen_touch_area(int food_sprite, double f
 std::optional<RoomPoint> obj_hamster_kitchen_environment::numbered_point(int n) const {
     if (n < 0 || n >= count_track) return std::nullopt;
     const kitchen::FurnitureSlot& s = furniture_slots[static_cast<std::size_t>(n)];
-    return RoomPoint{x + (s.left + s.right) / 2, y + (s.top + s.bottom) / 2};
+    return RoomPoint{x + kitchen::centre_x(s), y + kitchen::centre_y(s)};
 }
 
 void obj_hamster_kitchen_environment::dump_fields(DumpFields& f) const {
     obj_hamster_room_environment::dump_fields(f);
     f.add("count_click_window", count_click_window);
     f.add("count_click_flowerpot", count_click_flowerpot);
-    f.add("timer_for_prompt", timer_for_prompt);
-    f.add_list("was_opened", was_opened);
 }
 
 }  // namespace game

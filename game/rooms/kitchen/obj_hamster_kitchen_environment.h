@@ -3,8 +3,8 @@
 // piece runs on its own track (i + "_close_idle", "_open", "_open_idle",
 // "_close"). A tap opens the piece under it and closes every other open one;
 // the track watcher turns finished openings and closings into rest and brings
-// out the food a piece holds. It also runs the idle hint countdown and holds
-// the room's touch block.
+// out the food a piece holds. It also holds the room's touch block, and tells
+// the kitchen's hints of a touch and of a piece opened for the first time.
 //
 // It listens to every touch globally and has no touch area of its own, so a
 // food item lying behind it still wins its own press.
@@ -23,13 +23,9 @@ class obj_hamster_kitchen_environment : public obj_hamster_room_environment, pub
 public:
     static constexpr int count_track = kitchen::slot_count;
     static constexpr int max_count_click_hiden_obst = kitchen::taps_per_hidden_piece;
-    static constexpr int prompt_delay = 5 * eng::Runtime::game_speed;
 
     int count_click_window = 0;     // taps on the closed window, 1 to 3
     int count_click_flowerpot = 0;  // taps on the resting flowerpot, 1 to 3
-    // Set the first time a piece is opened by a tap; the hints skip opened pieces.
-    std::array<bool, kitchen::slot_count> was_opened{};
-    int timer_for_prompt = prompt_delay;
 
     // The first slot whose rectangle holds the point (relative to the
     // environment, edges included), or -1. The boxes in the cupboard count
@@ -43,7 +39,6 @@ public:
 
     void on_create() override;
     void on_global_pressed() override;
-    void on_step() override;
     // A piece finished opening or closing.
     void on_track_end(int track) override;
     void dump_fields(DumpFields& f) const override;
@@ -53,7 +48,6 @@ public:
 private:
     FurnitureTrack piece(int slot) { return {*this, slot, true}; }
     void open_piece(int slot);
-    void idle_countdown();
     void opening_finished(int track);
     // The food's collision rectangle: the box of its opaque pixels widened by
     // 10 room units at full scale on every side.

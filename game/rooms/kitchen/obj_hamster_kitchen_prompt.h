@@ -1,17 +1,15 @@
 #pragma once
-// The kitchen's tap hint: a hand that taps once on a piece of furniture not
-// opened yet, the hidden pieces (window, box in the cupboard, flowerpot) only
-// when every other piece has been opened. Created just outside the view; it
-// moves itself to its target and goes when its tap ends.
-#include "game/shell/game.h"
+// The kitchen's tap hint: the shared hint hand, which taps once where the
+// kitchen's hints put it and goes when its tap ends.
+#include "game/house/obj_gym_prompt.h"
 
 namespace game {
 
-class obj_hamster_kitchen_prompt : public Object {
-    ENG_OBJECT(obj_hamster_kitchen_prompt, Object)
+class obj_hamster_kitchen_prompt : public obj_gym_prompt {
+    ENG_OBJECT(obj_hamster_kitchen_prompt, obj_gym_prompt)
 public:
+    // The hand; the random generator is seeded from the clock (a fixed seed stays).
     void on_create() override;
-    void on_animation_end() override;
 };
 
 }  // namespace game

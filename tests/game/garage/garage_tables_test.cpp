@@ -19,12 +19,12 @@ TEST(GarageTables, EveryItemIsInExactlyOnePlaceAndItsHintStateSaysWhere) {
         for (const ItemRect& r : bbox_arr) places += r.item == item;
         EXPECT_EQ(places, 1) << "item " << item;
         const int piece = piece_of_item(item);
-        const std::string status = items[static_cast<std::size_t>(item)].hint.status;
+        const game::HintTier tier = items[static_cast<std::size_t>(item)].hint.tier;
         const Kind kind = piece < 0 ? Kind::background : pieces[static_cast<std::size_t>(piece)].kind;
-        const std::string expected = kind == Kind::background || kind == Kind::loose ? "opened"
-                                     : kind == Kind::hatch                           ? "hidden"
-                                                                                     : "closed";
-        EXPECT_EQ(status, expected) << "item " << item;
+        const game::HintTier expected = kind == Kind::background || kind == Kind::loose ? game::HintTier::opened
+                                        : kind == Kind::hatch                           ? game::HintTier::hidden
+                                                                                        : game::HintTier::closed;
+        EXPECT_EQ(tier, expected) << "item " << item;
     }
 }
 

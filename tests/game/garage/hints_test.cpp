@@ -23,7 +23,7 @@ TEST_F(Garage, TheFirstHandComesSevenSecondsIntoTheRoomOverAThingInPlainSight) {
     for (const auto& item : game::garage::items) {
         if (hand.x != item.hint.x || hand.y != item.hint.y) continue;
         on_item = true;
-        EXPECT_STREQ(item.hint.status, "opened");
+        EXPECT_EQ(item.hint.tier, game::HintTier::opened);
         EXPECT_EQ(hand.image_xscale < 0, item.hint.mirror_x);
         EXPECT_EQ(hand.image_yscale < 0, item.hint.mirror_y);
     }
@@ -44,7 +44,7 @@ TEST_F(Garage, TheHintsGoFromPlainSightToFurnitureToTheHatchAndThenStop) {
             bool matches = false;
             for (const auto& item : game::garage::items)
                 if (hand.x == item.hint.x && hand.y == item.hint.y)
-                    matches = std::string(item.hint.status) == tier.next;
+                    matches = game::first_state(item.hint.tier) == std::string(tier.next);
             EXPECT_TRUE(matches) << tier.next << " " << hand.x << "," << hand.y;
             game::remove_hint_hands(h.rt());
             step();

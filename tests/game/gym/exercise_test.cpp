@@ -15,7 +15,7 @@ TEST_F(Gym, AWholeExercise) {
     EXPECT_EQ(dumbbells.state, Item::State::hide_state);
     EXPECT_TRUE(was_heard("tablet_sport_hamster_dumbbells"));
     EXPECT_TRUE(env().is_block_touch);
-    EXPECT_EQ(env().item_status[0], "found");
+    EXPECT_EQ(hints().item_status[0], "found");
     // Up 12 units a step, fading near the top, then gone.
     const double risen = y0 - dumbbells.y;
     EXPECT_GT(risen, 0);
@@ -110,7 +110,7 @@ TEST_F(Gym, EquipmentFromThePiecesDoesNotComeBack) {
     tap_piece(0);
     exercise_with(6);
     EXPECT_EQ(item(6), nullptr);
-    EXPECT_EQ(env().item_status[6], "found");
+    EXPECT_EQ(hints().item_status[6], "found");
 }
 
 TEST_F(Gym, InspirationAfterTheSecondFourthAndSixthExerciseOnly) {

@@ -15,6 +15,7 @@
 #include "game/rooms/gym/obj_hamster_gym_hamster.h"
 #include "game/rooms/gym/obj_hamster_gym_item.h"
 #include "game/rooms/gym/obj_hamster_punching_bag.h"
+#include "game/rooms/gym/prompt_controller_gym.h"
 #include "tests/game/support/room_fixture.h"
 
 namespace gym_testing {
@@ -30,6 +31,7 @@ protected:
 
     game::obj_hamster_gym_environment& env() { return *h.rt().first<game::obj_hamster_gym_environment>(); }
     game::obj_hamster_gym_hamster& hamster() { return *h.rt().first<game::obj_hamster_gym_hamster>(); }
+    game::prompt_controller_gym& hints() { return *h.rt().first<game::prompt_controller_gym>(); }
     game::obj_hamster_gym_camera& camera() { return *h.rt().first<game::obj_hamster_gym_camera>(); }
     game::obj_hamster_punching_bag& bag() { return *h.rt().first<game::obj_hamster_punching_bag>(); }
     Box* box() { return h.rt().first<Box>(); }

@@ -34,10 +34,10 @@ TEST(GymTables, EveryHeldItemLiesInItsPieceButTheWeightBesideTheBag) {
         const ItemPlacement& p = position_gym[static_cast<std::size_t>(item)];
         const int slot = slot_of_item(item);
         EXPECT_EQ(held.count(item), item < starting_items ? 0u : 1u) << item;
-        EXPECT_EQ(p.first_state == FirstState::opened, item < starting_items) << item;
+        EXPECT_EQ(p.hint.tier == game::HintTier::opened, item < starting_items) << item;
         if (slot < 0) continue;
         EXPECT_EQ(inside(rectangle_bbox[static_cast<std::size_t>(slot)], p.dx, p.dy), item != item_weight) << item;
-        EXPECT_EQ(p.first_state == FirstState::hidden, rectangle_bbox[static_cast<std::size_t>(slot)].tap_countdown > 0)
+        EXPECT_EQ(p.hint.tier == game::HintTier::hidden, rectangle_bbox[static_cast<std::size_t>(slot)].tap_countdown > 0)
             << item;
     }
 }

@@ -36,10 +36,10 @@ class HintTiers : public Gym, public ::testing::WithParamInterface<TierCase> {};
 // The hand's place and mirroring for each item it may point at.
 TEST_P(HintTiers, WhereTheHandPoints) {
     const TierCase& c = GetParam();
-    for (int i = 0; i < c.first_unfound; ++i) env().item_status[static_cast<std::size_t>(i)] = "found";
+    for (int i = 0; i < c.first_unfound; ++i) hints().item_status[static_cast<std::size_t>(i)] = "found";
     std::set<int> seen;
     for (int round = 0; round < 24; ++round) {
-        env().event_user(0);
+        hints().event_user(0);
         Hand* hand = h.rt().first<Hand>();
         if (c.hinted.empty()) {
             EXPECT_EQ(hand, nullptr);
@@ -86,7 +86,7 @@ TEST_F(Gym, NoHintWhileTheHamsterExercisesAndTheWaitStartsAgainAfter) {
         EXPECT_EQ(h.rt().count<Hand>(), 0);
     }
     const std::int64_t ended = h.rt().step_number();
-    EXPECT_EQ(env().prompt_counter, kWait);
+    EXPECT_EQ(hints().prompt_counter, kWait);
     for (int i = 0; i < 400 && h.rt().count<Hand>() == 0; ++i) step();
     EXPECT_EQ(h.rt().step_number() - ended, kWait + 1);  // the exercise ended after that step's countdown
 }

@@ -143,8 +143,10 @@ TEST_F(Kitchen, ADumpDuringAMealShowsWhatEachInstanceDoes) {
     const nlohmann::json* env = first_of(dump, "obj_hamster_kitchen_environment");
     ASSERT_NE(env, nullptr);
     EXPECT_EQ((*env)["fields"]["is_block_touch"], true);
-    EXPECT_EQ((*env)["fields"]["was_opened"][3], true);
-    EXPECT_EQ((*env)["fields"]["was_opened"][4], false);
+    const nlohmann::json* hints = first_of(dump, "prompt_controller_kitchen");
+    ASSERT_NE(hints, nullptr);
+    EXPECT_EQ((*hints)["fields"]["item_status"][3], "found");
+    EXPECT_EQ((*hints)["fields"]["item_status"][4], "closed");
     bool drawer_open = false;
     for (const nlohmann::json& t : (*env)["tracks"])
         if (t["track"] == 3) drawer_open = t["animation"] == "3_open_idle";

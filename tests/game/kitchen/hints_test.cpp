@@ -26,17 +26,25 @@ TEST_F(Kitchen, TheFirstTapHintComesFiveSecondsAfterTheZoom) {
     EXPECT_TRUE(on_candidate) << hand.x << "," << hand.y;
     tap_nothing();
     EXPECT_EQ(h.rt().count<Prompt>(), 0);
-    EXPECT_EQ(env().timer_for_prompt, 5 * 30 - 2);  // restarted by the press, two steps ago
+    EXPECT_EQ(hints().prompt_counter, 5 * 30 - 2);  // restarted by the press, two steps ago
 }
 
 TEST_F(Kitchen, TheHiddenPiecesAreHintedOnlyWhenEverythingElseWasOpened) {
     for (int slot = 0; slot < game::kitchen::slot_count; ++slot)
-        if (slot != 14 && slot != 18 && slot != 19) env().was_opened[static_cast<std::size_t>(slot)] = true;
+        if (slot != 14 && slot != 18 && slot != 19) hints().found(slot);
     step(5 * 30 + 2);
     ASSERT_EQ(h.rt().count<Prompt>(), 1);
     // The last hidden piece still closed wins: the flowerpot.
     EXPECT_DOUBLE_EQ(h.rt().first<Prompt>()->x, piece(19)[0]);
     EXPECT_DOUBLE_EQ(h.rt().first<Prompt>()->y, piece(19)[1]);
+}
+
+TEST_F(Kitchen, WithEveryPieceOpenedNoHandComes) {
+    for (int slot = 0; slot < game::kitchen::slot_count; ++slot) hints().found(slot);
+    for (int i = 0; i < 3 * (5 * 30 + 2); ++i) {
+        step();
+        ASSERT_EQ(h.rt().count<Prompt>(), 0) << "step " << i;
+    }
 }
 
 struct DragHintCase {

@@ -16,6 +16,7 @@
 #include "game/rooms/kitchen/obj_hamster_kitchen_hamster.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_mn_camera.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_prompt.h"
+#include "game/rooms/kitchen/prompt_controller_kitchen.h"
 #include "tests/game/support/room_fixture.h"
 
 namespace kitchen_testing {
@@ -30,6 +31,7 @@ protected:
 
     game::obj_hamster_kitchen_environment& env() { return *h.rt().first<game::obj_hamster_kitchen_environment>(); }
     game::obj_hamster_kitchen_hamster& hamster() { return *h.rt().first<game::obj_hamster_kitchen_hamster>(); }
+    game::prompt_controller_kitchen& hints() { return *h.rt().first<game::prompt_controller_kitchen>(); }
     game::obj_hamster_kitchen_mn_camera& camera() { return *h.rt().first<game::obj_hamster_kitchen_mn_camera>(); }
     std::string track(int slot) { return env().skeleton_animation_get(slot); }
     Item* food(int idx) {

@@ -45,6 +45,20 @@ TEST(ItemHints, FirstInPlainSightThenInsideThenHidden) {
     EXPECT_EQ(game::pick_hint_item(status, random), -1);
 }
 
+// The kitchen's hidden pieces come one after another from the end of its
+// table, drawing nothing from the random generator.
+TEST(ItemHints, HiddenItemsFromTheLastTakeTheLastStillHidden) {
+    eng::Random random(5), untouched(5);
+    std::vector<std::string> status{"found", "hidden", "found", "hidden", "hidden", "found"};
+    for (const int expected : {4, 3, 1}) {
+        const int item = game::pick_hint_item(status, random, game::HiddenOrder::from_the_last);
+        EXPECT_EQ(item, expected);
+        status[static_cast<std::size_t>(item)] = "found";
+    }
+    EXPECT_EQ(game::pick_hint_item(status, random, game::HiddenOrder::from_the_last), -1);
+    EXPECT_EQ(random.irandom(1000000), untouched.irandom(1000000));
+}
+
 TEST(FrameCue, FiresOnceAtOrPastItsFrameEvenWhenTheFrameIsSkipped) {
     game::FrameCue cue;
     EXPECT_FALSE(cue.reached(500));  // not armed

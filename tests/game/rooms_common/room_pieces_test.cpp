@@ -37,14 +37,20 @@ public:
     std::string piece_sound(bool) const override { return ""; }
 };
 
+// Three items: one found at once, one in plain sight whose hand is mirrored, one inside furniture.
 class test_prompt : public game::obj_hamster_item_prompt {
     ENG_OBJECT(test_prompt, game::obj_hamster_item_prompt)
 public:
+    test_prompt() {
+        add_spot({game::HintTier::opened, 10, 10});
+        add_spot({game::HintTier::opened, 300, 400, true, true});
+        add_spot({game::HintTier::closed, 600, 100});
+        found(0);
+    }
     bool hold_back = false;
 
 protected:
     bool paused() const override { return hold_back; }
-    std::array<bool, 2> mirrored(int item) const override { return {item == 1, item == 1}; }
 };
 
 class RoomPieces : public ::testing::Test {
@@ -101,8 +107,7 @@ TEST_F(RoomPieces, HintsComeOnTheStepAfterTheWaitPauseWhileTheHamsterActsAndGoOn
     auto& hamster = skeleton<game::Object>("hamster.json", "idle_0");
     auto& prompt = h.rt().create<test_prompt>(-1, -1, -1);
     prompt.anim_obj = hamster.id();
-    prompt.item_status = {"found", "opened", "closed"};
-    prompt.item_cords = {{10, 10}, {300, 400}, {600, 100}};
+    EXPECT_EQ(prompt.item_status, (std::vector<std::string>{"found", "opened", "closed"}));
     prompt.start_prompt_counter = prompt.prompt_counter = 20;
 
     h.steps(20);
@@ -126,13 +131,13 @@ TEST_F(RoomPieces, HintsComeOnTheStepAfterTheWaitPauseWhileTheHamsterActsAndGoOn
     h.steps(10);
     EXPECT_EQ(prompt.prompt_counter, 15);
     prompt.hold_back = false;
-    prompt.item_status[1] = "found";
+    prompt.found(1);
     h.steps(16);
     ASSERT_EQ(hands().size(), 1u);
     EXPECT_DOUBLE_EQ(hands()[0]->x, 600);  // the item inside furniture, not mirrored
     EXPECT_GT(hands()[0]->image_xscale, 0);
 
-    prompt.item_status[2] = "found";
+    prompt.found(2);
     prompt.reset();
     h.steps(100);
     EXPECT_TRUE(hands().empty());  // every item found: no hand, the wait goes round again

@@ -113,7 +113,7 @@ TEST(GymScenario, AWholeExerciseWithTheFitball) {
     // Afterwards the gym looks as before, the fitball back in its place.
     EXPECT_LT(share_differing(rest, back, 0, 0, 1024, 575), 0.05);
     EXPECT_EQ(instances(after, "obj_hamster_gym_environment")[0]["fields"]["is_block_touch"], false);
-    EXPECT_EQ(instances(after, "obj_hamster_gym_environment")[0]["fields"]["item_status"][1], "found");
+    EXPECT_EQ(instances(after, "prompt_controller_gym")[0]["fields"]["item_status"][1], "found");
 }
 
 // Box 4 stands on the floor left of the hamster.
