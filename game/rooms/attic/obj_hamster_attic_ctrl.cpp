@@ -11,22 +11,11 @@ namespace game {
 
 namespace {
 
-constexpr std::pair<int, double> plain_piece{attic::no_item, -10};
 constexpr double camera_depth = -9999999;
 
 }  // namespace
 
-obj_hamster_attic_ctrl::obj_hamster_attic_ctrl() : obj_hamster_room_ctrl(attic::house_row) {
-    for (int n = 1; n <= environment_count; ++n) {
-        const attic::Piece& p = attic::piece(n);
-        if (std::pair{p.item, p.depth} != plain_piece) environment_map[std::to_string(n)] = {p.item, p.depth};
-    }
-}
-
-std::pair<int, double> obj_hamster_attic_ctrl::environment_entry(int n) const {
-    const auto found = environment_map.find(std::to_string(n));
-    return found == environment_map.end() ? plain_piece : found->second;
-}
+obj_hamster_attic_ctrl::obj_hamster_attic_ctrl() : obj_hamster_pieces_ctrl(attic::house_row, attic::pieces, 1) {}
 
 const obj_hamster_attic_ctrl::LiftRect* obj_hamster_attic_ctrl::lift_rect(int n) const {
     const auto found = box_map.find(std::to_string(n));
@@ -34,7 +23,7 @@ const obj_hamster_attic_ctrl::LiftRect* obj_hamster_attic_ctrl::lift_rect(int n)
 }
 
 void obj_hamster_attic_ctrl::on_create() {
-    obj_hamster_room_ctrl::on_create();
+    obj_hamster_pieces_ctrl::on_create();
     const eng::RoomDef& room = runtime().room_def(runtime().room());
     const double cx = room.width / 2, cy = room.height / 2;
     for (int n = 1; n <= environment_count; ++n) {
@@ -51,11 +40,8 @@ void obj_hamster_attic_ctrl::on_create() {
 }
 
 void obj_hamster_attic_ctrl::dump_fields(DumpFields& f) const {
-    obj_hamster_room_ctrl::dump_fields(f);
-    f.add("environment_count", environment_count);
-    f.add_map("environment_map", numbers_by_key(environment_map));
+    obj_hamster_pieces_ctrl::dump_fields(f);
     f.add_map("box_map", numbers_by_key(box_map));
-    f.add("hamster_obj", hamster_obj);
 }
 
 }  // namespace game

@@ -6,29 +6,22 @@
 #include <array>
 #include <map>
 #include <string>
-#include <utility>
 
 #include "game/rooms/attic/attic_layout.h"
-#include "game/rooms/common/obj_hamster_room_ctrl.h"
+#include "game/rooms/common/obj_hamster_pieces_ctrl.h"
 
 namespace game {
 
-class obj_hamster_attic_ctrl : public obj_hamster_room_ctrl {
-    ENG_OBJECT(obj_hamster_attic_ctrl, obj_hamster_room_ctrl)
+class obj_hamster_attic_ctrl : public obj_hamster_pieces_ctrl {
+    ENG_OBJECT(obj_hamster_attic_ctrl, obj_hamster_pieces_ctrl)
 public:
     using LiftRect = std::array<double, 4>;  // centre x, centre y, half width, half height
 
     obj_hamster_attic_ctrl();
 
-    const int environment_count = attic::piece_count;
-    // By piece number ("1" to "13"): the item inside and the depth; a piece
-    // missing here holds nothing and stands at -10.
-    std::map<std::string, std::pair<int, double>> environment_map;
     // By box piece ("2" to "5"): where a press lifts the box, in the room.
     std::map<std::string, LiftRect> box_map;
-    eng::InstanceId hamster_obj = eng::noone;
 
-    std::pair<int, double> environment_entry(int n) const;
     // The lift rectangle of piece `n`, if it is a box.
     const LiftRect* lift_rect(int n) const;
 

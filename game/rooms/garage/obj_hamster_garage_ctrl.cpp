@@ -1,35 +1,24 @@
 #include "game/rooms/garage/obj_hamster_garage_ctrl.h"
 
 #include "game/audio/obj_music_new.h"
+#include "game/rooms/garage/garage_layout.h"
 #include "game/rooms/garage/obj_hamster_garage_camera.h"
 #include "game/rooms/garage/obj_hamster_garage_environment.h"
 #include "game/rooms/garage/obj_hamster_garage_hamster.h"
 #include "game/rooms/garage/prompt_controller_garage.h"
-#include "game/shell/dump_fields.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::pair<int, double> plain_piece{garage::no_item, -10};
 constexpr double camera_depth = -9999999;
 
 }  // namespace
 
-obj_hamster_garage_ctrl::obj_hamster_garage_ctrl() : obj_hamster_room_ctrl(garage::house_row) {
-    for (int i = 0; i < environment_count; ++i) {
-        const garage::Piece& p = garage::pieces[static_cast<std::size_t>(i)];
-        if (std::pair{p.item, p.depth} != plain_piece) environment_map[std::to_string(i)] = {p.item, p.depth};
-    }
-}
-
-std::pair<int, double> obj_hamster_garage_ctrl::environment_entry(int n) const {
-    const auto found = environment_map.find(std::to_string(n));
-    return found == environment_map.end() ? plain_piece : found->second;
-}
+obj_hamster_garage_ctrl::obj_hamster_garage_ctrl() : obj_hamster_pieces_ctrl(garage::house_row, garage::pieces, 0) {}
 
 void obj_hamster_garage_ctrl::on_create() {
-    obj_hamster_room_ctrl::on_create();
+    obj_hamster_pieces_ctrl::on_create();
     const eng::RoomDef& room = runtime().room_def(runtime().room());
     const double cx = room.width / 2, cy = room.height / 2;
     for (int i = 0; i < environment_count; ++i) {
@@ -43,13 +32,6 @@ void obj_hamster_garage_ctrl::on_create() {
     runtime().create<prompt_controller_garage>(-1, -1, hint_controller_depth).anim_obj = hamster_obj;
     sound_manager(game()).play_file_snd(garage::welcome_line, {.voice = true});
     play_loop(garage::background_loop, garage::background_loop_gain);
-}
-
-void obj_hamster_garage_ctrl::dump_fields(DumpFields& f) const {
-    obj_hamster_room_ctrl::dump_fields(f);
-    f.add("environment_count", environment_count);
-    f.add_map("environment_map", numbers_by_key(environment_map));
-    f.add("hamster_obj", hamster_obj);
 }
 
 }  // namespace game
