@@ -30,6 +30,16 @@ inline constexpr house::HouseRoom house_row{
     .bed_y = 478,
 };
 
+// The attic's files in its folder, with the names they are cached under: piece N's skeleton is the
+// piece prefix + N + ".json", cached as the piece cache prefix + N; lifted box N and item N are their
+// prefixes + N + ".png", cached as "spr_box_" + N and "spr_attic_item_" + N.
+inline constexpr const char* piece_file_prefix = "hamster_cherdak_bg/hamster_cherdak_bg_";
+inline constexpr const char* piece_cache_prefix = "hamster_cherdak_bg";
+inline constexpr const char* box_file_prefix = "boxes/box_";
+inline constexpr const char* item_file_prefix = "items/attic_item_";
+inline constexpr const char* hamster_file = "burrow_land.json";
+inline constexpr const char* hamster_cache_name = "spr_hamster_attic";
+
 inline constexpr int piece_count = 13;  // pieces are numbered 1 to 13
 inline constexpr int item_count = 17;   // items are numbered 0 to 16
 inline constexpr int no_item = -1;

@@ -37,8 +37,8 @@ void obj_hamster_attic_environment::setup(const std::string& sprite_folder, int 
     anim_idx = item;
     folder_ = sprite_folder;
     const std::string number = std::to_string(n);
-    sprite_index = loadSprite(game(), sprite_folder + "hamster_cherdak_bg/hamster_cherdak_bg_" + number + ".json",
-                              "hamster_cherdak_bg" + number);
+    sprite_index = loadSprite(game(), sprite_folder + attic::piece_file_prefix + number + ".json",
+                              attic::piece_cache_prefix + number);
     skeleton_animation_set(row().first_animation);
 }
 
@@ -106,7 +106,7 @@ bool obj_hamster_attic_environment::lift_box() {
     auto& box = runtime().create<obj_hamster_attic_box>(cx, cy, attic::box_depth);
     const std::string n = std::to_string(index);
     box.parent = id();
-    box.sprite_index = loadSprite(game(), folder_ + "boxes/box_" + n + ".png", "spr_box_" + n);
+    box.sprite_index = loadSprite(game(), folder_ + attic::box_file_prefix + n + ".png", "spr_box_" + n);
     set_lifted(true);
     hand_the_touch_over(box.id());
     return true;
@@ -116,7 +116,7 @@ void obj_hamster_attic_environment::take_item_out() {
     auto& item = runtime().create<obj_hamster_attic_drag_item>(mt_mouse_x, mt_mouse_y, attic::drag_item_depth);
     const std::string n = std::to_string(index);
     item.parent = id();
-    item.sprite_index = loadSprite(game(), folder_ + "items/attic_item_" + n + ".png", "spr_attic_item_" + n);
+    item.sprite_index = loadSprite(game(), folder_ + attic::item_file_prefix + n + ".png", "spr_attic_item_" + n);
     show_item_slots(false);
     hand_the_touch_over(item.id());
 }

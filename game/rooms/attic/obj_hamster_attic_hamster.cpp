@@ -27,7 +27,7 @@ std::vector<ItemAction> machine_actions() {
 
 obj_hamster_attic_hamster::obj_hamster_attic_hamster()
     : obj_hamster_item_hamster(
-          {std::string(attic::house_row.folder) + "burrow_land.json", "spr_hamster_attic", idles, false},
+          {std::string(attic::house_row.folder) + attic::hamster_file, attic::hamster_cache_name, idles, false},
           machine_actions()) {}
 
 int obj_hamster_attic_hamster::get_anim_idx(double px, double py) const {

@@ -12,7 +12,7 @@ std::string get_name_action_snd(int item, std::string_view current_mod) {
 }
 
 std::string item_voice_line(int item, std::string_view current_mod) {
-    return "tablet_sport_hamster_" + get_name_action_snd(item, current_mod);
+    return gym::item_line_prefix + get_name_action_snd(item, current_mod);
 }
 
 }  // namespace game

@@ -36,6 +36,34 @@ inline constexpr house::HouseRoom house_row{
 // The environment (and the front layer) stand this far from the room's centre; the hamster that far.
 inline constexpr double environment_dx = 0, environment_dy = -85;
 inline constexpr double hamster_dx = 0, hamster_dy = -95;
+inline constexpr double environment_depth = -10, punching_bag_depth = -50, hamster_depth = -30;
+inline constexpr double camera_depth = -9999999;
+
+// The gym's files in its folder, with the names they are cached under.
+inline constexpr const char* backdrop_file = "sport_bg.png";
+inline constexpr const char* environment_file = "sport.json";
+inline constexpr const char* environment_cache_name = "spr_gym_environment";
+inline constexpr const char* front_file = "sport_front.json";  // the punching bag, in front of the hamster
+inline constexpr const char* front_cache_name = "spr_gym_environment_front";
+inline constexpr const char* hamster_file = "sport_hamster_v2_1.json";
+inline constexpr const char* hamster_cache_name = "spr_hamster_sport";
+// Lifted box N is this + N + ".png", cached as "gym_box_" + N.
+inline constexpr const char* box_file_prefix = "boxes/box_";
+// Item N is this + N + ".png", cached as "spr_gym_item_" + N.
+inline constexpr const char* item_file_prefix = "gym_item/spr_gym_item_";
+
+// The gym's own lines and sounds besides the items'.
+inline constexpr const char* welcome_line = "hg_welcome_1";
+inline constexpr const char* hint_line = "hg_hint_1";  // something has come out
+inline constexpr const char* inspiration_line = "hg_inspiration_1";
+inline constexpr const char* emergence_sound = "snd_burrowland_gym_subject_emergence";
+inline constexpr const char* background_loop = "snd_ham_gym_bg";
+inline constexpr float background_loop_gain = 0.1f;
+// The hamster's sounds: idle N's is the idle prefix + N, its exercise with item N the action prefix + N.
+inline constexpr const char* idle_sound_prefix = "snd_ham_gym_idle_";
+inline constexpr const char* action_sound_prefix = "snd_ham_gym_act_";
+// An item's line is this + its name.
+inline constexpr const char* item_line_prefix = "tablet_sport_hamster_";
 
 inline constexpr int slot_count = 18;
 inline constexpr int item_count = 16;

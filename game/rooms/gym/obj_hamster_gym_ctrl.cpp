@@ -21,20 +21,21 @@ namespace game {
 
 void obj_hamster_gym_ctrl::on_create() {
     obj_hamster_room_ctrl::on_create();
-    load_backdrop("sport_bg.png");
+    load_backdrop(gym::backdrop_file);
     eng::Runtime& rt = runtime();
     const eng::RoomDef& room = rt.room_def(rt.room());
     const double ex = room.width / 2 + gym::environment_dx, ey = room.height / 2 + gym::environment_dy;
-    auto& env = rt.create<obj_hamster_gym_environment>(ex, ey, -10);
+    auto& env = rt.create<obj_hamster_gym_environment>(ex, ey, gym::environment_depth);
     const eng::InstanceId environment = env.id();
     rt.create<prompt_controller_gym>(-1, -1, hint_controller_depth).around(env);
-    rt.create<obj_hamster_punching_bag>(ex, ey, -50);
+    rt.create<obj_hamster_punching_bag>(ex, ey, gym::punching_bag_depth);
     const eng::InstanceId hamster =
-        rt.create<obj_hamster_gym_hamster>(room.width / 2 + gym::hamster_dx, room.height / 2 + gym::hamster_dy, -30)
+        rt.create<obj_hamster_gym_hamster>(room.width / 2 + gym::hamster_dx, room.height / 2 + gym::hamster_dy,
+                                           gym::hamster_depth)
             .id();
-    frame_room<obj_hamster_gym_camera>(-9999999, hamster, environment);
-    sound_manager(game()).play_file_snd("hg_welcome_1", {.voice = true});
-    play_loop("snd_ham_gym_bg", 0.1f);
+    frame_room<obj_hamster_gym_camera>(gym::camera_depth, hamster, environment);
+    sound_manager(game()).play_file_snd(gym::welcome_line, {.voice = true});
+    play_loop(gym::background_loop, gym::background_loop_gain);
 }
 
 void obj_hamster_gym_ctrl::on_step() {

@@ -30,14 +30,13 @@ constexpr double item_depth_behind = -5;
 constexpr double item_depth_in_front = -20;
 constexpr double item_depth_lowest = -40;  // the crossfit box, in front of every other item
 constexpr double lifted_box_depth = -9999;
-constexpr const char* hint_line_name = "hg_hint_1";
-constexpr const char* emergence_sound = "snd_burrowland_gym_subject_emergence";
 
 }  // namespace
 
 void obj_hamster_gym_environment::on_create() {
     mt_global = true;
-    sprite_index = loadSprite(game(), std::string(gym::sprite_folder) + "sport.json", "spr_gym_environment");
+    sprite_index =
+        loadSprite(game(), std::string(gym::sprite_folder) + gym::environment_file, gym::environment_cache_name);
     for (int i = 0; i < count_track; ++i) {
         tap_countdown[static_cast<std::size_t>(i)] = slot_of(i).tap_countdown;
         // The punching bag swings in the front layer: track 9 stays empty.
@@ -124,7 +123,8 @@ void obj_hamster_gym_environment::lift_box(int slot) {
     const gym::BoxPlacement& place = gym::box_placement(slot);
     auto& box = rt.create<obj_hamster_gym_box>(x + place.dx, y + place.dy, lifted_box_depth);
     const std::string n = std::to_string(slot);
-    box.sprite_index = loadSprite(game(), std::string(gym::sprite_folder) + "boxes/box_" + n + ".png", "gym_box_" + n);
+    box.sprite_index =
+        loadSprite(game(), std::string(gym::sprite_folder) + gym::box_file_prefix + n + ".png", "gym_box_" + n);
     box.box_idx = slot;
     // The box leaves its place while its lifted copy is about.
     if (eng::skel::Skeleton* pose = skeleton()) {
@@ -174,9 +174,9 @@ void obj_hamster_gym_environment::tap_countdowns(int tapped) {
 
 void obj_hamster_gym_environment::hint_line() {
     obj_music_new& sounds = sound_manager(game());
-    if (sounds._is_playing(hint_line_name) || is_block_touch) return;
+    if (sounds._is_playing(gym::hint_line) || is_block_touch) return;
     sounds._stop_voice();
-    sounds.play_file_snd(hint_line_name, {.voice = true});
+    sounds.play_file_snd(gym::hint_line, {.voice = true});
 }
 
 void obj_hamster_gym_environment::tap_punching_bag() {
@@ -216,7 +216,7 @@ void obj_hamster_gym_environment::on_track_end(int track) {
             piece(track).set(Furniture::open_idle);
         if (s.item != gym::no_item && !s.need_already_create && tap_countdown[static_cast<std::size_t>(track)] == 0) {
             create_item(s.item, false);
-            sound_manager(game()).play_file_snd(emergence_sound);
+            sound_manager(game()).play_file_snd(gym::emergence_sound);
         }
     } else if (anim == n + "_close") {
         piece(track).set(Furniture::close_idle);
@@ -236,8 +236,8 @@ void obj_hamster_gym_environment::create_item(int item, bool need_already_create
     const std::string n = std::to_string(item);
     it.limit_max_scale = p.full_scale;
     it.image_angle = p.angle;
-    it.sprite_index = loadSprite(game(), std::string(gym::sprite_folder) + "gym_item/spr_gym_item_" + n + ".png",
-                                 "spr_gym_item_" + n);
+    it.sprite_index =
+        loadSprite(game(), std::string(gym::sprite_folder) + gym::item_file_prefix + n + ".png", "spr_gym_item_" + n);
     it.image_xscale = it.image_yscale = need_already_create ? p.full_scale : 0;
     it.idx_item = item;
     // The rounder pieces of equipment take touches on what is seen of them only.

@@ -15,13 +15,13 @@ namespace game {
 namespace {
 
 std::string idle(int n) { return "idle_" + std::to_string(n); }
-std::string idle_sound(int n) { return "snd_ham_gym_idle_" + std::to_string(n); }
+std::string idle_sound(int n) { return gym::idle_sound_prefix + std::to_string(n); }
 
 }  // namespace
 
 void obj_hamster_gym_hamster::on_create() {
     runtime().random().randomize(eng::Clock::ticks_us());
-    sprite_index = loadSprite(game(), std::string(gym::sprite_folder) + "sport_hamster_v2_1.json", "spr_hamster_sport");
+    sprite_index = loadSprite(game(), std::string(gym::sprite_folder) + gym::hamster_file, gym::hamster_cache_name);
     skeleton_animation_set(idle(0), 0, false);
     sound_manager(game()).play_file_snd(idle_sound(0));
 }
@@ -50,7 +50,7 @@ void obj_hamster_gym_hamster::exercise_finished() {
     obj_music_new& sounds = sound_manager(game());
     sounds._stop_voice();
     const bool zooming = g().is_zooming;
-    if (exercises.count(zooming)) sounds.play_file_snd("hg_inspiration_1", {.voice = true});
+    if (exercises.count(zooming)) sounds.play_file_snd(gym::inspiration_line, {.voice = true});
     skeleton_animation_set(idle(0), 0, false);
     sounds.play_file_snd(idle_sound(0));
     if (auto* hints = runtime().first<prompt_controller_gym>()) hints->reset_countdown();

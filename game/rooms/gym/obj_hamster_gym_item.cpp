@@ -162,7 +162,7 @@ void obj_hamster_gym_item::finish() {
     if (auto* hamster = rt.first<obj_hamster_gym_hamster>()) {
         const std::string n = std::to_string(idx_item);
         hamster->skeleton_animation_set("action_" + n, 0, false);
-        sound_manager(game()).play_file_snd("snd_ham_gym_act_" + n);
+        sound_manager(game()).play_file_snd(gym::action_sound_prefix + n);
         hamster->idx_item_sound = idx_item;
     }
 }

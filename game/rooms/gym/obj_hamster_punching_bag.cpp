@@ -10,8 +10,7 @@
 namespace game {
 
 void obj_hamster_punching_bag::on_create() {
-    sprite_index =
-        loadSprite(game(), std::string(gym::sprite_folder) + "sport_front.json", "spr_gym_environment_front");
+    sprite_index = loadSprite(game(), std::string(gym::sprite_folder) + gym::front_file, gym::front_cache_name);
     skeleton_animation_set("idle", 0, true);
 }
 
@@ -20,7 +19,7 @@ void obj_hamster_punching_bag::on_animation_end() {
     skeleton_animation_set("idle", 0, true);
     auto* env = runtime().first<obj_hamster_gym_environment>();
     if (!env || env->tap_countdown[gym::slot_punching_bag] != 0) return;
-    sound_manager(game()).play_file_snd("snd_burrowland_gym_subject_emergence");
+    sound_manager(game()).play_file_snd(gym::emergence_sound);
     env->create_item(gym::item_weight, false);
 }
 

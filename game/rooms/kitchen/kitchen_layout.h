@@ -34,6 +34,27 @@ inline constexpr house::HouseRoom house_row{
 inline constexpr double environment_dx = 4, environment_dy = -30;
 inline constexpr double hamster_dx = 0, hamster_dy = 110;
 inline constexpr double hamster_scale = 0.5;  // the hamster's skeleton is drawn at half size
+inline constexpr double environment_depth = -10, hamster_depth = -20, camera_depth = -9999999999.0;
+
+// The kitchen's files in its folder, with the names they are cached under.
+inline constexpr const char* backdrop_file = "bg3.png";
+inline constexpr const char* environment_file = "hamster_kitchen.json";
+inline constexpr const char* environment_cache_name = "spr_kitchen_environment";
+inline constexpr const char* hamster_file = "hamster_eating.json";
+inline constexpr const char* hamster_cache_name = "spr_hamster_eating";
+// Food N is "spr_food_" + N + ".png" in this folder, its glow "glow_spr_food_" + N + ".png".
+inline constexpr const char* food_folder = "eat_item/";
+
+// The kitchen's own lines and sounds besides the foods'.
+inline constexpr const char* welcome_line = "hk_welcome_1";
+inline constexpr const char* food_out_line = "hk_welcome_2";  // a food has come out of its piece
+// After the second, fourth and sixth meal, one of "hk_inspiration_1" and "_2", never the same twice.
+inline constexpr const char* inspiration_line_prefix = "hk_inspiration_";
+inline constexpr int inspiration_line_count = 2;
+inline constexpr const char* background_loop = "hamster_bg";
+inline constexpr float background_loop_gain = 0.25f;
+// The hamster's sounds: this + its animation ("ham_idle_0", or "ham_" + the food it eats).
+inline constexpr const char* hamster_sound_prefix = "hamster_eating_";
 
 inline constexpr int slot_count = 29;
 inline constexpr int food_count = 20;
@@ -62,7 +83,8 @@ inline constexpr std::array<FurnitureSlot, slot_count> furniture_slots{{
     {-218, 86.5, -89, 117.5, 0, "snd_kitchen_drawer", false},
     {232, -235.5, 343, -188.5, 12, "snd_kitchen_frying_pan", false},
     {187, -182.5, 231, -81.5, 1, "snd_kitchen_door", true},
-    {196, 31.5, 328, 125.5, 3, "snd_kitchen_oven_doors", true, {HintTier::closed, 0, 0, false, true}},  // low: upside down
+    {196, 31.5, 328, 125.5, 3, "snd_kitchen_oven_doors", true, {HintTier::closed, 0, 0, false, true}},  // low: upside
+                                                                                                        // down
     {85, -228.5, 162, -190.5, 9, "snd_kitchen_kettle", true},
     {21, -179.5, 63, -87.5, 2, "snd_kitchen_drawer", true},
     {-83, -184.5, -36, -84.5, no_food, "snd_kitchen_drawer", true},

@@ -11,19 +11,21 @@ namespace game {
 
 void obj_hamster_kitchen_controller::on_create() {
     obj_hamster_room_ctrl::on_create();
-    load_backdrop("bg3.png");
+    load_backdrop(kitchen::backdrop_file);
     const eng::RoomDef& room = runtime().room_def(runtime().room());
     auto& env = runtime().create<obj_hamster_kitchen_environment>(room.width / 2 + kitchen::environment_dx,
-                                                                  room.height / 2 + kitchen::environment_dy, -10);
+                                                                  room.height / 2 + kitchen::environment_dy,
+                                                                  kitchen::environment_depth);
     const eng::InstanceId environment = env.id();
-    const eng::InstanceId hamster = runtime()
-                                        .create<obj_hamster_kitchen_hamster>(room.width / 2 + kitchen::hamster_dx,
-                                                                             room.height / 2 + kitchen::hamster_dy, -20)
-                                        .id();
+    const eng::InstanceId hamster =
+        runtime()
+            .create<obj_hamster_kitchen_hamster>(room.width / 2 + kitchen::hamster_dx,
+                                                 room.height / 2 + kitchen::hamster_dy, kitchen::hamster_depth)
+            .id();
     runtime().create<prompt_controller_kitchen>(-1, -1, hint_controller_depth).around(env);
-    frame_room<obj_hamster_kitchen_mn_camera>(-9999999999.0, hamster, environment);
-    play_loop("hamster_bg", 0.25f);
-    sound_manager(game()).play_file_snd("hk_welcome_1", {.voice = true});
+    frame_room<obj_hamster_kitchen_mn_camera>(kitchen::camera_depth, hamster, environment);
+    play_loop(kitchen::background_loop, kitchen::background_loop_gain);
+    sound_manager(game()).play_file_snd(kitchen::welcome_line, {.voice = true});
 }
 
 }  // namespace game

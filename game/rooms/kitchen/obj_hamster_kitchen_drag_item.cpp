@@ -6,6 +6,7 @@
 #include "game/audio/obj_music_new.h"
 #include "game/rooms/common/keep_on_screen.h"
 #include "game/rooms/kitchen/kitchen_foods.h"
+#include "game/rooms/kitchen/kitchen_layout.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_drag_prompt.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_environment.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_hamster.h"
@@ -64,7 +65,7 @@ void obj_hamster_kitchen_drag_item::on_pressed() {
 
     obj_music_new& sounds = sound_manager(game());
     obj_hamster_kitchen_hamster* hamster = runtime().first<obj_hamster_kitchen_hamster>();
-    std::vector<std::string> quiet{"hk_welcome_2", "hk_welcome_1"};
+    std::vector<std::string> quiet{kitchen::food_out_line, kitchen::welcome_line};
     if (hamster) quiet.push_back(hamster->inspiration_line());
     sounds._stop(quiet, true);
     sounds.play_file_snd(switch_food(idx_food), {.voice = true});
@@ -126,7 +127,7 @@ void obj_hamster_kitchen_drag_item::feed() {
     if (obj_hamster_kitchen_hamster* hamster = runtime().first<obj_hamster_kitchen_hamster>()) {
         const std::string n = std::to_string(idx_food);
         hamster->skeleton_animation_set("ham_" + n, 0, false);
-        sound_manager(game()).play_file_snd("hamster_eating_ham_" + n);
+        sound_manager(game()).play_file_snd(kitchen::hamster_sound_prefix + ("ham_" + n));
         hamster->idx_food_sound = idx_food;
         hamster->is_need_delay = true;
         auto* camera = runtime().first<obj_hamster_kitchen_mn_camera>();

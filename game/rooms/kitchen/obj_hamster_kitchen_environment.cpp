@@ -31,8 +31,8 @@ constexpr double touch_margin = 10;  // room units around a food at full scale
 
 void obj_hamster_kitchen_environment::on_create() {
     mt_global = true;
-    sprite_index =
-        loadSprite(game(), std::string(kitchen::sprite_folder) + "hamster_kitchen.json", "spr_kitchen_environment");
+    sprite_index = loadSprite(game(), std::string(kitchen::sprite_folder) + kitchen::environment_file,
+                              kitchen::environment_cache_name);
     for (int i = 0; i < count_track; ++i) piece(i).set(Furniture::close_idle);
 }
 
@@ -136,8 +136,9 @@ void obj_hamster_kitchen_environment::opening_finished(int track) {
         const bool speaking =
             sounds._is_playing(switch_food(s.food)) || (hamster && sounds._is_playing(hamster->inspiration_line()));
         if (!speaking) {
-            sounds._stop({"hk_welcome_1"}, true);
-            if (track != kitchen::slot_flowerpot || pepper_due) sounds.play_file_snd("hk_welcome_2", {.voice = true});
+            sounds._stop({kitchen::welcome_line}, true);
+            if (track != kitchen::slot_flowerpot || pepper_due)
+                sounds.play_file_snd(kitchen::food_out_line, {.voice = true});
         }
     }
     if (!s.need_already_create && s.food != kitchen::no_food && (s.food != kitchen::food_pepper || pepper_due))
@@ -153,7 +154,7 @@ void obj_hamster_kitchen_environment::create_drag_item(int food, bool need_alrea
     auto& item = runtime().create<obj_hamster_kitchen_drag_item>(
         x + p.dx, y + p.dy, need_already_create ? food_depth_behind : food_depth_in_front);
     const std::string n = std::to_string(food);
-    const std::string folder = std::string(kitchen::sprite_folder) + "eat_item/";
+    const std::string folder = std::string(kitchen::sprite_folder) + kitchen::food_folder;
     item.limit_max_scale = p.full_scale;
     item.sprite_index = loadSprite(game(), folder + "spr_food_" + n + ".png", "spr_food_" + n);
     item.spr_border = loadSprite(game(), folder + "glow_spr_food_" + n + ".png", "spr_food_border" + n);

@@ -19,12 +19,14 @@ constexpr std::array<const char*, 2> eye_bones{"hamster36", "hamster39"};
 // Where the eyes look while no food is held.
 constexpr double rest_target_x = 512, rest_target_y = 288;
 
+std::string sound_of(const std::string& animation) { return kitchen::hamster_sound_prefix + animation; }
+
 }  // namespace
 
 void obj_hamster_kitchen_hamster::on_create() {
     runtime().random().randomize(eng::Clock::ticks_us());
     sprite_index =
-        loadSprite(game(), std::string(kitchen::sprite_folder) + "hamster_eating.json", "spr_hamster_eating");
+        loadSprite(game(), std::string(kitchen::sprite_folder) + kitchen::hamster_file, kitchen::hamster_cache_name);
     skeleton_animation_set("ham_idle_0", 0, true);
     image_xscale = image_yscale = kitchen::hamster_scale;
 }
@@ -72,13 +74,13 @@ void obj_hamster_kitchen_hamster::on_animation_end() {
     const std::string name = skeleton_animation_get();
     obj_music_new& sounds = sound_manager(game());
     if (name == "ham_idle_0") {
-        sounds.play_file_snd("hamster_eating_ham_idle_0");
+        sounds.play_file_snd(sound_of(name));
     } else if (name == "ham_idle_1") {
-        sounds.play_file_snd("hamster_eating_ham_idle_1");
+        sounds.play_file_snd(sound_of(name));
         skeleton_animation_set("ham_idle_0", 0, true);
     } else if (name == "ham_idle_2") {
         is_follow_food = true;
-        sounds.play_file_snd("hamster_eating_ham_idle_2");
+        sounds.play_file_snd(sound_of(name));
         skeleton_animation_set("ham_idle_3", 0, true);
     } else if (idx_food_sound != -1 && name == "ham_" + std::to_string(idx_food_sound)) {
         meal_finished();
@@ -88,11 +90,11 @@ void obj_hamster_kitchen_hamster::on_animation_end() {
 void obj_hamster_kitchen_hamster::meal_finished() {
     obj_music_new& sounds = sound_manager(game());
     is_follow_food = false;
-    sounds.play_file_snd("hamster_eating_ham_idle_0");
+    sounds.play_file_snd(sound_of("ham_idle_0"));
     const bool leaving = g().is_zooming;
     if (meals.count(leaving)) {
         int n = prev_inspiration_idx;
-        while (n == prev_inspiration_idx) n = runtime().random().irandom_range(1, inspiration_snd_count);
+        while (n == prev_inspiration_idx) n = runtime().random().irandom_range(1, kitchen::inspiration_line_count);
         prev_inspiration_idx = n;
         sounds.play_voice_after(inspiration_line());
     }

@@ -5,6 +5,7 @@
 // fourth and sixth meal of a visit it says an inspiration line; each meal
 // ends by unblocking touch and sending the camera back to the room view.
 #include "game/rooms/common/visit_counter.h"
+#include "game/rooms/kitchen/kitchen_layout.h"
 #include "game/shell/game.h"
 
 namespace game {
@@ -19,11 +20,12 @@ public:
     bool is_need_delay = false;
     int idx_food_sound = -1;  // the food being eaten
     bool is_follow_food = false;
-    int inspiration_snd_count = 2;
     int prev_inspiration_idx = 0;  // 0: none spoken yet
 
     // The name of the last inspiration line spoken.
-    std::string inspiration_line() const { return "hk_inspiration_" + std::to_string(prev_inspiration_idx); }
+    std::string inspiration_line() const {
+        return kitchen::inspiration_line_prefix + std::to_string(prev_inspiration_idx);
+    }
     bool is_idle() const { return skeleton_animation_get().find("idle") != std::string::npos; }
 
     void on_create() override;
