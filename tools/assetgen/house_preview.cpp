@@ -29,7 +29,7 @@ Canvas house_preview(const OutFiles& files) {
     Canvas screen(kHouseWidth, kHouseHeight);
     const Canvas badge = load(files, "builtin/spr_new.png");
     // Rooms further down the list lie further back.
-    for (auto o = kOpenings.rbegin(); o != kOpenings.rend(); ++o) {
+    for (auto o = openings().rbegin(); o != openings().rend(); ++o) {
         const double cx = kHouseWidth / 2.0 + o->dx, cy = kHouseHeight / 2.0 + o->dy;
         if (!o->cover.empty())
             draw_centred(screen, load(files, folder + std::string(o->cover)), cx, cy, 1.0 / o->shrink);
@@ -37,7 +37,7 @@ Canvas house_preview(const OutFiles& files) {
             draw_centred(screen, load(files, folder + "room_bg.png"), cx, cy, 1.0);
     }
     screen.draw(load(files, folder + "house.png"), 0, 0);
-    for (const Opening& o : kOpenings) {
+    for (const Opening& o : openings()) {
         const double cx = kHouseWidth / 2.0 + o.dx, cy = kHouseHeight / 2.0 + o.dy;
         if (!o.cover.empty())
             draw_centred(screen, badge, cx, opening_rect(o).y, 1.0);

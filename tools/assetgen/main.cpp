@@ -1,32 +1,46 @@
 // assetgen: writes the game's whole asset folder, the same bytes on every run.
-//   assetgen OUTPUT_DIR [--contact-sheet FILE] [--house-preview FILE] [--kitchen-preview FILE]
-//            [--garage-preview FILE] [--threads N]
+//   assetgen OUTPUT_DIR [--contact-sheet FILE] [--house-preview FILE] [--ROOM-preview FILE]... [--threads N]
 //   assetgen --contact-sheet FILE          (only the sheet)
+// A room that has a preview sheet names it after itself: --kitchen-preview.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "engine/core/log.h"
+#include "tools/assetgen/art/room_art.h"
 #include "tools/assetgen/catalog.h"
 #include "tools/assetgen/contact_sheet.h"
 #include "tools/assetgen/house_preview.h"
-#include "tools/assetgen/rooms/garage/garage_preview.h"
-#include "tools/assetgen/rooms/kitchen/kitchen_preview.h"
 
 namespace {
 
 struct Options {
-    std::string output_dir, contact_sheet, house_preview, kitchen_preview, garage_preview;
+    std::string output_dir, contact_sheet, house_preview;
+    std::map<const assetgen::art::RoomArt*, std::string> room_previews;
     unsigned threads = 0;
 };
 
+std::string preview_option(const assetgen::art::RoomArt& room) {
+    return "--" + std::string(room.row->name) + "-preview";
+}
+
+// The room whose preview the option asks for, if any.
+const assetgen::art::RoomArt* previewed_room(const std::string& option) {
+    for (const assetgen::art::RoomArt* room : assetgen::art::room_arts())
+        if (room->preview && option == preview_option(*room)) return room;
+    return nullptr;
+}
+
 int usage() {
-    std::fprintf(stderr,
-                 "usage: assetgen [OUTPUT_DIR] [--contact-sheet FILE] [--house-preview FILE] [--kitchen-preview FILE] "
-                 "[--garage-preview FILE] [--threads N]\n");
+    std::string rooms;
+    for (const assetgen::art::RoomArt* room : assetgen::art::room_arts())
+        if (room->preview) rooms += " [" + preview_option(*room) + " FILE]";
+    std::fprintf(stderr, "usage: assetgen [OUTPUT_DIR] [--contact-sheet FILE] [--house-preview FILE]%s [--threads N]\n",
+                 rooms.c_str());
     return 2;
 }
 
@@ -38,10 +52,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.contact_sheet = argv[++i];
         else if (arg == "--house-preview" && has_value)
             options.house_preview = argv[++i];
-        else if (arg == "--kitchen-preview" && has_value)
-            options.kitchen_preview = argv[++i];
-        else if (arg == "--garage-preview" && has_value)
-            options.garage_preview = argv[++i];
+        else if (const assetgen::art::RoomArt* room = previewed_room(arg); room && has_value)
+            options.room_previews[room] = argv[++i];
         else if (arg == "--threads" && has_value)
             options.threads = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         else if (!arg.empty() && arg[0] != '-' && options.output_dir.empty())
@@ -50,7 +62,7 @@ bool parse(int argc, char** argv, Options& options) {
             return false;
     }
     return !(options.output_dir.empty() && options.contact_sheet.empty() && options.house_preview.empty() &&
-             options.kitchen_preview.empty() && options.garage_preview.empty());
+             options.room_previews.empty());
 }
 
 void write_picture(const std::string& file, const assetgen::Canvas& picture) {
@@ -71,8 +83,7 @@ int main(int argc, char** argv) {
         if (!options.output_dir.empty()) assetgen::write_files(options.output_dir, files);
         if (!options.contact_sheet.empty()) write_picture(options.contact_sheet, assetgen::contact_sheet(files));
         if (!options.house_preview.empty()) write_picture(options.house_preview, assetgen::house_preview(files));
-        if (!options.kitchen_preview.empty()) write_picture(options.kitchen_preview, assetgen::kitchen_preview());
-        if (!options.garage_preview.empty()) write_picture(options.garage_preview, assetgen::garage_preview());
+        for (const auto& [room, file] : options.room_previews) write_picture(file, room->preview());
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         eng::log::line("assetgen: " + std::to_string(files.size()) + " files in " + std::to_string(seconds) + " s");
     } catch (const std::exception& e) {

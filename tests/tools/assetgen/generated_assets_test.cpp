@@ -38,7 +38,7 @@ std::uint8_t alpha_at(const Canvas& c, int x, int y) {
 
 TEST(House, OpeningsAreSeeThroughAndFramedWhereTheTableSaysSo) {
     const Canvas house_png = Canvas::from_png(bytes_of("burrow_land/home/house.png"));
-    for (const house::Opening& o : house::kOpenings) {
+    for (const house::Opening& o : house::openings()) {
         const house::Rect r = house::opening_rect(o);
         const int cx = int(r.x + r.w / 2), cy = int(r.y + r.h / 2);
         EXPECT_EQ(alpha_at(house_png, cx, cy), 0) << o.name;

@@ -14,6 +14,7 @@
 #include "tools/assetgen/art/art.h"
 #include "tools/assetgen/rooms/gym/gym_art.h"
 #include "tools/assetgen/rooms/gym/gym_items.h"
+#include "tools/assetgen/rooms/gym/gym_jobs.h"
 #include "tools/assetgen/rooms/gym/gym_pictures.h"
 
 namespace {

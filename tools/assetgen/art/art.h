@@ -1,5 +1,6 @@
 #pragma once
-// Every family of generated assets adds its jobs here.
+// Every family of generated assets shared by the game adds its jobs here;
+// each house room registers its own (art/room_art.h).
 #include <vector>
 
 #include "tools/assetgen/job_runner.h"
@@ -15,16 +16,8 @@ void add_builtin_jobs(std::vector<Job>& jobs);           // builtin/: placeholde
 void add_button_jobs(std::vector<Job>& jobs);            // builtin/ buttons and menu/spr_btn_small.png
 void add_dialog_jobs(std::vector<Job>& jobs);            // UI/ and background/
 void add_sound_jobs(std::vector<Job>& jobs);             // effects, tunes and built-in sounds
-void add_kitchen_jobs(std::vector<Job>& jobs);           // burrow_land/kitchen/: backdrop, skeletons, foods
-void add_kitchen_sound_jobs(std::vector<Job>& jobs);     // the kitchen's effects
-void add_gym_jobs(std::vector<Job>& jobs);               // burrow_land/gym/: backdrop, skeletons, boxes, equipment
-void add_gym_sound_jobs(std::vector<Job>& jobs);         // the gym's effects and its loop
 void add_voice_line_jobs(std::vector<Job>& jobs);        // sound/: every room's English voice lines
 void add_language_jobs(std::vector<Job>& jobs);          // lang/: flags, marks and the progress bar
-void add_garage_jobs(std::vector<Job>& jobs);            // burrow_land/garage/: the 29 pieces and the hamster
-void add_garage_sound_jobs(std::vector<Job>& jobs);      // the garage's effects and its loop
-void add_attic_jobs(std::vector<Job>& jobs);             // burrow_land/attic/: pieces, items, boxes, hamster
-void add_attic_sound_jobs(std::vector<Job>& jobs);       // the attic's effects and loop
 void add_icon_jobs(std::vector<Job>& jobs);              // icons/: the desktop's icons at the usual sizes
 void add_grownup_jobs(std::vector<Job>& jobs);  // builtin/: the age gate, the grown-ups' plates, the update offer
 

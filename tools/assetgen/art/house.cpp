@@ -16,7 +16,6 @@ namespace {
 
 using house::kHouseHeight;
 using house::kHouseWidth;
-using house::kOpenings;
 using house::Rect;
 
 constexpr double kGround = 405;  // the grass line of the outdoor world
@@ -106,11 +105,11 @@ void burrow(cairo_t* cr) {
     paint_soft(cr, palette::butter, 2);
 }
 
-// The cottage roof that sticks out of the ground and holds the attic.
+// The cottage roof that sticks out of the ground and holds the top room.
 void cottage(cairo_t* cr) {
-    const Rect attic = house::opening_rect(kOpenings[0]);
-    const double cx = attic.x + attic.w / 2, left = attic.x - 22, right = attic.x + attic.w + 22;
-    const double eave_y = attic.y + 22, peak_y = attic.y - 150;
+    const Rect top = house::opening_rect(house::openings().front());
+    const double cx = top.x + top.w / 2, left = top.x - 22, right = top.x + top.w + 22;
+    const double eave_y = top.y + 22, peak_y = top.y - 150;
     // Chimney with a puff of smoke.
     rounded_rect(cr, right - 95, peak_y + 40, 38, 80, 6);
     paint_soft(cr, palette::coral, 3);
@@ -120,7 +119,7 @@ void cottage(cairo_t* cr) {
         cairo_fill(cr);
     }
     // Walls.
-    rounded_rect(cr, left + 8, attic.y - 6, right - left - 16, kGround - attic.y + 14, 12);
+    rounded_rect(cr, left + 8, top.y - 6, right - left - 16, kGround - top.y + 14, 12);
     paint_soft(cr, palette::cream, 4);
     // Roof.
     cairo_move_to(cr, left - 40, eave_y);
@@ -226,11 +225,12 @@ void landscape(cairo_t* cr) {
     const double flowers[] = {40, 200, 300, 365, 480, 985, 1040, 1125, 1290, 1405};
     for (int i = 0; i < 10; ++i) flower(cr, flowers[i], kGround, 30 + (i * 7) % 18, petals[i % 5]);
 
-    for (const house::Opening& o : kOpenings) frame(cr, hole(o), o.name[0] == 'a' ? palette::wood_dark : palette::wood);
+    for (const house::Opening& o : house::openings())
+        frame(cr, hole(o), o.under_roof ? palette::wood_dark : palette::wood);
 }
 
 void cut_holes(cairo_t* cr) {
-    for (const house::Opening& o : kOpenings) cut_hole(cr, hole(o));
+    for (const house::Opening& o : house::openings()) cut_hole(cr, hole(o));
 }
 
 Canvas draw_house() {
@@ -282,12 +282,12 @@ Canvas draw_evening_house() {
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);
-    for (const house::Opening& o : kOpenings) {
+    for (const house::Opening& o : house::openings()) {
         const Rect r = hole(o);
         glow(cr, r.x + r.w / 2, r.y + r.h / 2, std::max(r.w, r.h) * 0.75, palette::butter, 0.35);
     }
-    const Rect attic = house::opening_rect(kOpenings[0]);
-    const double gable_x = attic.x + attic.w / 2, gable_y = attic.y - 150 + 78;
+    const Rect top = house::opening_rect(house::openings().front());
+    const double gable_x = top.x + top.w / 2, gable_y = top.y - 150 + 78;
     glow(cr, gable_x, gable_y, 60, palette::butter, 0.7);
     circle(cr, gable_x, gable_y, 14);
     paint_flat(cr, hex(0xfff3b0));
@@ -298,7 +298,7 @@ Canvas draw_evening_house() {
 
 // The coming-soon opening: an unfinished room of bare planks and a beam.
 Canvas draw_room_bg() {
-    const Rect r = house::opening_rect(kOpenings[4]);
+    const Rect r = house::opening_rect(house::openings().back());
     Canvas canvas(int(std::ceil(r.w)) + 4, int(std::ceil(r.h)) + 4);
     cairo_t* cr = canvas.cr();
     const double w = canvas.width(), h = canvas.height();
@@ -383,12 +383,11 @@ void add_house_jobs(std::vector<Job>& jobs) {
     jobs.push_back(png_job(folder + "house.png", draw_house));
     jobs.push_back(png_job(folder + game::house::evening_house_file, draw_evening_house));
     jobs.push_back(png_job(folder + "room_bg.png", draw_room_bg));
-    for (const house::Opening& o : kOpenings) {
+    for (const house::Opening& o : house::openings()) {
         if (o.cover.empty()) continue;
-        const bool attic = o.name == "attic";
         // The game renders both covers over these stand-ins; at night the stand-in is the same empty room.
         for (const std::string& cover : {std::string(o.cover), game::house::night_file(o.cover)})
-            jobs.push_back(png_job(folder + cover, [&o, attic] { return draw_cover(o.colours, attic); }));
+            jobs.push_back(png_job(folder + cover, [&o] { return draw_cover(o.colours, o.under_roof); }));
     }
 }
 

@@ -3,14 +3,9 @@
 // centred on the screen and each room's cover behind it, shrunk by the room's
 // factor and centred at the opening's offset from the house centre; the
 // coming-soon sign and its background sit in a fifth opening.
-#include <array>
 #include <string_view>
+#include <vector>
 
-#include "game/house/coming_soon_opening.h"
-#include "game/rooms/attic/attic_layout.h"
-#include "game/rooms/garage/garage_layout.h"
-#include "game/rooms/gym/gym_layout.h"
-#include "game/rooms/kitchen/kitchen_layout.h"
 #include "tools/assetgen/paint/style.h"
 
 namespace assetgen::house {
@@ -32,32 +27,13 @@ struct Opening {
     double shrink;           // cover size / opening size
     std::string_view cover;  // cover file in the house folder; empty for the coming-soon opening
     RoomColours colours;
+    bool under_roof = false;  // the room below the roof: its stand-in cover has a sloped ceiling
 };
 
 inline constexpr double kComingSoonShrink = 4.48;  // the same size as the gym's opening above it
 
-// The colours of each room's stand-in cover and backdrop.
-constexpr RoomColours colours_of(std::string_view room) {
-    if (room == "attic") return {palette::rose, palette::lilac, palette::wood, palette::berry};
-    if (room == "kitchen") return {palette::butter, palette::cream, palette::wood, palette::coral};
-    if (room == "gym") return {palette::mint, palette::sky_pale, palette::honey, palette::teal};
-    return {palette::sky, palette::sky_pale, palette::stone, palette::apricot};
-}
-
-// The rooms' rows, in the order of the house screen's buttons.
-inline constexpr std::array<const game::house::HouseRoom*, 4> kRooms{&game::attic::house_row, &game::kitchen::house_row,
-                                                                     &game::gym::house_row, &game::garage::house_row};
-
-// The openings of the house rooms, then the coming-soon opening.
-inline constexpr std::array<Opening, kRooms.size() + 1> kOpenings = [] {
-    std::array<Opening, kRooms.size() + 1> out{};
-    for (std::size_t i = 0; i < kRooms.size(); ++i) {
-        const game::house::HouseRoom& r = *kRooms[i];
-        out[i] = {r.name, r.dx, r.dy, r.shrink, r.cover, colours_of(r.name)};
-    }
-    out.back() = {"", game::house::coming_soon_dx, game::house::coming_soon_dy, kComingSoonShrink, "", {}};
-    return out;
-}();
+// The openings of the house rooms in the order of their buttons, then the coming-soon opening.
+const std::vector<Opening>& openings();
 
 // The coming-soon sign stands this far below its opening's centre on the house
 // screen (its feet), at kSignScale; the rooms' cameras draw the still picture

@@ -2,9 +2,6 @@
 // skirting board in the room's colours.
 #include "tools/assetgen/art/room_backdrops.h"
 
-#include <stdexcept>
-#include <string>
-
 namespace assetgen::art {
 
 namespace {
@@ -12,12 +9,6 @@ namespace {
 constexpr double kW = kBackdropWidth, kH = kBackdropHeight;
 
 }  // namespace
-
-const house::RoomColours& room_colours(const char* name) {
-    for (const house::Opening& o : house::kOpenings)
-        if (o.name == name) return o.colours;
-    throw std::logic_error(std::string("no room ") + name);
-}
 
 void paint_wallpaper(cairo_t* cr, const house::RoomColours& c, double width, double floor_y) {
     cairo_rectangle(cr, 0, 0, width, floor_y);

@@ -21,7 +21,4 @@ namespace assetgen::art {
 void paint_wallpaper(cairo_t* cr, const house::RoomColours& colours, double width, double floor_y);
 void paint_room_shell(cairo_t* cr, const house::RoomColours& colours, double floor_y);
 
-// The colours of the room called `name` in the house layout.
-const house::RoomColours& room_colours(const char* name);
-
 }  // namespace assetgen::art

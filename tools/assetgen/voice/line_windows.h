@@ -18,6 +18,9 @@ struct LineWindow {
     double action_seconds;
 };
 
+// The hamster's animation of an item's action: "action_3".
+std::string action_name(int item);
+
 // Every room's lines that are said while the hamster acts.
 const std::vector<LineWindow>& line_windows();
 

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "tools/assetgen/art/art.h"
+#include "tools/assetgen/art/room_art.h"
 #include "tools/assetgen/rooms/attic/attic_art.h"
 #include "tools/assetgen/rooms/attic/attic_hamster.h"
+#include "tools/assetgen/rooms/attic/attic_jobs.h"
 #include "tools/assetgen/rooms/attic/attic_pieces.h"
 
 namespace assetgen::art {
@@ -25,5 +27,26 @@ void add_attic_jobs(std::vector<Job>& jobs) {
                                [n = r.piece] { return attic::lifted_box_picture(n); }));
     jobs.push_back({"burrow_land", [folder] { return attic::explorer_hamster().write(folder + "burrow_land.json"); }});
 }
+
+namespace {
+
+// An old machine's line from the action's start, the inkwell's from its frame.
+void add_attic_line_windows(std::vector<voice::LineWindow>& windows) {
+    for (int n = 0; n < attic::kItemCount; ++n) {
+        const double from = n == game::attic::inkwell_item ? game::attic::inkwell_voice_frame / 30.0 : 0;
+        windows.push_back({game::attic::items[std::size_t(n)].voice, voice::action_name(n), from,
+                           attic::kActionSeconds[std::size_t(n)]});
+    }
+}
+
+constexpr RoomArt attic_art{.row = &game::attic::house_row,
+                            .colours = attic::kColours,
+                            .under_roof = true,
+                            .add_sound_jobs = add_attic_sound_jobs,
+                            .add_jobs = add_attic_jobs,
+                            .add_line_windows = add_attic_line_windows};
+const RoomArtRegistration registration{attic_art};
+
+}  // namespace
 
 }  // namespace assetgen::art

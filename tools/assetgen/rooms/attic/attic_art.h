@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "game/rooms/attic/attic_layout.h"
+#include "tools/assetgen/art/house_layout.h"
 #include "tools/assetgen/art/room_pieces.h"
 
 namespace assetgen::attic {
@@ -22,6 +23,8 @@ inline constexpr std::string_view kFolder = game::attic::house_row.folder;
 inline constexpr std::string_view kSoundFolder = game::attic::house_row.sound_folder;
 inline constexpr int kPieceCount = game::attic::piece_count;
 inline constexpr int kItemCount = game::attic::item_count;
+// The colours of its stand-in cover on the house screen.
+inline constexpr house::RoomColours kColours{palette::rose, palette::lilac, palette::wood, palette::berry};
 
 // The wall meets the floor here; the furniture stands a little lower, on the floor.
 inline constexpr double kFloorY = 420;

@@ -8,6 +8,7 @@
 #include "tools/assetgen/art/sound_jobs.h"
 #include "tools/assetgen/rooms/attic/attic_art.h"
 #include "tools/assetgen/rooms/attic/attic_hamster.h"
+#include "tools/assetgen/rooms/attic/attic_jobs.h"
 #include "tools/assetgen/sound/synth.h"
 #include "tools/assetgen/sound/tune.h"
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "game/rooms/garage/garage_layout.h"
+#include "tools/assetgen/art/house_layout.h"
 #include "tools/assetgen/art/room_pieces.h"
 #include "tools/assetgen/paint/style.h"
 
@@ -20,6 +21,8 @@ inline constexpr std::string_view kFolder = game::garage::house_row.folder;
 inline constexpr std::string_view kSoundFolder = game::garage::house_row.sound_folder;
 inline constexpr int kPieceCount = game::garage::environment_count;
 inline constexpr int kItemCount = game::garage::item_count;
+// The colours of its walls and floor, and of its stand-in cover on the house screen.
+inline constexpr house::RoomColours kColours{palette::sky, palette::sky_pale, palette::stone, palette::apricot};
 
 // The floor meets the back wall here.
 inline constexpr double kFloorY = 440;

@@ -104,7 +104,7 @@ void paint_garage_walls(cairo_t* cr) {
     cairo_save(cr);
     // The shared room shell is painted in backdrop pixels, the backdrop centred on the room's centre.
     cairo_translate(cr, kRoomCentreX - kBackdropWidth / 2.0, kRoomCentreY - kBackdropHeight / 2.0);
-    paint_room_shell(cr, room_colours("garage"), garage::kFloorY + (kBackdropHeight / 2.0 - kRoomCentreY));
+    paint_room_shell(cr, garage::kColours, garage::kFloorY + (kBackdropHeight / 2.0 - kRoomCentreY));
     cairo_restore(cr);
     for (int bag : {game::garage::puffing_bag, 24}) hook(cr, rect_of(bag).cx(), rect_of(bag).top);
 }

@@ -8,6 +8,7 @@
 #include "tools/assetgen/art/art.h"
 #include "tools/assetgen/art/sound_jobs.h"
 #include "tools/assetgen/rooms/garage/garage_art.h"
+#include "tools/assetgen/rooms/garage/garage_jobs.h"
 #include "tools/assetgen/sound/synth.h"
 #include "tools/assetgen/sound/tune.h"
 

@@ -8,8 +8,10 @@
 
 #include "game/house/evening_layout.h"
 #include "tools/assetgen/art/art.h"
+#include "tools/assetgen/art/room_art.h"
 #include "tools/assetgen/rooms/gym/gym_art.h"
 #include "tools/assetgen/rooms/gym/gym_items.h"
+#include "tools/assetgen/rooms/gym/gym_jobs.h"
 #include "tools/assetgen/rooms/gym/gym_pictures.h"
 
 namespace assetgen::gym {
@@ -57,5 +59,23 @@ void add_gym_jobs(std::vector<Job>& jobs) {
         }));
     }
 }
+
+namespace {
+
+// The line comes with the tap, a little before the exercise, which alone has to hold it.
+void add_gym_line_windows(std::vector<voice::LineWindow>& windows) {
+    for (int n = 0; n < gym::kItemCount; ++n)
+        windows.push_back({std::string("tablet_sport_hamster_") + game::gym::position_gym[std::size_t(n)].name,
+                           voice::action_name(n), 0, gym::kActionSeconds[std::size_t(n)]});
+}
+
+constexpr RoomArt gym_art{.row = &game::gym::house_row,
+                          .colours = gym::kColours,
+                          .add_sound_jobs = add_gym_sound_jobs,
+                          .add_jobs = add_gym_jobs,
+                          .add_line_windows = add_gym_line_windows};
+const RoomArtRegistration registration{gym_art};
+
+}  // namespace
 
 }  // namespace assetgen::art

@@ -19,6 +19,8 @@ inline constexpr const char* kFolder = game::gym::sprite_folder;
 inline constexpr std::string_view kSoundFolder = game::gym::house_row.sound_folder;
 inline constexpr int kSlotCount = game::gym::slot_count;
 inline constexpr int kItemCount = game::gym::item_count;
+// The colours of its walls and floor, and of its stand-in cover on the house screen.
+inline constexpr house::RoomColours kColours{palette::mint, palette::sky_pale, palette::honey, palette::teal};
 
 // Where the game puts the environment (and the front layer) and the hamster, in the room.
 inline constexpr double kOriginX = art::kRoomCentreX + game::gym::environment_dx;

@@ -189,7 +189,7 @@ void court_lines(cairo_t* cr) {
 Canvas gym_backdrop(bool night) {
     Canvas canvas(kBackdropWidth, kBackdropHeight);
     cairo_t* cr = canvas.cr();
-    const house::RoomColours& c = room_colours("gym");
+    const house::RoomColours& c = gym::kColours;
     paint_room_shell(cr, c, gym::kFloorY + gym::kBackdropDy);
     cairo_translate(cr, gym::kBackdropDx, gym::kBackdropDy);
     // A painted band along the wall, as in every sports hall.

@@ -11,6 +11,7 @@
 #include "tools/assetgen/art/art.h"
 #include "tools/assetgen/art/sound_jobs.h"
 #include "tools/assetgen/rooms/gym/gym_art.h"
+#include "tools/assetgen/rooms/gym/gym_jobs.h"
 #include "tools/assetgen/sound/synth.h"
 #include "tools/assetgen/sound/tune.h"
 

@@ -7,10 +7,13 @@
 #include <string>
 
 #include "tools/assetgen/art/art.h"
+#include "tools/assetgen/art/room_art.h"
 #include "tools/assetgen/art/room_backdrops.h"
 #include "tools/assetgen/rooms/kitchen/foods.h"
 #include "tools/assetgen/rooms/kitchen/kitchen_art.h"
+#include "tools/assetgen/rooms/kitchen/kitchen_jobs.h"
 #include "tools/assetgen/rooms/kitchen/kitchen_pieces.h"
+#include "tools/assetgen/rooms/kitchen/kitchen_preview.h"
 
 namespace assetgen::art {
 
@@ -74,7 +77,7 @@ void inside(cairo_t* cr, const kitchen::Slot& s) {
 Canvas kitchen_backdrop() {
     Canvas canvas(kBackdropWidth, kBackdropHeight);
     cairo_t* cr = canvas.cr();
-    paint_room_shell(cr, room_colours("kitchen"), kOriginY + 96);
+    paint_room_shell(cr, kitchen::kColours, kOriginY + 96);
     // Tiles behind the counter and the stove.
     for (double x = -230; x < 336; x += 28)
         for (double y = -70; y < 14; y += 28) {
@@ -122,5 +125,28 @@ void add_kitchen_jobs(std::vector<Job>& jobs) {
                         }});
     }
 }
+
+namespace {
+
+// Each verdict a taste can bring, in a meal of that taste.
+void add_kitchen_line_windows(std::vector<voice::LineWindow>& windows) {
+    using game::kitchen::Taste;
+    for (const char* line : game::kitchen::tasty_lines)
+        windows.push_back({line, "a tasty meal", kitchen::kVerdictAt, kitchen::meal_seconds(Taste::tasty)});
+    windows.push_back({game::kitchen::not_tasty_line, "a meal not tasty", kitchen::kVerdictAt,
+                       kitchen::meal_seconds(Taste::not_tasty)});
+    windows.push_back(
+        {game::kitchen::spoiled_line, "a spoiled meal", kitchen::kVerdictAt, kitchen::meal_seconds(Taste::spoiled)});
+}
+
+constexpr RoomArt kitchen_art{.row = &game::kitchen::house_row,
+                              .colours = kitchen::kColours,
+                              .add_sound_jobs = add_kitchen_sound_jobs,
+                              .add_jobs = add_kitchen_jobs,
+                              .add_line_windows = add_kitchen_line_windows,
+                              .preview = kitchen_preview};
+const RoomArtRegistration registration{kitchen_art};
+
+}  // namespace
 
 }  // namespace assetgen::art

@@ -17,6 +17,8 @@ inline constexpr const char* kFolder = game::kitchen::sprite_folder;
 inline constexpr std::string_view kSoundFolder = game::kitchen::house_row.sound_folder;
 inline constexpr int kSlotCount = game::kitchen::slot_count;
 inline constexpr int kFoodCount = game::kitchen::food_count;
+// The colours of its walls and floor, and of its stand-in cover on the house screen.
+inline constexpr house::RoomColours kColours{palette::butter, palette::cream, palette::wood, palette::coral};
 
 // The kitchen skeleton's origin in the backdrop: the game puts the skeleton at
 // the environment's place and the backdrop's centre on the room's centre.

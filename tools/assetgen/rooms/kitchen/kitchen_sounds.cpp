@@ -7,6 +7,7 @@
 #include "tools/assetgen/art/art.h"
 #include "tools/assetgen/art/sound_jobs.h"
 #include "tools/assetgen/rooms/kitchen/kitchen_art.h"
+#include "tools/assetgen/rooms/kitchen/kitchen_jobs.h"
 #include "tools/assetgen/sound/synth.h"
 #include "tools/assetgen/sound/tune.h"
 
