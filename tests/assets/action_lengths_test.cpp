@@ -2,9 +2,9 @@
 // lines said with an action, in all twenty languages, ends at most a few
 // frames before the action does. (The voice generators stop the build when a
 // line outlasts its action; this is the other side: no child waits for a
-// hamster that has nothing left to say.) The gym's exercises are longer by
-// design: they last past the camera's approach, and each is said with a
-// single word.
+// hamster that has nothing left to say.) An action longer by design (an
+// exercise, which lasts past the camera's approach and is said with a single
+// word) is left out.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -31,8 +31,6 @@ double seconds_of(const fs::path& file) {
     return sound ? sound->seconds() : 0;
 }
 
-bool is_exercise(const LineWindow& w) { return w.line.starts_with("tablet_sport_hamster_"); }
-
 TEST(ActionLengths, EachActionEndsSoonAfterItsLongestLineInAnyLanguage) {
     // The longest each line lasts, and the language that says it so.
     std::map<std::string, std::pair<double, std::string>> longest;
@@ -41,20 +39,20 @@ TEST(ActionLengths, EachActionEndsSoonAfterItsLongestLineInAnyLanguage) {
         if (seconds > most) most = seconds, by = code;
     };
     for (const LineWindow& w : assetgen::voice::line_windows())
-        if (!is_exercise(w)) heard(w.line, seconds_of(asset_path("sound/" + w.line + ".ogg")), "en");
+        if (!w.longer_by_design) heard(w.line, seconds_of(asset_path("sound/" + w.line + ".ogg")), "en");
     for (const std::string& code : assetgen::voice::languages()) {
         if (code == "en") continue;
         testing_support::TempDir pack;
         ASSERT_NO_FATAL_FAILURE(unpack_voice_pack(code, pack.path()));
         for (const LineWindow& w : assetgen::voice::line_windows())
-            if (!is_exercise(w)) heard(w.line, seconds_of(pack.path() / (w.line + ".ogg")), code);
+            if (!w.longer_by_design) heard(w.line, seconds_of(pack.path() / (w.line + ".ogg")), code);
     }
 
     // An action's lines (a meal's verdicts) end when its longest one does.
     using Action = std::tuple<std::string, double, double>;  // name, from, length
     std::map<Action, std::pair<double, std::string>> needs;  // the end of its longest line, and that line
     for (const LineWindow& w : assetgen::voice::line_windows()) {
-        if (is_exercise(w)) continue;
+        if (w.longer_by_design) continue;
         auto& [end, line] = needs[{w.action, w.from, w.action_seconds}];
         if (w.from + longest[w.line].first > end) end = w.from + longest[w.line].first, line = w.line;
     }

@@ -4,9 +4,22 @@
 
 namespace asset_check {
 
+namespace {
+
+// Filled before main.
+std::vector<Table (*)()>& registry() {
+    static std::vector<Table (*)()> makers;
+    return makers;
+}
+
+}  // namespace
+
+TableRegistration::TableRegistration(Table (*make)()) { registry().push_back(make); }
+
 std::vector<Table> all_tables() {
-    return {shell_assets(),   input_assets(), house_assets(),  audio_assets(), dialog_assets(), grownup_assets(),
-            kitchen_assets(), gym_assets(),   garage_assets(), attic_assets(), bedtime_assets()};
+    std::vector<Table> tables;
+    for (Table (*make)() : registry()) tables.push_back(make());
+    return tables;
 }
 
 const char* kept(std::string text) {

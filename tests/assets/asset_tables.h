@@ -1,8 +1,8 @@
 #pragma once
 // The files the game loads by a fixed path, one table per subsystem, with what
 // the game needs of each: a picture's size and frames, a skeleton's animations,
-// bones and slots, a sound's length and whether it loops. A room's work adds
-// its own table to all_tables().
+// bones and slots, a sound's length and whether it loops. Each table registers
+// itself; a room's lives in the room's own folder.
 #include <string>
 #include <vector>
 
@@ -46,18 +46,14 @@ struct Table {
     std::vector<Sound> sounds = {};
 };
 
-Table shell_assets();    // start-up and the stand-ins of the sprite loader
-Table input_assets();    // buttons, the screen locker, the background
-Table house_assets();    // house screen, room cameras, hint hand
-Table audio_assets();    // the sound manager's music and the built-in sounds
-Table dialog_assets();   // dialog windows
-Table grownup_assets();  // parental gate, grown-ups' room, age gate, update offer
-Table kitchen_assets();  // the kitchen's scene, foods, hamster, sounds and voice lines
-Table gym_assets();      // the gym's scene, equipment, boxes, hamster, sounds and voice lines
-Table garage_assets();   // the garage's pieces, hamster, sounds and voice lines
-Table attic_assets();    // the attic's pieces, items, boxes, hamster, sounds and voice lines
-Table bedtime_assets();  // the evening house, the sleeping hamster, the lullaby, the play time's plates
+// Registers a table as the program starts: one object of this type, at
+// namespace scope, beside each table (a room's in tests/assets/<room>/).
+class TableRegistration {
+public:
+    explicit TableRegistration(Table (*make)());
+};
 
+// Every registered table.
 std::vector<Table> all_tables();
 
 // The tables' rows hold plain strings; one made by a table lives as long as the program.

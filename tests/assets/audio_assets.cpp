@@ -4,6 +4,8 @@
 
 namespace asset_check {
 
+namespace {
+
 Table audio_assets() {
     return {
         .sounds = {{"menu/snd_menu_bg.ogg", Playback::loop, 30.0},
@@ -11,5 +13,9 @@ Table audio_assets() {
                    {"builtin/actions_snd.ogg", Playback::loop, 10.0}},
     };
 }
+
+const TableRegistration registration{audio_assets};
+
+}  // namespace
 
 }  // namespace asset_check

@@ -18,6 +18,8 @@ std::string in_house(std::string_view file) { return std::string(game::house::ho
 
 }  // namespace
 
+namespace {
+
 Table bedtime_assets() {
     Table table{
         .pictures = {{.path = kept(in_house(game::house::evening_house_file)), .width = 1440, .height = 800},
@@ -38,5 +40,9 @@ Table bedtime_assets() {
             {.path = kept(in_house(game::house::night_file(r->cover))), .width = 1024, .height = 575});
     return table;
 }
+
+const TableRegistration registration{bedtime_assets};
+
+}  // namespace
 
 }  // namespace asset_check

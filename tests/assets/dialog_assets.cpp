@@ -4,6 +4,8 @@
 
 namespace asset_check {
 
+namespace {
+
 Table dialog_assets() {
     return {
         .pictures = {{.path = "UI/dlg/spr_base_dlg7_7.png"},
@@ -13,5 +15,9 @@ Table dialog_assets() {
                      {.path = "UI/dlg/spr_pic_dlg7_7.png"}},
     };
 }
+
+const TableRegistration registration{dialog_assets};
+
+}  // namespace
 
 }  // namespace asset_check

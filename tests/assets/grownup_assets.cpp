@@ -6,6 +6,8 @@
 
 namespace asset_check {
 
+namespace {
+
 Table grownup_assets() {
     return {
         .pictures = {{.path = "UI/spr_dlg_base.png"},
@@ -24,5 +26,9 @@ Table grownup_assets() {
                      {.path = "builtin/spr_update_offer.png", .clear_edges = true}},
     };
 }
+
+const TableRegistration registration{grownup_assets};
+
+}  // namespace
 
 }  // namespace asset_check

@@ -5,6 +5,8 @@
 
 namespace asset_check {
 
+namespace {
+
 Table input_assets() {
     return {
         .pictures =
@@ -17,5 +19,9 @@ Table input_assets() {
         .sounds = {{"menu/snd_click.ogg", Playback::once, 0.02}},
     };
 }
+
+const TableRegistration registration{input_assets};
+
+}  // namespace
 
 }  // namespace asset_check

@@ -5,6 +5,8 @@
 
 namespace asset_check {
 
+namespace {
+
 Table shell_assets() {
     return {
         .pictures =
@@ -14,5 +16,9 @@ Table shell_assets() {
         .sounds = {{"builtin/snd_logo.ogg", Playback::once, 0.5}},
     };
 }
+
+const TableRegistration registration{shell_assets};
+
+}  // namespace
 
 }  // namespace asset_check

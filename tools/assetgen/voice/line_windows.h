@@ -16,6 +16,9 @@ struct LineWindow {
     std::string action;  // the hamster's animation it is said in
     double from;         // seconds into the action when it starts
     double action_seconds;
+    // The action lasts longer than its line on purpose (an exercise lasts past
+    // the camera's approach), not just as long as the line needs.
+    bool longer_by_design = false;
 };
 
 // The hamster's animation of an item's action: "action_3".

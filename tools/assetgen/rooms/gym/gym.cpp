@@ -66,7 +66,7 @@ namespace {
 void add_gym_line_windows(std::vector<voice::LineWindow>& windows) {
     for (int n = 0; n < gym::kItemCount; ++n)
         windows.push_back({std::string("tablet_sport_hamster_") + game::gym::position_gym[std::size_t(n)].name,
-                           voice::action_name(n), 0, gym::kActionSeconds[std::size_t(n)]});
+                           voice::action_name(n), 0, gym::kActionSeconds[std::size_t(n)], true});
 }
 
 constexpr RoomArt gym_art{.row = &game::gym::house_row,

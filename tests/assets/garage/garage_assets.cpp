@@ -62,6 +62,12 @@ std::vector<Sound> garage_sounds() {
 
 }  // namespace
 
+namespace {
+
 Table garage_assets() { return {.skeletons = garage_skeletons(), .sounds = garage_sounds()}; }
+
+const TableRegistration registration{garage_assets};
+
+}  // namespace
 
 }  // namespace asset_check

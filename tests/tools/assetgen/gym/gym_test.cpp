@@ -11,6 +11,7 @@
 #include <string>
 
 #include "game/rooms/gym/gym_layout.h"
+#include "tests/tools/assetgen/line_window_check.h"
 #include "tools/assetgen/art/art.h"
 #include "tools/assetgen/rooms/gym/gym_art.h"
 #include "tools/assetgen/rooms/gym/gym_items.h"
@@ -234,6 +235,11 @@ TEST(SportHamster, EveryExerciseShowsWhatTheHamsterDoesItWith) {
         }
         EXPECT_TRUE(shown) << item;
     }
+}
+
+// The line comes with the tap, so the exercise alone has to hold it.
+TEST(GymLines, EachLineMayLastWhatItsExerciseLeavesIt) {
+    line_window_check::expect_line_leaves("tablet_sport_hamster_fitball", assetgen::gym::kActionSeconds[1]);
 }
 
 }  // namespace

@@ -98,6 +98,8 @@ std::vector<Sound> sounds() {
 
 }  // namespace
 
+namespace {
+
 Table gym_assets() {
     return {
         .pictures = pictures(),
@@ -107,5 +109,9 @@ Table gym_assets() {
         .sounds = sounds(),
     };
 }
+
+const TableRegistration registration{gym_assets};
+
+}  // namespace
 
 }  // namespace asset_check

@@ -82,6 +82,8 @@ std::vector<Sound> kitchen_sounds() {
 
 }  // namespace
 
+namespace {
+
 Table kitchen_assets() {
     Table table{
         .pictures = {{.path = in_folder("bg3.png"), .width = 1440, .height = 800}},
@@ -95,5 +97,9 @@ Table kitchen_assets() {
     table.pictures.insert(table.pictures.end(), foods.begin(), foods.end());
     return table;
 }
+
+const TableRegistration registration{kitchen_assets};
+
+}  // namespace
 
 }  // namespace asset_check

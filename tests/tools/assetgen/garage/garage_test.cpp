@@ -8,6 +8,7 @@
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/loader.h"
 #include "engine/skeleton/skeleton.h"
+#include "tests/tools/assetgen/line_window_check.h"
 #include "tools/assetgen/rooms/garage/garage.h"
 #include "tools/assetgen/rooms/garage/garage_art.h"
 
@@ -156,6 +157,12 @@ TEST(GarageArt, EachPieceIsTouchedWhereItIsDrawn) {
             EXPECT_GT(double(covered_drawn) / double(covered), 0.7);
         }
     }
+}
+
+// An item's line starts at its frame.
+TEST(GarageLines, EachLineMayLastWhatItsActionLeavesIt) {
+    const layout::Item& bat = layout::items[0];
+    line_window_check::expect_line_leaves(bat.voice, garage::kActionSeconds[0] - bat.voice_frame / 30.0);
 }
 
 }  // namespace

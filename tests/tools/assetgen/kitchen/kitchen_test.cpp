@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/rooms/kitchen/kitchen_layout.h"
+#include "tests/tools/assetgen/line_window_check.h"
 #include "tools/assetgen/rooms/kitchen/kitchen.h"
 #include "tools/assetgen/rooms/kitchen/kitchen_art.h"
 
@@ -223,6 +224,13 @@ TEST(EatingHamster, PupilsStayInsideTheEyesAndLookTowardsTheFood) {
         EXPECT_GT(seen["top left"].second, seen["bottom left"].second + 10)
             << bone << ": the food above is looked at above";
     }
+}
+
+// A verdict comes a little into the meal.
+TEST(KitchenLines, EachVerdictMayLastWhatItsMealLeavesIt) {
+    using assetgen::kitchen::kVerdictAt;
+    using assetgen::kitchen::meal_seconds;
+    line_window_check::expect_line_leaves("g9_tasty_3", meal_seconds(game::kitchen::Taste::tasty) - kVerdictAt);
 }
 
 }  // namespace

@@ -79,10 +79,16 @@ std::vector<Sound> sounds() {
 
 }  // namespace
 
+namespace {
+
 Table attic_assets() {
     Table table{.pictures = pictures(), .skeletons = pieces(), .sounds = sounds()};
     table.skeletons.push_back(hamster());
     return table;
 }
+
+const TableRegistration registration{attic_assets};
+
+}  // namespace
 
 }  // namespace asset_check

@@ -12,6 +12,7 @@
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/loader.h"
 #include "engine/skeleton/skeleton.h"
+#include "tests/tools/assetgen/line_window_check.h"
 #include "tools/assetgen/rooms/attic/attic_art.h"
 #include "tools/assetgen/rooms/attic/attic_hamster.h"
 #include "tools/assetgen/rooms/attic/attic_pieces.h"
@@ -141,6 +142,12 @@ TEST(AtticHamster, ItStandsWhereTheGameTakesItemsAndRefusesBoxes) {
     eng::skel::AnimationState tracks(data);
     ASSERT_TRUE(tracks.set_animation(0, "action_6", false));
     EXPECT_GT(tracks.frame_count(0), layout::inkwell_voice_frame);
+}
+
+// The camera's line starts with its action, the inkwell's at its frame.
+TEST(AtticLines, EachLineMayLastWhatItsActionLeavesIt) {
+    line_window_check::expect_line_leaves("item_2", attic::kActionSeconds[1]);
+    line_window_check::expect_line_leaves("item_6", attic::kActionSeconds[6] - layout::inkwell_voice_frame / 30.0);
 }
 
 }  // namespace
