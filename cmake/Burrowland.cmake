@@ -45,14 +45,18 @@ function(burrow_test name)
   endif()
 endfunction()
 
-# burrow_scenario_test(NAME SOURCES... [DEPS ...] [PROPERTIES ...]): a test that plays the real
-# executable headless with the generated assets (tests/scenario/support).
+# burrow_scenario_test(NAME SOURCES... [DEPS ...] [PROPERTIES ...] [EXECUTABLE target]): a test that
+# plays the real executable (or the EXECUTABLE given, the game with more in it) headless with the
+# generated assets (tests/scenario/support).
 function(burrow_scenario_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXECUTABLE" "SOURCES;DEPS;PROPERTIES" ${ARGN})
+  if(NOT ARG_EXECUTABLE)
+    set(ARG_EXECUTABLE burrowland)
+  endif()
   burrow_test(${name} SOURCES ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/scenario/support/scenario.cpp
     DEPS nlohmann_json::nlohmann_json ${ARG_DEPS} PROPERTIES ${ARG_PROPERTIES})
-  target_compile_definitions(${name} PRIVATE BURROWLAND_EXE="$<TARGET_FILE:burrowland>")
-  add_dependencies(${name} burrowland)
+  target_compile_definitions(${name} PRIVATE BURROWLAND_EXE="$<TARGET_FILE:${ARG_EXECUTABLE}>")
+  add_dependencies(${name} ${ARG_EXECUTABLE})
   if(TARGET covers)
     add_dependencies(${name} covers)
   endif()
