@@ -88,18 +88,17 @@ struct Keys {
     std::span<float> bezier;
 };
 
-// "curve" of a key: absent (linear), "stepped", or per value four numbers
+// "curve" of a key (absent: linear): "stepped", or per value four numbers
 // cx1, cy1, cx2, cy2 in absolute time and value, each value's at the start of
 // its curve in `bezier` (a segment's curves, bezier_floats numbers each).
-CurveKind read_curve(const Json* curve, std::span<float> bezier, const Where& what) {
-    if (!curve) return CurveKind::linear;
+CurveKind read_curve(Json curve, std::span<float> bezier, const Where& what) {
     std::string_view name;
-    if (curve->get_string().get(name) == simdjson::SUCCESS) {
+    if (curve.get_string().get(name) == simdjson::SUCCESS) {
         if (name != "stepped") fail(what.text() + " has an unknown curve");
         return CurveKind::stepped;
     }
     JsonArray numbers;
-    if (curve->get_array().get(numbers) != simdjson::SUCCESS || numbers.size() * bezier_floats != bezier.size() * 4)
+    if (curve.get_array().get(numbers) != simdjson::SUCCESS || numbers.size() * bezier_floats != bezier.size() * 4)
         fail(what.text() + " has a bad curve");
     const Where where = what / "curve";
     size_t i = 0;
@@ -129,15 +128,14 @@ Keys read_keys(JsonArray list, int curve_width, Arena& arena, const Where& what,
     size_t i = 0;
     for (const Json value : list) {
         float time = 0;
-        Json curve;
-        bool has_curve = false;
         for (const auto f : as_object(value, what)) {
             if (f.value.is_null()) continue;
             if (f.key == "time") {
                 time = number_value(f.value, "time");
             } else if (f.key == "curve") {
-                curve = f.value;
-                has_curve = true;
+                // Read where it is found (the segments start linear): the last key's leads nowhere.
+                if (curve_width > 0 && i + 1 < count)
+                    keys.curves[i] = read_curve(f.value, keys.bezier.subspan(i * bezier_width, bezier_width), what);
             } else {
                 field(i, f.key, f.value);
             }
@@ -145,9 +143,6 @@ Keys read_keys(JsonArray list, int curve_width, Arena& arena, const Where& what,
         if (time < previous) fail(what.text() + " has keys out of time order");
         keys.times[i] = previous = time;
         finish(i);
-        if (curve_width > 0 && i + 1 < count)
-            keys.curves[i] =
-                read_curve(has_curve ? &curve : nullptr, keys.bezier.subspan(i * bezier_width, bezier_width), what);
         ++i;
     }
     return keys;

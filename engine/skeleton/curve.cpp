@@ -63,10 +63,17 @@ void sample_beziers(std::span<const float> times, std::span<const CurveKind> cur
             // translation): those samples are the first value's, copied.
             if (i > 0 && c[0] == first_cx1 && c[2] == first_cx2) {
                 std::copy_n(first, bezier_points, samples);
-                sample_cubic(v0, c[1], c[3], v1, samples + bezier_points);
-                continue;
+            } else {
+                sample_cubic(times[k], c[0], c[2], times[k + 1], samples);
             }
-            sample_bezier(times[k], v0, c[0], c[1], c[2], c[3], times[k + 1], v1, samples);
+            // Half the values of a file's curves stay as they are (the colour
+            // of an alpha fade, the y of a move along x): the cubic of four
+            // equal numbers is that number, exactly.
+            if (v0 == c[1] && c[1] == c[3] && c[3] == v1) {
+                std::fill_n(samples + bezier_points, bezier_points, v0);
+            } else {
+                sample_cubic(v0, c[1], c[3], v1, samples + bezier_points);
+            }
         }
     }
 }
