@@ -52,8 +52,9 @@ Instance& Runtime::add_instance(std::unique_ptr<Instance> inst, double x, double
 }
 
 Instance* Runtime::create(const ObjectType& type, double x, double y, double depth) {
-    if (!type.make) return nullptr;
-    return &add_instance(type.make(), x, y, depth);
+    // A type that cannot stand alone (abstract, or needing its creator's arguments) makes nothing.
+    std::unique_ptr<Instance> inst = type.make ? type.make() : nullptr;
+    return inst ? &add_instance(std::move(inst), x, y, depth) : nullptr;
 }
 
 Instance* Runtime::find(InstanceId id) const {

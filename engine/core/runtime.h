@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -47,11 +48,13 @@ public:
     void room_goto(RoomId id) { pending_room_ = id; }
     RoomId pending_room() const { return pending_room_; }
 
-    // Instances.
-    template <class T>
-    T& create(double x, double y, double depth = 0) {
-        return static_cast<T&>(add_instance(std::make_unique<T>(), x, y, depth));
+    // Instances. The arguments after the depth go to T's constructor, so that
+    // what T needs from its creator is there for its creation event.
+    template <class T, class... Args>
+    T& create(double x, double y, double depth = 0, Args&&... args) {
+        return static_cast<T&>(add_instance(std::make_unique<T>(std::forward<Args>(args)...), x, y, depth));
     }
+    // Null for a type that cannot stand alone.
     Instance* create(const ObjectType& type, double x, double y, double depth = 0);
     Instance* find(InstanceId id) const;
     bool exists(InstanceId id) const { return find(id) != nullptr; }

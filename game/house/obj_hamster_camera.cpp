@@ -139,7 +139,7 @@ bool obj_hamster_camera::goal_is_base() const {
 }
 
 void obj_hamster_camera::set_touch_block(bool on) {
-    if (auto* env = runtime().get<obj_hamster_room_environment>(environment)) env->is_block_touch = on;
+    if (auto* env = runtime().get<obj_hamster_room_environment>(environment)) env->block_touch(on);
 }
 
 void obj_hamster_camera::on_begin_step() {

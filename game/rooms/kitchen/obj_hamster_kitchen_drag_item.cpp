@@ -21,12 +21,12 @@ namespace {
 constexpr double held_depth = -200;
 constexpr double drag_prompt_depth = -20000;
 
-bool touch_blocked(const eng::Runtime& rt) {
-    const obj_hamster_kitchen_environment* env = rt.first<obj_hamster_kitchen_environment>();
+}  // namespace
+
+bool obj_hamster_kitchen_drag_item::touch_blocked() const {
+    const obj_hamster_kitchen_environment* env = room_->environment.get();
     return env && env->is_block_touch;
 }
-
-}  // namespace
 
 CurvePoint obj_hamster_kitchen_drag_item::mouth(const eng::Instance& hamster) { return {hamster.x + 50, hamster.y}; }
 
@@ -38,24 +38,38 @@ void obj_hamster_kitchen_drag_item::on_create() {
     image_xscale = image_yscale = 0;
     alarm[hint_alarm] = hint_delay;
     // Only the newest food can be touched.
-    runtime().each<obj_hamster_kitchen_drag_item>([&](obj_hamster_kitchen_drag_item& other) {
-        if (other.id() == id()) return;
-        other.mt_enable = false;
-        other.alarm[hint_alarm] = -1;
+    room_->foods.each([&](obj_hamster_kitchen_drag_item& other) {
+        if (other.id() != id()) other.give_way();
     });
     depth_start = depth;
 }
 
+void obj_hamster_kitchen_drag_item::give_way() {
+    mt_enable = false;
+    alarm[hint_alarm] = -1;
+}
+
+void obj_hamster_kitchen_drag_item::another_piece_opens() {
+    mt_enable = false;
+    const bool moved = x != xstart || y != ystart;
+    if (idx_food == kitchen::food_pepper || (moved && !is_go_humster)) destroy();
+}
+
+void obj_hamster_kitchen_drag_item::put_away(int food) {
+    if (idx_food == food && !is_go_humster) destroy();
+}
+
 void obj_hamster_kitchen_drag_item::on_alarm(int n) {
     if (n != hint_alarm) return;
-    auto& hint = runtime().create<obj_hamster_kitchen_drag_prompt>(x, y, drag_prompt_depth);
+    auto& hint = runtime().create<obj_hamster_kitchen_drag_prompt>(x, y, drag_prompt_depth, room_);
+    room_->drag_hints.add(hint);
     // The oven's foods lie low: the hand reaches them from above, upside down.
     if (idx_food == 3 || idx_food == 16) hint.image_yscale *= -1;
     prompt = hint.id();
 }
 
 void obj_hamster_kitchen_drag_item::on_pressed() {
-    if (touch_blocked(runtime()) || is_back || is_go_humster) return;
+    if (touch_blocked() || is_back || is_go_humster) return;
     if (eng::Instance* hint = runtime().find(prompt)) hint->destroy();
     prompt = eng::noone;
     alarm[hint_alarm] = -1;
@@ -64,33 +78,29 @@ void obj_hamster_kitchen_drag_item::on_pressed() {
     image_xscale = image_yscale = limit_max_scale;
 
     obj_music_new& sounds = sound_manager(game());
-    obj_hamster_kitchen_hamster* hamster = runtime().first<obj_hamster_kitchen_hamster>();
+    obj_hamster_kitchen_hamster* hamster = room_->hamster.get();
     std::vector<std::string> quiet{kitchen::food_out_line, kitchen::welcome_line};
     if (hamster) quiet.push_back(hamster->inspiration_line());
     sounds._stop(quiet, true);
     sounds.play_file_snd(switch_food(idx_food), {.voice = true});
-    if (hamster && hamster->skeleton_animation_get() != "ham_idle_2") {
-        hamster->skeleton_animation_set("ham_idle_2", 0, false);
-        hamster->is_follow_food = true;
-    }
+    if (hamster) hamster->watch_food();
 }
 
 void obj_hamster_kitchen_drag_item::on_global_released() {
-    if (touch_blocked(runtime()) || !is_press) return;
+    if (touch_blocked() || !is_press) return;
     is_press = false;
-    obj_hamster_kitchen_hamster* hamster = runtime().first<obj_hamster_kitchen_hamster>();
-    if (hamster) hamster->is_follow_food = false;
+    obj_hamster_kitchen_hamster* hamster = room_->hamster.get();
+    if (hamster) hamster->stop_watching_food();
     if (!hamster || !in_feeding_area(*hamster, x, y)) {
         start_move_by_curve_custom(*this, st, tr, move_curve, back_speed, {xstart, ystart});
         is_back = true;
-        if (hamster && hamster->skeleton_animation_get() != "ham_idle_2" && hamster->is_idle())
-            hamster->skeleton_animation_set("ham_idle_0", 0, true);
+        if (hamster) hamster->food_flies_back();
         return;
     }
     start_move_by_curve_custom(*this, st, tr, move_curve, feed_speed, mouth(*hamster));
     is_go_humster = true;
     // Nothing takes a touch until the hamster has eaten.
-    if (auto* env = runtime().first<obj_hamster_kitchen_environment>()) env->is_block_touch = true;
+    if (auto* env = room_->environment.get()) env->block_touch(true);
 }
 
 void obj_hamster_kitchen_drag_item::on_step() {
@@ -124,13 +134,9 @@ void obj_hamster_kitchen_drag_item::on_step() {
 void obj_hamster_kitchen_drag_item::follow_finger() { move_kept_on_screen(*this, mt_mouse_x, mt_mouse_y); }
 
 void obj_hamster_kitchen_drag_item::feed() {
-    if (obj_hamster_kitchen_hamster* hamster = runtime().first<obj_hamster_kitchen_hamster>()) {
-        const std::string n = std::to_string(idx_food);
-        hamster->skeleton_animation_set("ham_" + n, 0, false);
-        sound_manager(game()).play_file_snd(kitchen::hamster_sound_prefix + ("ham_" + n));
-        hamster->idx_food_sound = idx_food;
-        hamster->is_need_delay = true;
-        auto* camera = runtime().first<obj_hamster_kitchen_mn_camera>();
+    if (obj_hamster_kitchen_hamster* hamster = room_->hamster.get()) {
+        hamster->eat(idx_food);
+        auto* camera = room_->camera.get();
         if (camera && !camera->is_zooming_camera) {
             const eng::View& v = runtime().view();
             camera->hamster_move_camera(hamster->x - 180 * v.width / 1024, hamster->y - 170 * v.height / 575);

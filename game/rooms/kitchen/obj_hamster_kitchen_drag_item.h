@@ -5,6 +5,7 @@
 // seconds of neglect bring up a drag hint.
 #include "game/input/curve_motion.h"
 #include "game/input/mtObj.h"
+#include "game/rooms/kitchen/kitchen_room.h"
 
 namespace game {
 
@@ -29,10 +30,21 @@ public:
     CurvePoint st{}, tr{};
     bool growing = true;  // increase_state until full scale, then free
 
+    explicit obj_hamster_kitchen_drag_item(KitchenRoomPtr room) : room_(std::move(room)) {}
+
     // The hamster's mouth, where food flies and the drag hint slides to.
     static CurvePoint mouth(const eng::Instance& hamster);
     // Whether a food centred at the point is eaten when let go there.
     static bool in_feeding_area(const eng::Instance& hamster, double px, double py);
+
+    // A newer food has come: this one takes no touch and gives no hint any more.
+    void give_way();
+    // Another piece opens: only a food that lies still in its place stays, untouchable.
+    void another_piece_opens();
+    // The piece that holds `food` has closed on it: unless it is on its way to the hamster, this food goes.
+    void put_away(int food);
+    // The drag hint is over: some seconds of neglect bring it up again.
+    void hint_again() { alarm[hint_alarm] = hint_delay; }
 
     void on_create() override;
     void on_alarm(int n) override;
@@ -45,6 +57,9 @@ public:
 private:
     void follow_finger();
     void feed();
+    bool touch_blocked() const;
+
+    KitchenRoomPtr room_;
 };
 
 }  // namespace game

@@ -18,7 +18,7 @@ void obj_hamster_kitchen_drag_prompt::on_animation_end() {
     if (name == "action_2_0") {
         skeleton_animation_set("action_2_1", 0, false);
         // As fast as a real food flies to the hamster.
-        if (const auto* hamster = runtime().first<obj_hamster_kitchen_hamster>())
+        if (const auto* hamster = room_->hamster.get())
             start_move_by_curve_custom(*this, st, tr, move_curve, obj_hamster_kitchen_drag_item::feed_speed,
                                        obj_hamster_kitchen_drag_item::mouth(*hamster));
         else
@@ -26,9 +26,7 @@ void obj_hamster_kitchen_drag_prompt::on_animation_end() {
         is_move = true;
     } else if (name == "action_2_2") {
         destroy();
-        runtime().each<obj_hamster_kitchen_drag_item>([](obj_hamster_kitchen_drag_item& item) {
-            item.alarm[obj_hamster_kitchen_drag_item::hint_alarm] = obj_hamster_kitchen_drag_item::hint_delay;
-        });
+        room_->foods.each([](obj_hamster_kitchen_drag_item& item) { item.hint_again(); });
     }
 }
 

@@ -21,8 +21,6 @@ namespace {
 
 using kitchen::furniture_slots;
 
-bool contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
-
 constexpr double food_depth_behind = -5;
 constexpr double food_depth_in_front = -20;
 constexpr double touch_margin = 10;  // room units around a food at full scale
@@ -47,13 +45,12 @@ int obj_hamster_kitchen_environment::get_item_environment(double px, double py) 
 }
 
 void obj_hamster_kitchen_environment::on_global_pressed() {
-    eng::Runtime& rt = runtime();
-    if (auto* hints = rt.first<prompt_controller_kitchen>()) hints->reset();
-    rt.each<obj_hamster_kitchen_drag_prompt>([](obj_hamster_kitchen_drag_prompt& p) { p.destroy(); });
+    if (auto* hints = room_->hints.get()) hints->reset();
+    room_->drag_hints.each([](obj_hamster_kitchen_drag_prompt& p) { p.destroy(); });
     if (is_block_touch) return;
 
     bool on_food = false;
-    rt.each<obj_hamster_kitchen_drag_item>([&](obj_hamster_kitchen_drag_item& item) {
+    room_->foods.each([&](obj_hamster_kitchen_drag_item& item) {
         const std::optional<Box> box = bounding_box(item);
         if (box && box->contains(mt_mouse_x, mt_mouse_y)) on_food = true;
     });
@@ -78,14 +75,9 @@ void obj_hamster_kitchen_environment::on_global_pressed() {
 
 void obj_hamster_kitchen_environment::open_piece(int slot) {
     const kitchen::FurnitureSlot& s = furniture_slots[static_cast<std::size_t>(slot)];
-    if (auto* hints = runtime().first<prompt_controller_kitchen>()) hints->found(slot);
+    if (auto* hints = room_->hints.get()) hints->found(slot);
     piece(slot).set(Furniture::open);
-    // Only what lies still in its place survives another piece opening, untouchable.
-    runtime().each<obj_hamster_kitchen_drag_item>([](obj_hamster_kitchen_drag_item& item) {
-        item.mt_enable = false;
-        const bool moved = item.x != item.xstart || item.y != item.ystart;
-        if (item.idx_food == kitchen::food_pepper || (moved && !item.is_go_humster)) item.destroy();
-    });
+    room_->foods.each([](obj_hamster_kitchen_drag_item& item) { item.another_piece_opens(); });
     if (s.food != kitchen::no_food && s.food != kitchen::food_pepper) is_block_touch = true;
     sound_manager(game()).play_file_snd(std::string(s.snd_base) + "_open");
     if (s.need_already_create) create_drag_item(s.food, true);
@@ -100,9 +92,7 @@ void obj_hamster_kitchen_environment::close_all_open_door(std::initializer_list<
         sound_manager(game()).play_file_snd(std::string(s.snd_base) + "_close");
         // Food lying in front goes at once; food behind the piece when it has closed.
         if (s.need_already_create || s.food == kitchen::no_food) continue;
-        runtime().each<obj_hamster_kitchen_drag_item>([&](obj_hamster_kitchen_drag_item& item) {
-            if (item.idx_food == s.food && !item.is_go_humster) item.destroy();
-        });
+        room_->foods.each([&](obj_hamster_kitchen_drag_item& item) { item.put_away(s.food); });
     }
 }
 
@@ -115,9 +105,7 @@ void obj_hamster_kitchen_environment::on_track_end(int track) {
         p.set(Furniture::close_idle);
         const int food = furniture_slots[static_cast<std::size_t>(track)].food;
         if (food == kitchen::no_food) return;
-        runtime().each<obj_hamster_kitchen_drag_item>([&](obj_hamster_kitchen_drag_item& item) {
-            if (item.idx_food == food && !item.is_go_humster) item.destroy();
-        });
+        room_->foods.each([&](obj_hamster_kitchen_drag_item& item) { item.put_away(food); });
     }
 }
 
@@ -126,9 +114,8 @@ void obj_hamster_kitchen_environment::opening_finished(int track) {
     is_block_touch = false;
     // The flowerpot's opening is its shake: it comes back to rest closed.
     piece(track).set(track == kitchen::slot_flowerpot ? Furniture::close_idle : Furniture::open_idle);
-    obj_hamster_kitchen_hamster* hamster = runtime().first<obj_hamster_kitchen_hamster>();
-    if (hamster && contains(hamster->skeleton_animation_get(), "ham_idle_"))
-        hamster->skeleton_animation_set("ham_idle_1", 0, false);
+    obj_hamster_kitchen_hamster* hamster = room_->hamster.get();
+    if (hamster) hamster->piece_opened();
 
     const bool pepper_due = count_click_flowerpot == max_count_click_hiden_obst;
     if (s.food != kitchen::no_food) {
@@ -152,7 +139,8 @@ void obj_hamster_kitchen_environment::create_drag_item(int food, bool need_alrea
     }
     const kitchen::Food& p = kitchen::foods[static_cast<std::size_t>(food)];
     auto& item = runtime().create<obj_hamster_kitchen_drag_item>(
-        x + p.dx, y + p.dy, need_already_create ? food_depth_behind : food_depth_in_front);
+        x + p.dx, y + p.dy, need_already_create ? food_depth_behind : food_depth_in_front, room_);
+    room_->foods.add(item);
     const std::string n = std::to_string(food);
     const std::string folder = std::string(kitchen::sprite_folder) + kitchen::food_folder;
     item.limit_max_scale = p.full_scale;

@@ -15,6 +15,7 @@
 #include "game/input/numbered_points.h"
 #include "game/rooms/common/furniture_track.h"
 #include "game/rooms/kitchen/kitchen_layout.h"
+#include "game/rooms/kitchen/kitchen_room.h"
 
 namespace game {
 
@@ -26,6 +27,8 @@ public:
 
     int count_click_window = 0;     // taps on the closed window, 1 to 3
     int count_click_flowerpot = 0;  // taps on the resting flowerpot, 1 to 3
+
+    explicit obj_hamster_kitchen_environment(KitchenRoomPtr room) : room_(std::move(room)) {}
 
     // The first slot whose rectangle holds the point (relative to the
     // environment, edges included), or -1. The boxes in the cupboard count
@@ -52,6 +55,8 @@ private:
     // The food's collision rectangle: the box of its opaque pixels widened by
     // 10 room units at full scale on every side.
     void widen_touch_area(int food_sprite, double full_scale);
+
+    KitchenRoomPtr room_;
 };
 
 }  // namespace game

@@ -31,6 +31,28 @@ void obj_hamster_kitchen_hamster::on_create() {
     image_xscale = image_yscale = kitchen::hamster_scale;
 }
 
+void obj_hamster_kitchen_hamster::piece_opened() {
+    if (skeleton_animation_get().find("ham_idle_") != std::string::npos) skeleton_animation_set("ham_idle_1", 0, false);
+}
+
+void obj_hamster_kitchen_hamster::watch_food() {
+    if (skeleton_animation_get() == "ham_idle_2") return;
+    skeleton_animation_set("ham_idle_2", 0, false);
+    is_follow_food = true;
+}
+
+void obj_hamster_kitchen_hamster::food_flies_back() {
+    if (skeleton_animation_get() != "ham_idle_2" && is_idle()) skeleton_animation_set("ham_idle_0", 0, true);
+}
+
+void obj_hamster_kitchen_hamster::eat(int food) {
+    const std::string animation = "ham_" + std::to_string(food);
+    skeleton_animation_set(animation, 0, false);
+    sound_manager(game()).play_file_snd(sound_of(animation));
+    idx_food_sound = food;
+    is_need_delay = true;
+}
+
 void obj_hamster_kitchen_hamster::on_step() {
     if (is_need_delay) taste_verdict();
     if (is_follow_food) follow_food();
@@ -50,7 +72,7 @@ void obj_hamster_kitchen_hamster::taste_verdict() {
 
 void obj_hamster_kitchen_hamster::follow_food() {
     double tx = rest_target_x, ty = rest_target_y;
-    runtime().each<obj_hamster_kitchen_drag_item>([&](const obj_hamster_kitchen_drag_item& item) {
+    room_->foods.each([&](const obj_hamster_kitchen_drag_item& item) {
         if (!item.is_press) return;
         tx = item.x;
         ty = item.y;
@@ -101,9 +123,9 @@ void obj_hamster_kitchen_hamster::meal_finished() {
     skeleton_animation_set("ham_idle_0", 0, true);
     // Once the back button was taken the room stays untouchable and the camera
     // is already on its way out.
-    auto* camera = runtime().first<obj_hamster_kitchen_mn_camera>();
+    auto* camera = room_->camera.get();
     if (camera && camera->leaving) return;
-    if (auto* env = runtime().first<obj_hamster_kitchen_environment>()) env->is_block_touch = false;
+    if (auto* env = room_->environment.get()) env->block_touch(false);
     if (!leaving && camera) camera->hamster_move_camera(g().view_x, g().view_y);
 }
 

@@ -6,6 +6,7 @@
 // ends by unblocking touch and sending the camera back to the room view.
 #include "game/rooms/common/visit_counter.h"
 #include "game/rooms/kitchen/kitchen_layout.h"
+#include "game/rooms/kitchen/kitchen_room.h"
 #include "game/shell/game.h"
 
 namespace game {
@@ -22,11 +23,23 @@ public:
     bool is_follow_food = false;
     int prev_inspiration_idx = 0;  // 0: none spoken yet
 
+    explicit obj_hamster_kitchen_hamster(KitchenRoomPtr room) : room_(std::move(room)) {}
+
     // The name of the last inspiration line spoken.
     std::string inspiration_line() const {
         return kitchen::inspiration_line_prefix + std::to_string(prev_inspiration_idx);
     }
     bool is_idle() const { return skeleton_animation_get().find("idle") != std::string::npos; }
+
+    // A piece has finished opening: an idle hamster looks up.
+    void piece_opened();
+    // A food is picked up: the hamster watches it with its eyes, until it is let go.
+    void watch_food();
+    void stop_watching_food() { is_follow_food = false; }
+    // A food let go away from the hamster flies back: an idle hamster that was not watching it rests.
+    void food_flies_back();
+    // A food has reached the mouth: the hamster eats it, and its verdict follows a second later.
+    void eat(int food);
 
     void on_create() override;
     void on_step() override;
@@ -37,6 +50,8 @@ private:
     void taste_verdict();
     void follow_food();
     void meal_finished();
+
+    KitchenRoomPtr room_;
 };
 
 }  // namespace game

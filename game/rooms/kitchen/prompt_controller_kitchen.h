@@ -6,17 +6,18 @@
 // piece has been opened, from the last of them. A piece counts as found once
 // a tap has opened it.
 #include "game/rooms/common/obj_hamster_item_prompt.h"
+#include "game/rooms/kitchen/kitchen_room.h"
 
 namespace game {
 
-class obj_hamster_kitchen_environment;
+class obj_hamster_kitchen_prompt;
 
 class prompt_controller_kitchen : public obj_hamster_item_prompt {
     ENG_OBJECT(prompt_controller_kitchen, obj_hamster_item_prompt)
 public:
     static constexpr double hand_depth = -210;
 
-    prompt_controller_kitchen();
+    explicit prompt_controller_kitchen(KitchenRoomPtr room);
 
     // The hint of each piece at the middle of its rectangle, around the environment.
     void around(const obj_hamster_kitchen_environment& env);
@@ -26,7 +27,8 @@ protected:
     obj_gym_prompt& make_hand(double x, double y) override;
 
 private:
-    eng::InstanceId environment_ = eng::noone;
+    KitchenRoomPtr room_;
+    RoomMember<obj_hamster_kitchen_prompt> hand_;  // the tap hint it shows, if any
 };
 
 }  // namespace game

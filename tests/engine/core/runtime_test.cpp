@@ -140,6 +140,30 @@ TEST(Runtime, EachVisitsDescendantsInCreationOrder) {
     EXPECT_EQ(rt.get<obj_other>(c.id()), nullptr);
 }
 
+// What an instance is given by its creator is there for its creation event.
+class obj_given : public Instance {
+    ENG_OBJECT(obj_given, Instance)
+public:
+    obj_given(std::string name, int n) : name_(std::move(name)), n_(n) {}
+    void on_create() override { note(*this, name_ + std::to_string(n_)); }
+
+private:
+    std::string name_;
+    int n_;
+};
+
+TEST(Runtime, ConstructorArgumentsArriveBeforeTheCreationEvent) {
+    Journal j;
+    Runtime rt;
+    rt.add_room({"rm_a", false, 1024, 575, {}, {}});
+    rt.start(0);
+    obj_given& given = rt.create<obj_given>(1, 2, -3, "partner ", 7);
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"obj_given:partner 7"}));
+    EXPECT_EQ(given.depth, -3);
+    // It needs its creator, so it cannot be made by its type alone.
+    EXPECT_EQ(rt.create(obj_given::object_type(), 0, 0), nullptr);
+}
+
 TEST(Runtime, DestroyedInstanceGetsNoMoreEvents) {
     Journal j;
     Runtime rt;
