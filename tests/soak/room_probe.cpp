@@ -1,142 +1,32 @@
 #include "tests/soak/room_probe.h"
 
-#include <string>
-
-#include "game/rooms/attic/attic_layout.h"
-#include "game/rooms/attic/obj_hamster_attic_environment.h"
-#include "game/rooms/attic/obj_hamster_attic_hamster.h"
-#include "game/rooms/common/item_rects.h"
-#include "game/rooms/garage/garage_layout.h"
-#include "game/rooms/garage/obj_hamster_garage_environment.h"
-#include "game/rooms/garage/obj_hamster_garage_hamster.h"
-#include "game/rooms/gym/gym_layout.h"
-#include "game/rooms/gym/obj_hamster_gym_environment.h"
-#include "game/rooms/kitchen/kitchen_layout.h"
-#include "game/rooms/kitchen/obj_hamster_kitchen_environment.h"
-#include "game/shell/touch_area.h"
-
 namespace soak {
 namespace {
 
-// A piece on a track of the room's one skeleton (the kitchen, the gym):
-// the first of `slots` that rests shut, tapped in the middle of its rectangle.
-constexpr int second = eng::Runtime::game_speed;
-
-// The piece's item is in the hamster's paws: a tap on the piece waits for it.
-template <class Hamster>
-bool in_use(const Hamster* hamster, int item) {
-    return hamster && item >= 0 && !hamster->is_idle() && hamster->anim_idx == item;
+// Filled before main.
+std::vector<const RoomTaps*>& registry() {
+    static std::vector<const RoomTaps*> rooms;
+    return rooms;
 }
 
-template <class Environment, class Slots>
-std::optional<RoomProbe> track_probe(game::Game& game, const Slots& table, std::initializer_list<int> slots,
-                                     int patience) {
-    Environment* env = game.rt.first<Environment>();
-    if (!env) return std::nullopt;
-    for (const int slot : slots) {
-        const std::string rest = std::to_string(slot) + "_close_idle";
-        if (env->skeleton_animation_get(slot) != rest) continue;
-        const auto& r = table[static_cast<std::size_t>(slot)];
-        const eng::InstanceId id = env->id();
-        return RoomProbe{{env->x + (r.left + r.right) / 2, env->y + (r.top + r.bottom) / 2},
-                         [&game, id, slot, rest] {
-                             auto* e = game.rt.get<Environment>(id);
-                             return !e || e->skeleton_animation_get(slot) != rest;
-                         },
-                         patience};
-    }
-    return std::nullopt;
-}
-
-// A piece of its own (the garage, the attic) that `fits` says a tap opens,
-// resting shut, tapped where it is the front-most touchable thing and off the
-// things painted on the wall (which the hamster takes instead).
-template <class Piece, class Fits, class Painted>
-std::optional<RoomProbe> piece_probe(game::Game& game, Fits fits, Painted painted) {
-    std::optional<RoomProbe> found;
-    game.rt.each<Piece>([&](Piece& p) {
-        if (found || !p.mt_enable || !fits(p) || p.skeleton_animation_get() != "close_idle") return;
-        std::vector<eng::skel::HitPolygon> outlines;
-        if (eng::skel::Skeleton* pose = p.skeleton()) pose->bounding_boxes(outlines);
-        for (const eng::skel::HitPolygon& o : outlines) {
-            double x = 0, y = 0;
-            for (std::size_t i = 0; i + 1 < o.points.size(); i += 2) x += o.points[i], y += o.points[i + 1];
-            const double corners = static_cast<double>(o.points.size() / 2);
-            const std::array<double, 2> at{p.x + x / corners, p.y + y / corners};
-            bool in_front = game::TouchArea::of(p).contains(at[0], at[1]);
-            game.rt.each<game::mtObj>([&](game::mtObj& other) {
-                if (&other != &p && other.mt_enable && other.depth < p.depth &&
-                    game::TouchArea::of(other).contains(at[0], at[1]))
-                    in_front = false;
-            });
-            if (!in_front || painted(at)) continue;
-            const eng::InstanceId id = p.id();
-            found = RoomProbe{at,
-                              [&game, id] {
-                                  auto* piece = game.rt.get<Piece>(id);
-                                  return !piece || piece->skeleton_animation_get() != "close_idle";
-                              },
-                              4 * second};
-            return;
-        }
-    });
-    return found;
+const RoomTaps* taps_of(game::Game& game) {
+    for (const RoomTaps* taps : registry())
+        if (taps->room == game.rt.room_name()) return taps;
+    return nullptr;
 }
 
 }  // namespace
+
+RoomTapsRegistration::RoomTapsRegistration(const RoomTaps& taps) { registry().push_back(&taps); }
 
 std::optional<RoomProbe> find_room_probe(game::Game& game) {
-    const std::string_view room = game.rt.room_name();
-    if (room == "rm_hamster_kitchen")
-        return track_probe<game::obj_hamster_kitchen_environment>(game, game::kitchen::furniture_slots, {9, 21, 22},
-                                                                  15 * second);
-    if (room == "rm_hamster_gym")
-        return track_probe<game::obj_hamster_gym_environment>(game, game::gym::rectangle_bbox, {1, 16, 17}, 4 * second);
-    if (room == "rm_hamster_garage")
-        return piece_probe<game::obj_hamster_garage_environment>(
-            game,
-            [&game](const game::obj_hamster_garage_environment& p) {
-                return p.is_furniture() && p.index != game::garage::hatch && p.index != game::garage::deep_drawer &&
-                       !in_use(game.rt.first<game::obj_hamster_garage_hamster>(), p.anim_idx);
-            },
-            [](std::array<double, 2> at) { return game::first_item_at(game::garage::bbox_arr, at[0], at[1]) >= 0; });
-    if (room == "rm_hamster_attic") {
-        const double hx = game.rt.room_def(game.rt.room()).width / 2, hy = game.rt.room_def(game.rt.room()).height / 2;
-        return piece_probe<game::obj_hamster_attic_environment>(
-            game,
-            [&game](const game::obj_hamster_attic_environment& p) {
-                const game::attic::Kind k = p.row().kind;
-                return (k == game::attic::Kind::drawer || k == game::attic::Kind::closet ||
-                        k == game::attic::Kind::safe) &&
-                       p.index != game::attic::front_drawer &&
-                       !in_use(game.rt.first<game::obj_hamster_attic_hamster>(), p.anim_idx);
-            },
-            [hx, hy](std::array<double, 2> at) {
-                return game::first_item_at(game::attic::bbox_arr, at[0] - hx, at[1] - hy) >= 0;
-            });
-    }
-    return std::nullopt;
+    const RoomTaps* taps = taps_of(game);
+    return taps && taps->probe ? taps->probe(game) : std::nullopt;
 }
-
-namespace {
-
-template <class Environment, class Slots>
-std::vector<std::array<double, 4>> rects_of(game::Game& game, const Slots& table) {
-    std::vector<std::array<double, 4>> rects;
-    if (const Environment* env = game.rt.first<Environment>())
-        for (const auto& r : table)
-            rects.push_back({env->x + r.left, env->y + r.top, env->x + r.right, env->y + r.bottom});
-    return rects;
-}
-
-}  // namespace
 
 std::vector<std::array<double, 4>> furniture_rects(game::Game& game) {
-    const std::string_view room = game.rt.room_name();
-    if (room == "rm_hamster_kitchen")
-        return rects_of<game::obj_hamster_kitchen_environment>(game, game::kitchen::furniture_slots);
-    if (room == "rm_hamster_gym") return rects_of<game::obj_hamster_gym_environment>(game, game::gym::rectangle_bbox);
-    return {};
+    const RoomTaps* taps = taps_of(game);
+    return taps && taps->furniture ? taps->furniture(game) : std::vector<std::array<double, 4>>{};
 }
 
 }  // namespace soak

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "game/shell/game.h"
@@ -25,9 +26,24 @@ struct RoomProbe {
 // A probe for the house room the game is in, if it has a piece at rest to tap.
 std::optional<RoomProbe> find_room_probe(game::Game& game);
 
-// Where the furniture of a room built of one skeleton takes touches (the
-// kitchen's, the gym's rectangles: left, top, right, bottom in the room), for
-// a child who aims at the pieces there too, rims and all; none elsewhere.
+// Where the furniture of a room built of one skeleton takes touches (its
+// rectangles: left, top, right, bottom in the room), for a child who aims at
+// the pieces there too, rims and all; none elsewhere.
 std::vector<std::array<double, 4>> furniture_rects(game::Game& game);
+
+// What the monkey knows of a house room, from the room's own folder
+// (tests/soak/<room>/): its probe and its furniture's rectangles, if any.
+struct RoomTaps {
+    std::string_view room;  // the room's name in the game
+    std::optional<RoomProbe> (*probe)(game::Game& game) = nullptr;
+    std::vector<std::array<double, 4>> (*furniture)(game::Game& game) = nullptr;
+};
+
+// Registers a room's taps as the program starts: one object of this type, at
+// namespace scope in the room's folder, per room.
+class RoomTapsRegistration {
+public:
+    explicit RoomTapsRegistration(const RoomTaps& taps);
+};
 
 }  // namespace soak
