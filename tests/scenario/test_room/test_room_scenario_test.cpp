@@ -23,8 +23,8 @@ using testing_support::TempDir;
 constexpr int test_room_button = 3;
 constexpr int fifth_button = 4;
 
-// The test room's opening on a 1024 x 575 house screen, inside its frame.
-constexpr int opening_x0 = 30, opening_y0 = 450, opening_x1 = 210, opening_y1 = 550;
+// The top of the test room's opening on a 1024 x 575 house screen, inside its frame: its wall.
+constexpr int wall_x0 = 30, wall_y0 = 450, wall_x1 = 210, wall_y1 = 480;
 
 scenario::Run play(const fs::path& exe, const fs::path& assets, const fs::path& dir, const std::string& script) {
     const fs::path file = dir / "play.txt";
@@ -73,7 +73,7 @@ TEST(TestRoomScenario, ItsPictureInTheHouseEntersItAndTheBackButtonLeavesIt) {
     // In the house its stand-in cover shows through its opening: its wall, lilac.
     const eng::Image house = picture(d / "house.png");
     ASSERT_FALSE(house.rgba.empty());
-    const auto [r, g, b] = scenario::mean_colour(house, opening_x0, opening_y0, opening_x1, opening_y0 + 30);
+    const auto [r, g, b] = scenario::mean_colour(house, wall_x0, wall_y0, wall_x1, wall_y1);
     EXPECT_GT(b, r);
     EXPECT_GT(r, g);
     // In the room its own backdrop fills the screen, the same wall.
@@ -95,7 +95,7 @@ TEST(TestRoomScenario, TheGamesOwnExecutableHasNoSuchRoom) {
     // Its opening shows what the house picture has behind it: no room's picture.
     const eng::Image seen = picture(d / "house.png");
     ASSERT_FALSE(seen.rgba.empty());
-    const auto [r, g, b] = scenario::mean_colour(seen, opening_x0, opening_y0, opening_x1, opening_y0 + 30);
+    const auto [r, g, b] = scenario::mean_colour(seen, wall_x0, wall_y0, wall_x1, wall_y1);
     EXPECT_FALSE(b > r && r > g) << r << " " << g << " " << b;
 }
 
