@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <numeric>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,25 +49,30 @@ Finished run(const std::string& size, const std::vector<std::string>& more) {
     return f;
 }
 
-// A room's visit from the house screen: its picture tapped, the zoom, a child
-// opening a few pieces, and the back key back to the house.
-struct Room {
-    const char* name;
-    const char* room;
-    const char* opening;  // where its picture is on the house screen
-    const char* play;     // what the child taps there
+// Each house room's visit from the house screen, in the script of its own
+// benchmark folder (bench/<room>/session_visit.txt): its picture tapped, the
+// zoom, a child opening a few pieces, and the back key back to the house.
+struct Visit {
+    std::string room;  // its folder's name
+    std::string script;
 };
 
-constexpr Room kRooms[] = {
-    {"kitchen", "rm_hamster_kitchen", "369 369", "tap 362 359\nwait 40\ntap 298 140\nwait 40\ntap 122 45\nwait 40\n"},
-    {"gym", "rm_hamster_gym", "700 369", "tap 720 200\nwait 40\ntap 232 283\nwait 60\ntap 407 276\nwait 40\n"},
-    {"garage", "rm_hamster_garage", "369 502", "tap 930 290\nwait 40\ntap 894 413\nwait 60\ntap 160 48\nwait 40\n"},
-    {"attic", "rm_hamster_attic", "535 204", "tap 388 320\nwait 40\ntap 122 267\nwait 60\ntap 124 441\nwait 40\n"},
-};
-
-std::string visit(const Room& r) {
-    return std::string("tap ") + r.opening + "\nuntil room " + r.room + " 100\nwait 90\n" + r.play +
-           "back\nuntil room rm_menu 300\nwait 30\n";
+const std::vector<Visit>& visits() {
+    static const std::vector<Visit> all = [] {
+        const char* given = std::getenv("BURROW_BENCH_SOURCE_DIR");
+        const fs::path bench = fs::path(given && *given ? given : BURROW_TEST_SOURCE_DIR) / "bench";
+        std::vector<Visit> found;
+        for (const fs::directory_entry& e : fs::directory_iterator(bench)) {
+            std::ifstream in(e.path() / "session_visit.txt");
+            if (!in) continue;
+            std::ostringstream text;
+            text << in.rdbuf();
+            found.push_back({e.path().filename().string(), text.str()});
+        }
+        std::sort(found.begin(), found.end(), [](const Visit& a, const Visit& b) { return a.room < b.room; });
+        return found;
+    }();
+    return all;
 }
 
 constexpr const char* kToTheHouse = "until room rm_menu 3000\nwait 40\n";
@@ -81,18 +89,17 @@ double session_peak_mb(benchmark::State& state, const std::string& size, const s
 
 void peak_of_every_room(benchmark::State& state, const std::string& size, const std::string& what, double goal) {
     std::string script;
-    for (const Room& r : kRooms) script += visit(r);
+    for (const Visit& v : visits()) script += v.script;
     double mb = 0;
     for (auto _ : state) mb = session_peak_mb(state, size, script);
     bench::report(state, "peak_mb", {"peak RSS of a session through every room at " + what, "MB", goal}, mb);
 }
 
-void peak_of_a_room(benchmark::State& state, const Room& r, const std::string& size, const std::string& what,
+void peak_of_a_room(benchmark::State& state, const Visit& v, const std::string& size, const std::string& what,
                     double goal) {
     double mb = 0;
-    for (auto _ : state) mb = session_peak_mb(state, size, visit(r));
-    bench::report(state, "peak_mb", {std::string("peak RSS of a session in the ") + r.name + " at " + what, "MB", goal},
-                  mb);
+    for (auto _ : state) mb = session_peak_mb(state, size, v.script);
+    bench::report(state, "peak_mb", {"peak RSS of a session in the " + v.room + " at " + what, "MB", goal}, mb);
 }
 
 void BM_PeakEveryRoomFullHd(benchmark::State& state) { peak_of_every_room(state, "1920x1080", "1920 x 1080", 100); }
@@ -102,13 +109,19 @@ void BM_PeakEveryRoomUltraHd(benchmark::State& state) { peak_of_every_room(state
 BURROW_GOAL_BENCHMARK(BM_PeakEveryRoomUltraHd);
 
 void BM_PeakOfEachRoom(benchmark::State& state) {
-    const Room& r = kRooms[state.range(0)];
+    const Visit& v = visits()[static_cast<std::size_t>(state.range(0))];
     if (state.range(1))
-        peak_of_a_room(state, r, "3840x2160", "3840 x 2160", 130);
+        peak_of_a_room(state, v, "3840x2160", "3840 x 2160", 130);
     else
-        peak_of_a_room(state, r, "1920x1080", "1920 x 1080", 100);
+        peak_of_a_room(state, v, "1920x1080", "1920 x 1080", 100);
 }
-BURROW_GOAL_BENCHMARK(BM_PeakOfEachRoom)->ArgsProduct({{0, 1, 2, 3}, {0, 1}});
+
+std::vector<std::int64_t> every_visit() {
+    std::vector<std::int64_t> all(visits().size());
+    std::iota(all.begin(), all.end(), 0);
+    return all;
+}
+BURROW_GOAL_BENCHMARK(BM_PeakOfEachRoom)->ArgsProduct({every_visit(), {0, 1}});
 
 // The median of seven launches to the first frame drawn, and out.
 void launch(benchmark::State& state, const std::string& size, const std::string& what) {
