@@ -6,16 +6,16 @@
 
 namespace game {
 
-eng::Instance* obj_hamster_gym_box::hamster() { return runtime().first<obj_hamster_gym_hamster>(); }
+eng::Instance* obj_hamster_gym_box::hamster() { return room_->hamster.get(); }
 
 void obj_hamster_gym_box::flight_started(bool refused) {
-    if (auto* env = runtime().first<obj_hamster_gym_environment>()) env->is_block_touch = true;
+    if (auto* env = room_->environment.get()) env->block_touch(true);
     if (!refused) return;
-    if (auto* h = runtime().first<obj_hamster_gym_hamster>()) h->skeleton_animation_set("wrong", 0, false);
+    if (auto* h = room_->hamster.get()) h->refuse();
 }
 
 void obj_hamster_gym_box::put_back(bool flown) {
-    auto* env = runtime().first<obj_hamster_gym_environment>();
+    auto* env = room_->environment.get();
     if (eng::skel::Skeleton* pose = env ? env->skeleton() : nullptr) {
         for (std::size_t i = 0; i < slots.size(); ++i) {
             const std::string name = "box_" + std::to_string(box_idx) + "_" + std::to_string(i);
@@ -28,8 +28,8 @@ void obj_hamster_gym_box::put_back(bool flown) {
     slots.clear();
     destroy();
     // The hamster lets go of the touch itself when it has finished refusing the box.
-    const auto* h = runtime().first<obj_hamster_gym_hamster>();
-    if (flown && env && !(h && h->skeleton_animation_get() == "wrong")) env->is_block_touch = false;
+    const auto* h = room_->hamster.get();
+    if (flown && env && !(h && h->refusing())) env->block_touch(false);
 }
 
 void obj_hamster_gym_box::dump_fields(DumpFields& f) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/rooms/common/obj_hamster_lifted_box.h"
+#include "game/rooms/gym/gym_room.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ class obj_hamster_gym_box : public obj_hamster_lifted_box {
     ENG_OBJECT(obj_hamster_gym_box, obj_hamster_lifted_box)
 public:
     // Let go anywhere but exactly at its place, it flies back.
-    obj_hamster_gym_box() : obj_hamster_lifted_box(0) {}
+    explicit obj_hamster_gym_box(GymRoomPtr room) : obj_hamster_lifted_box(0), room_(std::move(room)) {}
 
     int box_idx = -1;                // the box's slot, 3 to 8
     std::vector<std::string> slots;  // what its skeleton slots showed, in order
@@ -25,6 +26,9 @@ protected:
     eng::Instance* hamster() override;
     void flight_started(bool refused) override;
     void put_back(bool flown) override;
+
+private:
+    GymRoomPtr room_;
 };
 
 }  // namespace game

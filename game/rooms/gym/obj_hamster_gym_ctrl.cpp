@@ -25,15 +25,17 @@ void obj_hamster_gym_ctrl::on_create() {
     eng::Runtime& rt = runtime();
     const eng::RoomDef& room = rt.room_def(rt.room());
     const double ex = room.width / 2 + gym::environment_dx, ey = room.height / 2 + gym::environment_dy;
-    auto& env = rt.create<obj_hamster_gym_environment>(ex, ey, gym::environment_depth);
-    const eng::InstanceId environment = env.id();
-    rt.create<prompt_controller_gym>(-1, -1, hint_controller_depth).around(env);
-    rt.create<obj_hamster_punching_bag>(ex, ey, gym::punching_bag_depth);
-    const eng::InstanceId hamster =
-        rt.create<obj_hamster_gym_hamster>(room.width / 2 + gym::hamster_dx, room.height / 2 + gym::hamster_dy,
-                                           gym::hamster_depth)
-            .id();
-    frame_room<obj_hamster_gym_camera>(gym::camera_depth, hamster, environment);
+    const auto context = std::make_shared<GymRoom>();
+    auto& env = rt.create<obj_hamster_gym_environment>(ex, ey, gym::environment_depth, context);
+    context->environment.set(env);
+    auto& hints = rt.create<prompt_controller_gym>(-1, -1, hint_controller_depth, context);
+    hints.around(env);
+    context->hints.set(hints);
+    context->punching_bag.set(rt.create<obj_hamster_punching_bag>(ex, ey, gym::punching_bag_depth, context));
+    auto& hamster = rt.create<obj_hamster_gym_hamster>(room.width / 2 + gym::hamster_dx,
+                                                       room.height / 2 + gym::hamster_dy, gym::hamster_depth, context);
+    context->hamster.set(hamster);
+    context->camera.set(frame_room<obj_hamster_gym_camera>(gym::camera_depth, hamster.id(), env.id()));
     sound_manager(game()).play_file_snd(gym::welcome_line, {.voice = true});
     play_loop(gym::background_loop, gym::background_loop_gain);
 }

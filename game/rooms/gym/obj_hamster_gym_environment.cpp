@@ -60,7 +60,7 @@ int obj_hamster_gym_environment::get_item_environment_gym(double px, double py) 
 void obj_hamster_gym_environment::remove_items_of(int slot) {
     const int item = slot_of(slot).item;
     if (item == gym::no_item) return;
-    runtime().each<obj_hamster_gym_item>([&](obj_hamster_gym_item& it) {
+    room_->items.each([&](obj_hamster_gym_item& it) {
         if (it.idx_item == item && !it.in_use()) it.destroy();
     });
 }
@@ -84,7 +84,7 @@ void obj_hamster_gym_environment::close_all_open_door_gym(const std::vector<int>
 
 std::vector<int> obj_hamster_gym_environment::items_at(double px, double py) {
     std::vector<int> items;
-    runtime().each<obj_hamster_gym_item>([&](obj_hamster_gym_item& it) {
+    room_->items.each([&](obj_hamster_gym_item& it) {
         if (TouchArea::of(it, it.mask_index).contains(px, py)) items.push_back(it.idx_item);
     });
     return items;
@@ -92,10 +92,9 @@ std::vector<int> obj_hamster_gym_environment::items_at(double px, double py) {
 
 void obj_hamster_gym_environment::on_global_pressed() {
     if (g().is_zooming) return;
-    eng::Runtime& rt = runtime();
-    if (auto* hints = rt.first<prompt_controller_gym>()) hints->reset();
+    if (auto* hints = room_->hints.get()) hints->reset();
     // While a box is about, another touch only drops it.
-    if (obj_hamster_gym_box* box = rt.first<obj_hamster_gym_box>()) {
+    if (obj_hamster_gym_box* box = room_->box.get()) {
         box->on_global_released();
         return;
     }
@@ -117,11 +116,12 @@ void obj_hamster_gym_environment::lift_box(int slot) {
     eng::Runtime& rt = runtime();
     const int item = slot_of(slot).item;
     bool item_about = false;
-    rt.each<obj_hamster_gym_item>([&](const obj_hamster_gym_item& it) { item_about |= it.idx_item == item; });
+    room_->items.each([&](const obj_hamster_gym_item& it) { item_about |= it.idx_item == item; });
     if (item != gym::no_item && item_about) return;
 
     const gym::BoxPlacement& place = gym::box_placement(slot);
-    auto& box = rt.create<obj_hamster_gym_box>(x + place.dx, y + place.dy, lifted_box_depth);
+    auto& box = rt.create<obj_hamster_gym_box>(x + place.dx, y + place.dy, lifted_box_depth, room_);
+    room_->box.set(box);
     const std::string n = std::to_string(slot);
     box.sprite_index =
         loadSprite(game(), std::string(gym::sprite_folder) + gym::box_file_prefix + n + ".png", "gym_box_" + n);
@@ -180,10 +180,7 @@ void obj_hamster_gym_environment::hint_line() {
 }
 
 void obj_hamster_gym_environment::tap_punching_bag() {
-    if (auto* bag = runtime().first<obj_hamster_punching_bag>(); bag && bag->skeleton_animation_get() != "action") {
-        bag->skeleton_animation_set("action", 0, false);
-        sound_manager(game()).play_file_snd(slot_of(gym::slot_punching_bag).snd_base);
-    }
+    if (auto* bag = room_->punching_bag.get()) bag->swing();
     if (tap_countdown[gym::slot_punching_bag] == 0) hint_line();
 }
 
@@ -232,7 +229,8 @@ void obj_hamster_gym_environment::create_item(int item, bool need_already_create
     const gym::ItemPlacement& p = gym::position_gym[static_cast<std::size_t>(item)];
     double depth_of = need_already_create && !front ? item_depth_behind : item_depth_in_front;
     if (item == gym::item_in_front) depth_of = item_depth_lowest;
-    auto& it = runtime().create<obj_hamster_gym_item>(x + p.dx, y + p.dy, depth_of);
+    auto& it = runtime().create<obj_hamster_gym_item>(x + p.dx, y + p.dy, depth_of, room_);
+    room_->items.add(it);
     const std::string n = std::to_string(item);
     it.limit_max_scale = p.full_scale;
     it.image_angle = p.angle;

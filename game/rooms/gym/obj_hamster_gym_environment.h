@@ -17,6 +17,7 @@
 #include "game/input/numbered_points.h"
 #include "game/rooms/common/furniture_track.h"
 #include "game/rooms/gym/gym_layout.h"
+#include "game/rooms/gym/gym_room.h"
 
 namespace game {
 
@@ -33,6 +34,8 @@ public:
     bool click = false;                 // a tap is armed
     // The taps in a row still wanted by the pieces 9 to 14; 0 on every other slot.
     std::array<int, gym::slot_count> tap_countdown{};
+
+    explicit obj_hamster_gym_environment(GymRoomPtr room) : room_(std::move(room)) {}
 
     // The first slot whose rectangle holds the point (relative to the environment, edges included), or -1.
     static int get_item_environment_gym(double px, double py);
@@ -65,6 +68,8 @@ private:
     void hint_line();
     // Destroys the items of a slot that are not on their way to the hamster.
     void remove_items_of(int slot);
+
+    GymRoomPtr room_;
 };
 
 }  // namespace game

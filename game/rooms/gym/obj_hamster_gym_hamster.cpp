@@ -26,6 +26,13 @@ void obj_hamster_gym_hamster::on_create() {
     sound_manager(game()).play_file_snd(idle_sound(0));
 }
 
+void obj_hamster_gym_hamster::exercise_with(int item) {
+    const std::string n = std::to_string(item);
+    skeleton_animation_set("action_" + n, 0, false);
+    sound_manager(game()).play_file_snd(gym::action_sound_prefix + n);
+    idx_item_sound = item;
+}
+
 void obj_hamster_gym_hamster::on_animation_end() {
     const std::string name = skeleton_animation_get();
     obj_music_new& sounds = sound_manager(game());
@@ -40,7 +47,7 @@ void obj_hamster_gym_hamster::on_animation_end() {
     if (idx_item_sound != -1 && name == "action_" + std::to_string(idx_item_sound)) {
         exercise_finished();
     } else if (name == "wrong") {
-        if (auto* env = runtime().first<obj_hamster_gym_environment>()) env->is_block_touch = false;
+        if (auto* env = room_->environment.get()) env->block_touch(false);
         // The next idle sound comes with "idle_1".
         skeleton_animation_set(idle(0), 0, false);
     }
@@ -53,11 +60,11 @@ void obj_hamster_gym_hamster::exercise_finished() {
     if (exercises.count(zooming)) sounds.play_file_snd(gym::inspiration_line, {.voice = true});
     skeleton_animation_set(idle(0), 0, false);
     sounds.play_file_snd(idle_sound(0));
-    if (auto* hints = runtime().first<prompt_controller_gym>()) hints->reset_countdown();
+    if (auto* hints = room_->hints.get()) hints->reset_countdown();
     // The equipment that lay about from the start comes back.
-    if (auto* env = runtime().first<obj_hamster_gym_environment>(); env && idx_item_sound < gym::starting_items)
+    if (auto* env = room_->environment.get(); env && idx_item_sound < gym::starting_items)
         env->create_item(idx_item_sound, true, true, true);
-    auto* camera = runtime().first<obj_hamster_gym_camera>();
+    auto* camera = room_->camera.get();
     if (!zooming && camera) camera->hamster_gym_move_camera(g().view_x, g().view_y);
 }
 

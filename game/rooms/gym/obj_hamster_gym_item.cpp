@@ -91,12 +91,11 @@ void obj_hamster_gym_item::show_up() {
 
 void obj_hamster_gym_item::on_pressed() {
     if (g().is_zooming) return;
-    eng::Runtime& rt = runtime();
-    remove_hint_hands(rt);
-    obj_hamster_gym_environment* env = rt.first<obj_hamster_gym_environment>();
-    if (!env || env->is_block_touch || rt.count<obj_hamster_gym_box>() > 0) return;
-    env->is_block_touch = true;
-    if (auto* hints = rt.first<prompt_controller_gym>()) hints->found(idx_item);
+    remove_hint_hands(runtime());
+    obj_hamster_gym_environment* env = room_->environment.get();
+    if (!env || env->is_block_touch || room_->box.get()) return;
+    env->block_touch(true);
+    if (auto* hints = room_->hints.get()) hints->found(idx_item);
     obj_music_new& sounds = sound_manager(game());
     sounds._stop_voice();
     state = State::hide_state;
@@ -157,14 +156,9 @@ void obj_hamster_gym_item::finish() {
     destroy();
     eng::Runtime& rt = runtime();
     const eng::RoomDef& room = rt.room_def(rt.room());
-    if (auto* camera = rt.first<obj_hamster_gym_camera>())
+    if (auto* camera = room_->camera.get())
         camera->hamster_gym_move_camera(g().view_x + room.width * 0.1, g().view_y + room.height * 0.1);
-    if (auto* hamster = rt.first<obj_hamster_gym_hamster>()) {
-        const std::string n = std::to_string(idx_item);
-        hamster->skeleton_animation_set("action_" + n, 0, false);
-        sound_manager(game()).play_file_snd(gym::action_sound_prefix + n);
-        hamster->idx_item_sound = idx_item;
-    }
+    if (auto* hamster = room_->hamster.get()) hamster->exercise_with(idx_item);
 }
 
 void obj_hamster_gym_item::dump_fields(DumpFields& f) const {

@@ -5,6 +5,7 @@
 // scene in its own way while its name is spoken, and when it is gone the
 // camera closes in and the hamster exercises with it.
 #include "game/input/mtObj.h"
+#include "game/rooms/gym/gym_room.h"
 
 namespace game {
 
@@ -21,6 +22,8 @@ public:
     int delay = 0;                 // the pause in the skateboard's exit
     State state = State::increase_state;
 
+    explicit obj_hamster_gym_item(GymRoomPtr room) : room_(std::move(room)) {}
+
     // Being used: on its way out to the hamster.
     bool in_use() const { return state == State::hide_state; }
     // Starts the showing-up motion of a starting item that comes back.
@@ -36,6 +39,8 @@ private:
     void leave();
     // The exit is over: the item goes and the hamster exercises with it.
     void finish();
+
+    GymRoomPtr room_;
 };
 
 }  // namespace game
