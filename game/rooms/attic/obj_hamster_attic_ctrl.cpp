@@ -1,6 +1,7 @@
 #include "game/rooms/attic/obj_hamster_attic_ctrl.h"
 
 #include "game/audio/obj_music_new.h"
+#include "game/rooms/attic/attic_room.h"
 #include "game/rooms/attic/obj_hamster_attic_camera.h"
 #include "game/rooms/attic/obj_hamster_attic_environment.h"
 #include "game/rooms/attic/obj_hamster_attic_hamster.h"
@@ -26,13 +27,21 @@ void obj_hamster_attic_ctrl::on_create() {
     obj_hamster_pieces_ctrl::on_create();
     const eng::RoomDef& room = runtime().room_def(runtime().room());
     const double cx = room.width / 2, cy = room.height / 2;
+    const auto context = std::make_shared<AtticRoom>();
+    context->controller.set(*this);
     for (int n = 1; n <= environment_count; ++n) {
         const auto [item, depth] = environment_entry(n);
-        runtime().create<obj_hamster_attic_environment>(cx, cy, depth).setup(sprite_folder, n, item);
+        auto& piece = runtime().create<obj_hamster_attic_environment>(cx, cy, depth, context);
+        piece.setup(sprite_folder, n, item);
+        context->pieces.add(piece);
     }
-    hamster_obj = runtime().create<obj_hamster_attic_hamster>(cx, cy, attic::hamster_depth).id();
+    auto& hamster = runtime().create<obj_hamster_attic_hamster>(cx, cy, attic::hamster_depth, context);
+    context->hamster.set(hamster);
+    hamster_obj = hamster.id();
     frame_room<obj_hamster_attic_camera>(camera_depth, hamster_obj);
-    runtime().create<prompt_controller>(-1, -1, hint_controller_depth).anim_obj = hamster_obj;
+    auto& hints = runtime().create<prompt_controller>(-1, -1, hint_controller_depth, context);
+    hints.anim_obj = hamster_obj;
+    context->hints.set(hints);
     play_loop(attic::background_loop);
     for (const attic::LiftRect& r : attic::lift_rects)
         box_map[std::to_string(r.piece)] = {r.cx, r.cy, r.half_width, r.half_height};

@@ -40,7 +40,7 @@ void obj_hamster_attic_drag_item::on_global_released() {
 }
 
 void obj_hamster_attic_drag_item::on_step() {
-    obj_hamster_attic_hamster* hamster = runtime().first<obj_hamster_attic_hamster>();
+    obj_hamster_attic_hamster* hamster = room_->hamster.get();
     if (!is_moving_back && hamster && in_delivery_zone(*hamster, x, y)) {
         deliver(*hamster);
     } else if (drag) {
@@ -49,7 +49,7 @@ void obj_hamster_attic_drag_item::on_step() {
         if (!move_curve.finished()) {
             move_by_curve(*this, move_curve, st, tr);
         } else {
-            if (obj_hamster_attic_environment* p = piece()) p->click = false;
+            if (obj_hamster_attic_environment* p = piece()) p->press_over();
             back_in_place();
         }
     }
@@ -61,7 +61,7 @@ void obj_hamster_attic_drag_item::deliver(obj_hamster_attic_hamster& hamster) {
         hamster.start_action(p->anim_idx);
         // It closes silently; its picture of the item shows again once it is shut.
         p->close_request(false);
-        p->click = false;
+        p->press_over();
     }
     destroy();
 }

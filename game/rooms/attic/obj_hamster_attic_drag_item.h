@@ -6,11 +6,9 @@
 // flies back to where the finger took it and shows in the piece again.
 #include "game/input/curve_motion.h"
 #include "game/input/mtObj.h"
+#include "game/rooms/attic/attic_room.h"
 
 namespace game {
-
-class obj_hamster_attic_environment;
-class obj_hamster_attic_hamster;
 
 class obj_hamster_attic_drag_item : public mtObj {
     ENG_OBJECT(obj_hamster_attic_drag_item, mtObj)
@@ -24,6 +22,8 @@ public:
     AnimationCurve move_curve{back_curve, 1};
     CurvePoint end_coordinate{};  // where it was taken: where it flies back to
     CurvePoint st{}, tr{};
+
+    explicit obj_hamster_attic_drag_item(AtticRoomPtr room) : room_(std::move(room)) {}
 
     // An item whose centre is at the point is taken by the hamster.
     static bool in_delivery_zone(const eng::Instance& hamster, double px, double py);
@@ -41,6 +41,8 @@ private:
     void deliver(obj_hamster_attic_hamster& hamster);
     // The item shows in its piece again and the carried picture goes.
     void back_in_place();
+
+    AtticRoomPtr room_;
 };
 
 }  // namespace game

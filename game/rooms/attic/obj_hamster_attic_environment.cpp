@@ -48,13 +48,11 @@ std::string obj_hamster_attic_environment::piece_sound(bool opening) const {
     return std::string(p.sound) + (opening ? "open" : "close");
 }
 
-obj_hamster_attic_hamster* obj_hamster_attic_environment::hamster() const {
-    return runtime().first<obj_hamster_attic_hamster>();
-}
+obj_hamster_attic_hamster* obj_hamster_attic_environment::hamster() const { return room_->hamster.get(); }
 
 void obj_hamster_attic_environment::reset_hints() {
     remove_hint_hands(runtime());
-    if (auto* prompt = runtime().first<prompt_controller>()) prompt->reset_countdown();
+    if (auto* prompt = room_->hints.get()) prompt->reset_countdown();
 }
 
 void obj_hamster_attic_environment::show_item_slots(bool shown) {
@@ -65,11 +63,25 @@ void obj_hamster_attic_environment::show_item_slots(bool shown) {
 }
 
 void obj_hamster_attic_environment::close_others(bool with_sound) {
-    runtime().each<obj_hamster_attic_environment>([&](obj_hamster_attic_environment& other) {
+    room_->pieces.each([&](obj_hamster_attic_environment& other) {
         if (other.id() == id()) return;
-        other.click_count = 0;
+        other.forget_taps();
         other.close_request(with_sound);
     });
+}
+
+void obj_hamster_attic_environment::make_way_for(int item) {
+    forget_taps();
+    const bool closing = is_furniture() && furniture().open();
+    close_request(false);
+    if (closing && item == attic::samovar_item && index == attic::front_drawer)
+        image_speed = attic::front_drawer_fast_close;
+}
+
+void obj_hamster_attic_environment::hamster_done_with(int item) {
+    if (item != attic::clock_item || anim_idx != item) return;
+    visible = true;
+    skeleton_animation_set("show", 0, false);
 }
 
 void obj_hamster_attic_environment::set_lifted(bool lifted) {
@@ -84,11 +96,11 @@ void obj_hamster_attic_environment::hand_the_touch_over(eng::InstanceId newcomer
 void obj_hamster_attic_environment::on_pressed() {
     if (g().is_zooming || click) return;
     reset_hints();
-    if (runtime().count<obj_hamster_attic_drag_item>() > 0) return;
+    if (room_->drag_item.get()) return;
     click = true;
     obj_hamster_attic_hamster* h = hamster();
     if (!h || !h->is_idle()) return;
-    if (obj_hamster_attic_box* box = runtime().first<obj_hamster_attic_box>()) {
+    if (obj_hamster_attic_box* box = room_->box.get()) {
         box->on_global_released();  // a second finger puts the lifted box down
         return;
     }
@@ -98,12 +110,13 @@ void obj_hamster_attic_environment::on_pressed() {
 }
 
 bool obj_hamster_attic_environment::lift_box() {
-    const auto* ctrl = runtime().first<obj_hamster_attic_ctrl>();
+    const auto* ctrl = room_->controller.get();
     const obj_hamster_attic_ctrl::LiftRect* r = ctrl ? ctrl->lift_rect(index) : nullptr;
     if (!r) return false;
     const auto [cx, cy, half_width, half_height] = *r;
     if (std::abs(mt_mouse_x - cx) > half_width || std::abs(mt_mouse_y - cy) > half_height) return false;
-    auto& box = runtime().create<obj_hamster_attic_box>(cx, cy, attic::box_depth);
+    auto& box = runtime().create<obj_hamster_attic_box>(cx, cy, attic::box_depth, room_);
+    room_->box.set(box);
     const std::string n = std::to_string(index);
     box.parent = id();
     box.sprite_index = loadSprite(game(), folder_ + attic::box_file_prefix + n + ".png", "spr_box_" + n);
@@ -113,7 +126,8 @@ bool obj_hamster_attic_environment::lift_box() {
 }
 
 void obj_hamster_attic_environment::take_item_out() {
-    auto& item = runtime().create<obj_hamster_attic_drag_item>(mt_mouse_x, mt_mouse_y, attic::drag_item_depth);
+    auto& item = runtime().create<obj_hamster_attic_drag_item>(mt_mouse_x, mt_mouse_y, attic::drag_item_depth, room_);
+    room_->drag_item.set(item);
     const std::string n = std::to_string(index);
     item.parent = id();
     item.sprite_index = loadSprite(game(), folder_ + attic::item_file_prefix + n + ".png", "spr_attic_item_" + n);

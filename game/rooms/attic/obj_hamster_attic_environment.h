@@ -14,6 +14,7 @@
 #include <string>
 
 #include "game/rooms/attic/attic_layout.h"
+#include "game/rooms/attic/attic_room.h"
 #include "game/rooms/common/obj_hamster_room_piece.h"
 
 namespace game {
@@ -25,6 +26,8 @@ class obj_hamster_attic_environment : public obj_hamster_room_piece {
 public:
     // A press on this piece is under way: set by the press, cleared by the release.
     bool click = false;
+
+    explicit obj_hamster_attic_environment(AtticRoomPtr room) : room_(std::move(room)) {}
 
     // Takes its place in the attic as piece `n` holding `item`: its skeleton
     // from the attic's folder, its first animation.
@@ -43,6 +46,15 @@ public:
     void close_others(bool with_sound);
     // Lifted boxes are invisible and take no touch until they are put back.
     void set_lifted(bool lifted);
+    // The press on this piece is over without its release reaching it (what it
+    // let the child carry has gone back or to the hamster).
+    void press_over() { click = false; }
+    // The hamster takes `item`, painted on the background: the piece forgets its
+    // releases and closes silently; the drawer in front of the hamster gets out
+    // of the samovar's way.
+    void make_way_for(int item);
+    // The hamster is done with `item`: the cuckoo clock goes back on the wall.
+    void hamster_done_with(int item);
 
     void on_pressed() override;
     void on_released() override;
@@ -63,6 +75,7 @@ private:
     void hand_the_touch_over(eng::InstanceId newcomer);
 
     std::string folder_;  // the attic's asset folder
+    AtticRoomPtr room_;
 };
 
 // Whether the point lies inside the cuckoo clock's triangle (edges included).

@@ -25,17 +25,20 @@ std::vector<ItemAction> machine_actions() {
 
 }  // namespace
 
-obj_hamster_attic_hamster::obj_hamster_attic_hamster()
+obj_hamster_attic_hamster::obj_hamster_attic_hamster(AtticRoomPtr room)
     : obj_hamster_item_hamster(
           {std::string(attic::house_row.folder) + attic::hamster_file, attic::hamster_cache_name, idles, false},
-          machine_actions()) {}
+          machine_actions()),
+      room_(std::move(room)) {}
+
+obj_hamster_item_prompt* obj_hamster_attic_hamster::hints() const { return room_->hints.get(); }
 
 int obj_hamster_attic_hamster::get_anim_idx(double px, double py) const {
     return first_item_at(bbox_arr, px - x, py - y);
 }
 
 void obj_hamster_attic_hamster::touched() {
-    if (auto* prompt = runtime().first<prompt_controller>()) prompt->reset_countdown();
+    if (auto* prompt = room_->hints.get()) prompt->reset_countdown();
 }
 
 bool obj_hamster_attic_hamster::takes_painted(int item) {
@@ -47,25 +50,11 @@ bool obj_hamster_attic_hamster::takes_painted(int item) {
 }
 
 void obj_hamster_attic_hamster::took_painted(int item) {
-    const bool samovar = item == attic::samovar_item;
-    runtime().each<obj_hamster_attic_environment>([&](obj_hamster_attic_environment& piece) {
-        piece.click_count = 0;
-        const bool closing = piece.is_furniture() && piece.furniture().open();
-        piece.close_request(false);
-        // The drawer in front of the hamster gets out of the samovar's way.
-        if (closing && samovar && piece.index == attic::front_drawer)
-            piece.image_speed = attic::front_drawer_fast_close;
-    });
+    room_->pieces.each([&](obj_hamster_attic_environment& piece) { piece.make_way_for(item); });
 }
 
 void obj_hamster_attic_hamster::action_over(int item) {
-    if (item == attic::clock_item) {
-        runtime().each<obj_hamster_attic_environment>([](obj_hamster_attic_environment& piece) {
-            if (piece.anim_idx != attic::clock_item) return;
-            piece.visible = true;
-            piece.skeleton_animation_set("show", 0, false);
-        });
-    }
+    room_->pieces.each([&](obj_hamster_attic_environment& piece) { piece.hamster_done_with(item); });
     // After the line of the item, if it still goes on.
     if (actions.count(g().is_zooming)) sound_manager(game()).play_voice_after(attic::inspiration_after_actions);
 }

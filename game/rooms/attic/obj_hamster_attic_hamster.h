@@ -12,6 +12,7 @@
 #include <string>
 
 #include "game/rooms/attic/attic_layout.h"
+#include "game/rooms/attic/attic_room.h"
 #include "game/rooms/common/obj_hamster_item_hamster.h"
 #include "game/rooms/common/visit_counter.h"
 
@@ -25,16 +26,20 @@ public:
     int mousetrap_click_count = 0;
     VisitCounter actions;  // item_counter and inter_flag: the actions of this visit
 
-    obj_hamster_attic_hamster();
+    explicit obj_hamster_attic_hamster(AtticRoomPtr room);
 
     int get_anim_idx(double px, double py) const override;
     void dump_fields(DumpFields& f) const override;
 
 protected:
+    obj_hamster_item_prompt* hints() const override;
     void touched() override;
     bool takes_painted(int item) override;
     void took_painted(int item) override;
     void action_over(int item) override;
+
+private:
+    AtticRoomPtr room_;
 };
 
 }  // namespace game

@@ -6,12 +6,10 @@
 
 namespace game {
 
-prompt_controller::prompt_controller() {
+prompt_controller::prompt_controller(AtticRoomPtr room) : room_(std::move(room)) {
     for (const HintSpot& spot : attic::hints) add_spot(spot);
 }
 
-bool prompt_controller::paused() const {
-    return runtime().count<obj_hamster_attic_drag_item>() > 0 || runtime().count<obj_hamster_attic_box>() > 0;
-}
+bool prompt_controller::paused() const { return room_->drag_item.get() || room_->box.get(); }
 
 }  // namespace game

@@ -70,7 +70,7 @@ void obj_hamster_item_hamster::on_animation_end() {
         idle(0);
     } else if (item() && ended == action_name(anim_idx)) {
         action_over(anim_idx);
-        if (auto* hints = runtime().first<obj_hamster_item_prompt>()) hints->found(anim_idx);
+        if (obj_hamster_item_prompt* room_hints = hints()) room_hints->found(anim_idx);
         voice_cue_.disarm();
         idle(0);
         anim_idx = -1;

@@ -19,6 +19,8 @@
 
 namespace game {
 
+class obj_hamster_item_prompt;
+
 class obj_hamster_item_hamster : public mtObj {
     ENG_OBJECT(obj_hamster_item_hamster, mtObj)
 public:
@@ -36,6 +38,8 @@ public:
     // its line is said if it comes at the start, its effect plays (a new one
     // each time with `overlap`) and the action starts.
     void start_action(int item, bool overlap = false);
+    // A box carried onto it: it shakes its head, then idles again.
+    void refuse() { skeleton_animation_set("wrong", 0, false); }
 
     void on_create() override;
     // A press on a painted item while the hamster is idle hands it over, if
@@ -57,6 +61,8 @@ protected:
     };
     obj_hamster_item_hamster(Looks looks, std::vector<ItemAction> actions);
 
+    // The room's hints, which hear of every item used.
+    virtual obj_hamster_item_prompt* hints() const = 0;
     // Any press on the room, outside the zoom.
     virtual void touched() {}
     // A press on a painted item while the hamster is idle: whether it takes the item now.

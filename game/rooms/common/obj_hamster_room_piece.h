@@ -34,6 +34,8 @@ public:
     // still opening, it turns back from where it has got to, silently. Any
     // other piece, and a piece in any other state, stays as it is.
     void close_request(bool with_sound = true);
+    // A tap elsewhere breaks a run of taps on this piece.
+    void forget_taps() { click_count = 0; }
 
     void on_user_event(int n) override;
     void dump_fields(DumpFields& f) const override;

@@ -26,24 +26,33 @@ std::string obj_hamster_garage_environment::piece_sound(bool opening) const {
     return prefix.empty() ? prefix : prefix + (opening ? "open" : "close");
 }
 
-obj_hamster_garage_hamster* obj_hamster_garage_environment::hamster() const {
-    return runtime().first<obj_hamster_garage_hamster>();
+obj_hamster_garage_hamster* obj_hamster_garage_environment::hamster() const { return room_->hamster.get(); }
+
+void obj_hamster_garage_environment::broom_sweeps(bool sweeping) {
+    for (const DepthChange& c : broom_depths)
+        if (index == c.piece) depth = sweeping ? c.depth : row().depth;
+}
+
+void obj_hamster_garage_environment::hamster_done_with(int item) {
+    if (anim_idx != item || row().kind != Kind::loose) return;
+    visible = true;
+    skeleton_animation_set("show", 0, false);
 }
 
 void obj_hamster_garage_environment::close_others() {
-    runtime().each<obj_hamster_garage_environment>([&](obj_hamster_garage_environment& p) {
+    room_->pieces.each([&](obj_hamster_garage_environment& p) {
         if (&p != this) p.event_user(close_request_event);
     });
 }
 
 void obj_hamster_garage_environment::on_pressed() {
     if (g().is_zooming) return;
-    if (auto* prompt = runtime().first<prompt_controller_garage>()) prompt->reset();
+    if (auto* prompt = room_->hints.get()) prompt->reset();
     obj_hamster_garage_hamster* h = hamster();
     if (!h) return;
     // A tap here is a tap between the hatch's taps, even on a piece that waits.
-    runtime().each<obj_hamster_garage_environment>([&](obj_hamster_garage_environment& p) {
-        if (&p != this) p.click_count = 0;
+    room_->pieces.each([&](obj_hamster_garage_environment& p) {
+        if (&p != this) p.forget_taps();
     });
     // The piece whose item the hamster is using right now waits for it.
     if (!h->is_idle() && h->anim_idx == anim_idx) return;
@@ -89,10 +98,7 @@ void obj_hamster_garage_environment::hand_over_from_open(obj_hamster_garage_hams
     if (!h.is_idle() || anim_idx == no_item) return;
     if (index == box_with_broom) {
         // The hamster sweeps all over the floor: the pieces in front of it go behind while it does.
-        runtime().each<obj_hamster_garage_environment>([](obj_hamster_garage_environment& p) {
-            for (const DepthChange& c : broom_depths)
-                if (p.index == c.piece) p.depth = c.depth;
-        });
+        room_->pieces.each([](obj_hamster_garage_environment& p) { p.broom_sweeps(true); });
     }
     h.start_action(anim_idx);
     play_piece_sound(false, true);

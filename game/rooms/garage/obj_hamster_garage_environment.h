@@ -10,6 +10,7 @@
 // springs shut by itself.
 #include "game/rooms/common/obj_hamster_room_piece.h"
 #include "game/rooms/garage/garage_layout.h"
+#include "game/rooms/garage/garage_room.h"
 
 namespace game {
 
@@ -21,6 +22,8 @@ public:
     // The hatch's second track shakes it when a tap rattles it.
     static constexpr int rattle_track = 1;
 
+    explicit obj_hamster_garage_environment(GarageRoomPtr room) : room_(std::move(room)) {}
+
     // Takes its place in the garage as piece `n` holding `item`: its
     // skeleton from the garage's folder, its first animation.
     void setup(const std::string& sprite_folder, int n, int item);
@@ -31,6 +34,12 @@ public:
     // get_snd_garage: the kind's first part and "open" or "close".
     std::string piece_sound(bool opening) const override;
 
+    // The hamster sweeps all over the floor with the broom: the pieces in front
+    // of it go behind while it does (`sweeping`), and come forward again after.
+    void broom_sweeps(bool sweeping);
+    // The hamster is done with `item`: the loose thing it took goes back to its place.
+    void hamster_done_with(int item);
+
     void on_pressed() override;
     void on_animation_end() override;
 
@@ -40,6 +49,8 @@ private:
     void close_others();
     void tap_closed_furniture(obj_hamster_garage_hamster& h);
     void hand_over_from_open(obj_hamster_garage_hamster& h);
+
+    GarageRoomPtr room_;
 };
 
 }  // namespace game

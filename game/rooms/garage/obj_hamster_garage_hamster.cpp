@@ -2,6 +2,7 @@
 
 #include "game/rooms/common/item_rects.h"
 #include "game/rooms/garage/obj_hamster_garage_environment.h"
+#include "game/rooms/garage/prompt_controller_garage.h"
 
 namespace game {
 
@@ -19,31 +20,25 @@ std::vector<ItemAction> actions() {
 
 }  // namespace
 
-obj_hamster_garage_hamster::obj_hamster_garage_hamster()
+obj_hamster_garage_hamster::obj_hamster_garage_hamster(GarageRoomPtr room)
     : obj_hamster_item_hamster({std::string(house_row.folder) + hamster_file, hamster_cache_name, idles, true},
-                               actions()) {}
+                               actions()),
+      room_(std::move(room)) {}
+
+obj_hamster_item_prompt* obj_hamster_garage_hamster::hints() const { return room_->hints.get(); }
 
 int obj_hamster_garage_hamster::get_anim_idx(double px, double py) const { return first_item_at(bbox_arr, px, py); }
 
 void obj_hamster_garage_hamster::took_painted(int /*item*/) {
-    runtime().each<obj_hamster_garage_environment>([](obj_hamster_garage_environment& p) {
-        if (p.index >= first_furniture && p.index <= last_furniture)
-            p.event_user(obj_hamster_room_piece::close_request_event);
+    room_->pieces.each([](obj_hamster_garage_environment& p) {
+        if (p.is_furniture()) p.event_user(obj_hamster_room_piece::close_request_event);
     });
 }
 
 void obj_hamster_garage_hamster::action_over(int item) {
-    runtime().each<obj_hamster_garage_environment>([&](obj_hamster_garage_environment& p) {
-        if (p.anim_idx != item || p.row().kind != Kind::loose) return;
-        // The loose thing goes back to its place.
-        p.visible = true;
-        p.skeleton_animation_set("show", 0, false);
-    });
+    room_->pieces.each([&](obj_hamster_garage_environment& p) { p.hamster_done_with(item); });
     if (item != broom_item) return;
-    runtime().each<obj_hamster_garage_environment>([](obj_hamster_garage_environment& p) {
-        for (const DepthChange& c : broom_depths)
-            if (p.index == c.piece) p.depth = p.row().depth;
-    });
+    room_->pieces.each([](obj_hamster_garage_environment& p) { p.broom_sweeps(false); });
 }
 
 }  // namespace game

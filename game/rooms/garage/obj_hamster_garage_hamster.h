@@ -8,6 +8,7 @@
 // behind it come forward again. Every item can be used again and again.
 #include "game/rooms/common/obj_hamster_item_hamster.h"
 #include "game/rooms/garage/garage_layout.h"
+#include "game/rooms/garage/garage_room.h"
 
 namespace game {
 
@@ -16,13 +17,17 @@ class obj_hamster_garage_hamster : public obj_hamster_item_hamster {
 public:
     static constexpr const auto& bbox_arr = garage::bbox_arr;
 
-    obj_hamster_garage_hamster();
+    explicit obj_hamster_garage_hamster(GarageRoomPtr room);
 
     int get_anim_idx(double px, double py) const override;
 
 protected:
+    obj_hamster_item_prompt* hints() const override;
     void took_painted(int item) override;
     void action_over(int item) override;
+
+private:
+    GarageRoomPtr room_;
 };
 
 }  // namespace game
