@@ -6,6 +6,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace eng::gfx {
 namespace {
 
@@ -140,6 +144,22 @@ using Bytes = std::uint8_t __attribute__((vector_size(8)));
     return two;
 }
 
+// The weights of a bilinear mix as whole vectors, so that a pixel loads them
+// rather than spreading a number over the lanes: by the weight w of the
+// other row, w in every lane; of the other column, 256 - w in the lanes of
+// the left texel and w in those of the right.
+struct MixWeights {
+    Lanes rows[256], columns[256];
+    MixWeights() {
+        for (std::uint16_t w = 0; w < 256; ++w) {
+            const auto rest = static_cast<std::uint16_t>(256 - w);
+            rows[w] = Lanes{w, w, w, w, w, w, w, w};
+            columns[w] = Lanes{rest, rest, rest, rest, w, w, w, w};
+        }
+    }
+};
+const MixWeights mix_weights;
+
 // Two pairs of texels, a row above the other, mixed: the rows by wy, then
 // the columns by wx (weights in 256ths, each step rounded). `Skip`: four
 // transparent texels give a transparent one at once (the usual case at the
@@ -152,22 +172,36 @@ template <bool Skip>
     // Four equal texels (a picture's flat colours, most of a drawn one) mix to themselves.
     if (top == bottom && static_cast<std::uint32_t>(top) == static_cast<std::uint32_t>(top >> 32))
         return static_cast<std::uint32_t>(top);
-    Bytes t, b;
-    std::memcpy(&t, &top, sizeof t);
-    std::memcpy(&b, &bottom, sizeof b);
-    const auto ry = static_cast<std::uint16_t>(256 - wy), sy = static_cast<std::uint16_t>(wy);
-    const Lanes v = (__builtin_convertvector(t, Lanes) * ry + __builtin_convertvector(b, Lanes) * sy + 128) >> 8;
-    const Lanes right = __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3);
-    const auto rx = static_cast<std::uint16_t>(256 - wx), sx = static_cast<std::uint16_t>(wx);
-    const Lanes h = (v * rx + right * sx + 128) >> 8;
-    const Bytes out = __builtin_convertvector(h, Bytes);
+        // t * (256 - wy) + b * wy, as t * 256 + (b - t) * wy: the lanes wrap on
+        // the way, but the sum (at most 255 * 256 + 128) fits them.
+#if defined(__SSE2__)
+    // The same sums in the instructions they need: the compiler's own
+    // widening of bytes to lanes takes three times as many.
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    const __m128i t = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
+    const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
+    const __m128i rows = reinterpret_cast<__m128i>(mix_weights.rows[wy]);
+    const __m128i v = _mm_srli_epi16(
+        _mm_add_epi16(_mm_add_epi16(_mm_slli_epi16(t, 8), _mm_mullo_epi16(_mm_sub_epi16(b, t), rows)), half), 8);
+    const __m128i h = _mm_mullo_epi16(v, reinterpret_cast<__m128i>(mix_weights.columns[wx]));
+    const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(h, _mm_shuffle_epi32(h, 0x4E)), half), 8);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
+#else
+    Bytes t8, b8;
+    std::memcpy(&t8, &top, sizeof t8);
+    std::memcpy(&b8, &bottom, sizeof b8);
+    const Lanes t = __builtin_convertvector(t8, Lanes), b = __builtin_convertvector(b8, Lanes);
+    const Lanes v = ((t << 8) + (b - t) * mix_weights.rows[wy] + 128) >> 8;
+    const Lanes h = v * mix_weights.columns[wx];
+    const Lanes mixed = (h + __builtin_shufflevector(h, h, 4, 5, 6, 7, 0, 1, 2, 3) + 128) >> 8;
+    const Bytes out = __builtin_convertvector(mixed, Bytes);
     std::uint32_t p;
     std::memcpy(&p, &out, sizeof p);
     return p;
+#endif
 }
 
-template <RasterBlend M>
-constexpr bool transparent_has_no_effect = M == RasterBlend::blend || M == RasterBlend::add;
+constexpr bool transparent_has_no_effect(RasterBlend m) { return m == RasterBlend::blend || m == RasterBlend::add; }
 
 // The upper left of the four texels that a bilinear sample at texel
 // coordinate c mixes (half a texel up and left of it), and the weight of the
@@ -209,12 +243,12 @@ void smooth_span(const Triangle& t, std::uint32_t* out, int n, const SpanStart& 
         const int x0 = std::clamp(x, 0, last_x), x1 = std::clamp(x + 1, 0, last_x);
         const std::uint32_t* r0 = texels + std::clamp(y, 0, last_y) * tw;
         const std::uint32_t* r1 = texels + std::clamp(y + 1, 0, last_y) * tw;
-        return bilerp<transparent_has_no_effect<M>>(pair(r0[x0], r0[x1]), pair(r1[x0], r1[x1]), weight(u), weight(v));
+        return bilerp<transparent_has_no_effect(M)>(pair(r0[x0], r0[x1]), pair(r1[x0], r1[x1]), weight(u), weight(v));
     };
     part(0, lo, clamped);
     part(lo, hi, [&](std::int64_t u, std::int64_t v) {
         const std::uint32_t* p = texels + corner(v) * tw + corner(u);
-        return bilerp<transparent_has_no_effect<M>>(pair_at(p), pair_at(p + tw), weight(u), weight(v));
+        return bilerp<transparent_has_no_effect(M)>(pair_at(p), pair_at(p + tw), weight(u), weight(v));
     });
     part(hi, n, clamped);
 }
@@ -322,15 +356,17 @@ Triangle::Plane plane(const RasterVertex* p[3], double f0, double f1, double f2,
     return {f0, (df1 * d2y - df2 * d1y) / det, (df2 * d1x - df1 * d2x) / det};
 }
 
-// Whether a set-up triangle samples only texels of alpha 0 inside a target w
-// wide: the squares of alpha_tiles under the box of the texel coordinates at
-// the corners of its box within the target, with a texel to spare for
-// rounding and filtering, and edges for coordinates beyond the texture.
-bool samples_only_transparent(const Triangle& t, const RasterVertex* p[3], const PixelImage& texture, int w) {
-    if (texture.alpha_tiles.empty()) return false;
+using Box = AlphaTiles::Box;
+using TexelBox = Triangle::TexelBox;
+
+// The squares of alpha_tiles that a set-up triangle may sample inside a target
+// w wide: under the box of the texel coordinates at the corners of its box
+// within the target, with a texel to spare for rounding and filtering, and
+// edges for coordinates beyond the texture. Empty when it lies beyond the target.
+Box sampled_tiles(const Triangle& t, const RasterVertex* p[3], const PixelImage& texture, int w) {
     const double x0 = std::max(0.0f, std::min({p[0]->x, p[1]->x, p[2]->x}));
     const double x1 = std::min(static_cast<float>(w), std::max({p[0]->x, p[1]->x, p[2]->x}));
-    if (x0 >= x1) return true;
+    if (x0 >= x1) return {};
     double u0 = INFINITY, u1 = -INFINITY, v0 = INFINITY, v1 = -INFINITY;
     for (const double x : {x0, x1}) {
         for (const double y : {static_cast<double>(t.row_begin), static_cast<double>(t.row_end)}) {
@@ -339,30 +375,155 @@ bool samples_only_transparent(const Triangle& t, const RasterVertex* p[3], const
         }
     }
     const auto texel = [](double c, int size) { return static_cast<int>(std::clamp(std::floor(c), 0.0, size - 1.0)); };
-    const int columns = (texture.w + alpha_tile - 1) / alpha_tile;
-    const int tx0 = texel(u0 - 1, texture.w) / alpha_tile, tx1 = texel(u1 + 1, texture.w) / alpha_tile;
-    const int ty0 = texel(v0 - 1, texture.h) / alpha_tile, ty1 = texel(v1 + 1, texture.h) / alpha_tile;
-    for (int y = ty0; y <= ty1; ++y) {
-        for (int x = tx0; x <= tx1; ++x)
-            if (texture.alpha_tiles[static_cast<std::size_t>(y) * columns + x] != 0) return false;
+    return {texel(u0 - 1, texture.w) / alpha_tile, texel(v0 - 1, texture.h) / alpha_tile,
+            texel(u1 + 1, texture.w) / alpha_tile + 1, texel(v1 + 1, texture.h) / alpha_tile + 1};
+}
+
+// Whether the triangle's texel coordinates are small enough, and change
+// slowly enough, that the fixed-point sums of its spans never clamp: then
+// its samples lie where its planes say, and boxes of texels can be trusted.
+bool samples_where_planes_say(const Triangle& t, const RasterVertex* p[3], const PixelImage& texture) {
+    const double steps = step_limit / 4, coords = coord_limit / 4;
+    for (const Triangle::Plane* plane : {&t.u, &t.v}) {
+        if (!(std::abs(plane->dx) < steps && std::abs(plane->dy) < steps)) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (!(std::abs(p[i]->u * texture.w) < coords && std::abs(p[i]->v * texture.h) < coords)) return false;
     }
     return true;
 }
 
+// The texel coordinates that sample squares of the box alone (bilinear or
+// nearest, a texel to spare), `inner`: or whose samples mix only texels of
+// the box; a side on the texture's edge reaches beyond it, where samples are clamped to the edge.
+TexelBox texels_of(const Box& b, const AlphaTiles& tiles, const PixelImage& texture, bool inner) {
+    TexelBox out;
+    const double x0 = b.x0 * alpha_tile, y0 = b.y0 * alpha_tile;
+    const double x1 = std::min(b.x1 * alpha_tile, texture.w), y1 = std::min(b.y1 * alpha_tile, texture.h);
+    // A sample at c mixes the texels floor(c - 0.5) and the next (nearest: floor(c)).
+    const double in_low = inner ? 1 : -2, in_high = inner ? -1.5 : 2;
+    if (b.x0 > 0) out.u0 = x0 + in_low;
+    if (b.x1 < tiles.columns()) out.u1 = x1 + in_high;
+    if (b.y0 > 0) out.v0 = y0 + in_low;
+    if (b.y1 < tiles.rows()) out.v1 = y1 + in_high;
+    return out;
+}
+
+// Sets what the triangle's pixels show and replace; false when it changes no
+// pixel at all (blending or adding transparent texels only).
+bool find_showing_and_opaque(Triangle& t, const RasterVertex* p[3], const PixelImage& texture, int w) {
+    if (t.mode == RasterBlend::copy) {
+        t.replaces = Triangle::Replaces::everything;
+        return true;
+    }
+    const AlphaTiles& tiles = texture.alpha_tiles;
+    if (!transparent_has_no_effect(t.mode) || tiles.empty()) return true;
+    const Box sampled = sampled_tiles(t, p, texture, w);
+    const Box showing = tiles.showing_within(sampled);
+    if (showing.empty()) return false;
+    if (!samples_where_planes_say(t, p, texture)) return true;
+    if (showing != sampled) {
+        t.trims = true;
+        t.shows = texels_of(showing, tiles, texture, false);
+    }
+    // Opaque texels at full alpha, blended, replace what lies under them.
+    const bool full_alpha =
+        t.tint == Triangle::Tint::none || (t.tint == Triangle::Tint::constant && (t.colour >> 24) == 255);
+    if (t.mode != RasterBlend::blend || !full_alpha) return true;
+    const Box opaque = tiles.opaque_within(showing);
+    if (opaque.empty()) return true;
+    t.replaces = opaque == sampled ? Triangle::Replaces::everything : Triangle::Replaces::in_box;
+    t.opaque = texels_of(opaque, tiles, texture, true);
+    return true;
+}
+
+// The pixel centres [lo, hi] of row centre yc whose texel coordinates lie in the box (none when lo > hi).
+struct Centres {
+    double lo, hi;
+};
+Centres centres_in(const Triangle& t, const TexelBox& box, double yc) {
+    Centres c{-TexelBox::far, TexelBox::far};
+    const auto limit = [&](const Triangle::Plane& plane, double from, double to) {
+        const double at0 = plane.at(0, yc, t.x0, t.y0);  // at the centre x = 0
+        if (plane.dx == 0) {
+            if (!(at0 >= from && at0 <= to)) c = {TexelBox::far, -TexelBox::far};
+            return;
+        }
+        double a = (from - at0) / plane.dx, b = (to - at0) / plane.dx;
+        if (a > b) std::swap(a, b);
+        c.lo = std::max(c.lo, a);
+        c.hi = std::min(c.hi, b);
+    };
+    limit(t.u, box.u0, box.u1);
+    limit(t.v, box.v0, box.v1);
+    return c;
+}
+
+int column_at(double x) { return static_cast<int>(floor_to_int(std::clamp(x, -1e9, 1e9))); }
+
+Interval intersect(Interval a, Interval b) { return {std::max(a.begin, b.begin), std::min(a.end, b.end)}; }
+
 }  // namespace
 
 void find_alpha_tiles(PixelImage& image) {
+    AlphaTiles& tiles = image.alpha_tiles;
     const int columns = (image.w + alpha_tile - 1) / alpha_tile, rows = (image.h + alpha_tile - 1) / alpha_tile;
-    image.alpha_tiles.assign(static_cast<std::size_t>(columns) * rows, 0);
+    std::vector<std::uint8_t> highest(static_cast<std::size_t>(columns) * rows, 0);
+    std::vector<std::uint8_t> lowest(highest.size(), 255);
     for (int y = 0; y < image.h; ++y) {
-        std::uint8_t* tiles = &image.alpha_tiles[static_cast<std::size_t>(y / alpha_tile) * columns];
+        const std::size_t first = static_cast<std::size_t>(y / alpha_tile) * columns;
         const std::uint32_t* row = &image.pixels[static_cast<std::size_t>(y) * image.w];
         for (int x = 0; x < image.w; ++x) {
             const auto a = static_cast<std::uint8_t>(row[x] >> 24);
-            std::uint8_t& t = tiles[x / alpha_tile];
-            t = std::max(t, a);
+            const std::size_t i = first + static_cast<std::size_t>(x / alpha_tile);
+            highest[i] = std::max(highest[i], a);
+            lowest[i] = std::min(lowest[i], a);
         }
     }
+    tiles.columns_ = columns;
+    tiles.rows_ = rows;
+    const std::size_t stride = static_cast<std::size_t>(columns) + 1;
+    tiles.showing_.assign(stride * (rows + 1), 0);
+    tiles.not_opaque_.assign(stride * (rows + 1), 0);
+    for (int y = 0; y < rows; ++y) {
+        std::uint32_t showing = 0, not_opaque = 0;  // along the row so far
+        for (int x = 0; x < columns; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * columns + x, below = (y + 1) * stride + x + 1;
+            showing += highest[i] != 0;
+            not_opaque += lowest[i] != 255;
+            tiles.showing_[below] = tiles.showing_[below - stride] + showing;
+            tiles.not_opaque_[below] = tiles.not_opaque_[below - stride] + not_opaque;
+        }
+    }
+}
+
+AlphaTiles::Box AlphaTiles::showing_within(Box b) const {
+    if (b.empty() || count(showing, b) == 0) return {};
+    while (count(showing, {b.x0, b.y0, b.x1, b.y0 + 1}) == 0) ++b.y0;
+    while (count(showing, {b.x0, b.y1 - 1, b.x1, b.y1}) == 0) --b.y1;
+    while (count(showing, {b.x0, b.y0, b.x0 + 1, b.y1}) == 0) ++b.x0;
+    while (count(showing, {b.x1 - 1, b.y0, b.x1, b.y1}) == 0) --b.x1;
+    return b;
+}
+
+AlphaTiles::Box AlphaTiles::opaque_within(Box b) const {
+    // The side with the most squares not opaque goes, until none is left.
+    while (!b.empty() && count(not_opaque, b) != 0) {
+        const std::uint32_t top = count(not_opaque, {b.x0, b.y0, b.x1, b.y0 + 1});
+        const std::uint32_t bottom = count(not_opaque, {b.x0, b.y1 - 1, b.x1, b.y1});
+        const std::uint32_t left = count(not_opaque, {b.x0, b.y0, b.x0 + 1, b.y1});
+        const std::uint32_t right = count(not_opaque, {b.x1 - 1, b.y0, b.x1, b.y1});
+        const std::uint32_t most = std::max({top, bottom, left, right});
+        if (top == most)
+            ++b.y0;
+        else if (bottom == most)
+            --b.y1;
+        else if (left == most)
+            ++b.x0;
+        else
+            --b.x1;
+    }
+    return b.empty() ? Box{} : b;
 }
 
 bool setup_triangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const PixelImage& texture,
@@ -405,7 +566,6 @@ bool setup_triangle(const RasterVertex& a, const RasterVertex& b, const RasterVe
     const double tw = texture.w, th = texture.h;
     out.u = plane(p, p[0]->u * tw, p[1]->u * tw, p[2]->u * tw, det);
     out.v = plane(p, p[0]->v * th, p[1]->v * th, p[2]->v * th, det);
-    if (blends && samples_only_transparent(out, p, texture, w)) return false;
 
     if (a.argb == b.argb && a.argb == c.argb) {
         out.colour = a.argb;
@@ -422,7 +582,15 @@ bool setup_triangle(const RasterVertex& a, const RasterVertex& b, const RasterVe
                 plane(p, channel(p[0]->argb, shift), channel(p[1]->argb, shift), channel(p[2]->argb, shift), det);
         }
     }
-    return true;
+    if (out.tint == Tint::solid) {
+        // One colour: it changes nothing, or it replaces everything when opaque, or neither.
+        const std::uint32_t alpha = out.colour >> 24;
+        if (blends && alpha == 0) return false;
+        if (mode == RasterBlend::copy || (mode == RasterBlend::blend && alpha == 255))
+            out.replaces = Triangle::Replaces::everything;
+        return true;
+    }
+    return find_showing_and_opaque(out, p, texture, w);
 }
 
 Interval row_span(const Triangle& t, int py, int w) {
@@ -432,16 +600,36 @@ Interval row_span(const Triangle& t, int py, int w) {
     return {first_centre_at(std::min(xl, xs), 0, w), first_centre_at(std::max(xl, xs), 0, w)};
 }
 
-void draw_rows(const Triangle& t, const PixelView& target, int row_from, int row_to, const Damage* clip) {
+Interval changing_span(const Triangle& t, int py, int w) {
+    const Interval span = row_span(t, py, w);
+    if (!t.trims || span.begin >= span.end) return span;
+    // A pixel to spare on each side for rounding.
+    const Centres c = centres_in(t, t.shows, py + 0.5);
+    return intersect(span, {column_at(c.lo - 0.5) - 1, column_at(c.hi - 0.5) + 2});
+}
+
+Interval replacing_span(const Triangle& t, int py, int w) {
+    if (t.replaces == Triangle::Replaces::nothing) return {};
+    const Interval span = row_span(t, py, w);
+    if (t.replaces == Triangle::Replaces::everything || span.begin >= span.end) return span;
+    const Centres c = centres_in(t, t.opaque, py + 0.5);
+    return intersect(span, {column_at(c.lo - 0.5) + 2, column_at(c.hi - 0.5) - 1});
+}
+
+void draw_rows(const Triangle& t, const PixelView& target, int row_from, int row_to, const Damage* clip,
+               const Interval* hidden) {
     const SpanFn fn = span_for(t.mode, t.tint);
+    const int first = std::max({row_from, t.row_begin, target.y0});
     const int last = std::min({row_to, t.row_end, target.y0 + target.h});
     const int right = target.x0 + target.w;
     const std::int64_t du = to_fixed(t.u.dx, step_limit), dv = to_fixed(t.v.dx, step_limit);
-    for (int py = std::max({row_from, t.row_begin, target.y0}); py < last; ++py) {
+    for (int py = first; py < last; ++py) {
         if (clip && clip->row_empty(py)) continue;
         const Interval span = row_span(t, py, right);
-        const int lo = std::max(span.begin, target.x0);
-        if (lo >= span.end) continue;
+        // Beyond the columns it changes, the pixels stay as they are anyway.
+        const Interval changing = t.trims ? changing_span(t, py, right) : span;
+        const int lo = std::max(changing.begin, target.x0), hi = changing.end;
+        if (lo >= hi) continue;
         SpanStart s;
         s.x = span.begin + 0.5;
         s.y = static_cast<double>(py) + 0.5;
@@ -459,17 +647,26 @@ void draw_rows(const Triangle& t, const PixelView& target, int row_from, int row
             p.v += p.first * dv;
             fn(t, row + (from - target.x0), to - from, p);
         };
-        if (!clip) {
-            part(lo, span.end);
-            continue;
+        const auto clipped = [&](int from, int to) {
+            if (!clip) {
+                part(from, to);
+                return;
+            }
+            for (const Interval& c : clip->row(py)) part(std::max(from, c.begin), std::min(to, c.end));
+        };
+        const Interval h = hidden ? hidden[py - row_from] : Interval{};
+        if (h.begin >= h.end || h.end <= lo || h.begin >= hi) {
+            clipped(lo, hi);
+        } else {
+            clipped(lo, h.begin);
+            clipped(h.end, hi);
         }
-        for (const Interval& c : clip->row(py)) part(std::max(lo, c.begin), std::min(span.end, c.end));
     }
 }
 
 void add_coverage(const Triangle& t, int w, Damage& out) {
     for (int py = t.row_begin; py < std::min(t.row_end, out.height()); ++py) {
-        const Interval span = row_span(t, py, w);
+        const Interval span = changing_span(t, py, w);
         out.add(py, span.begin, span.end);
     }
 }

@@ -9,6 +9,7 @@
 // linear filter, or the nearest texel), and colours are combined and rounded
 // as a GPU does.
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/gfx/damage.h"
@@ -25,6 +26,44 @@ struct PixelView {
     int x0 = 0, y0 = 0;
 };
 
+constexpr int alpha_tile = 8;
+
+struct PixelImage;
+
+// Of a picture's squares of alpha_tile x alpha_tile pixels, those that show
+// something (an alpha above 0) and those that are not wholly opaque (an alpha
+// below 255), counted in summed tables: any rectangle of squares is asked in
+// four reads.
+class AlphaTiles {
+public:
+    enum Kind { showing, not_opaque };
+    // A rectangle [x0, x1) x [y0, y1) of squares.
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x0 >= x1 || y0 >= y1; }
+        bool operator==(const Box&) const = default;
+    };
+    bool empty() const { return columns_ == 0; }
+    void clear() { *this = AlphaTiles{}; }
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+    // Squares of the kind in the box, which lies within the picture's.
+    std::uint32_t count(Kind kind, const Box& b) const {
+        const std::vector<std::uint32_t>& t = kind == showing ? showing_ : not_opaque_;
+        const auto at = [&](int x, int y) { return t[static_cast<std::size_t>(y) * (columns_ + 1) + x]; };
+        return at(b.x1, b.y1) - at(b.x0, b.y1) - at(b.x1, b.y0) + at(b.x0, b.y0);
+    }
+    // The smallest box within `b` that holds every square of it that shows something.
+    Box showing_within(Box b) const;
+    // A box within `b` of wholly opaque squares, as large as a few trims make it.
+    Box opaque_within(Box b) const;
+
+private:
+    friend void find_alpha_tiles(PixelImage& image);
+    int columns_ = 0, rows_ = 0;
+    std::vector<std::uint32_t> showing_, not_opaque_;
+};
+
 // A texture of our rasteriser: straight (not premultiplied) alpha.
 struct PixelImage {
     std::vector<std::uint32_t> pixels;
@@ -33,15 +72,12 @@ struct PixelImage {
     // A number that no other picture had, and a new one whenever the pixels
     // change: triangles drawn from equal versions at equal places are equal.
     std::uint64_t version = 0;
-    // The highest alpha of each square of alpha_tile pixels, row by row; empty
-    // when not known (a render target).
-    std::vector<std::uint8_t> alpha_tiles;
+    // Where its pixels are transparent and where opaque; empty when not known (a render target).
+    AlphaTiles alpha_tiles;
     PixelView view() { return {pixels.data(), w, h, w}; }
     // Its size is known but its pixels are still to come (a picture not yet decoded).
     bool awaiting_pixels() const { return pixels.empty() && w > 0 && h > 0; }
 };
-
-constexpr int alpha_tile = 8;
 
 // Fills the picture's alpha_tiles from its pixels.
 void find_alpha_tiles(PixelImage& image);
@@ -90,6 +126,17 @@ struct Triangle {
     };
     Plane u, v;
     Plane channel[4];
+    // Texel coordinates: a pixel sampled outside `shows` keeps what was under
+    // it (when `trims`), one sampled inside `opaque` gets an opaque colour
+    // whatever was under it (by `replaces`).
+    struct TexelBox {
+        static constexpr double far = std::numeric_limits<double>::infinity();
+        double u0 = -far, u1 = far, v0 = -far, v1 = far;
+    };
+    enum class Replaces { nothing, in_box, everything };
+    TexelBox shows, opaque;
+    bool trims = false;
+    Replaces replaces = Replaces::nothing;
 };
 
 // False when the triangle covers no pixel centre of a target w x h, or
@@ -101,11 +148,17 @@ bool setup_triangle(const RasterVertex& a, const RasterVertex& b, const RasterVe
 
 // The columns [x0, x1) whose centres the triangle covers in row py of a target w wide.
 Interval row_span(const Triangle& t, int py, int w);
+// Of those, the columns that the triangle may change (beyond them it samples only transparent texels).
+Interval changing_span(const Triangle& t, int py, int w);
+// Of those, columns that it gives an opaque colour whatever lay under them (maybe none).
+Interval replacing_span(const Triangle& t, int py, int w);
 
 // Draws the rows [row_from, row_to) of the triangle into the target (as much
-// of them as the view holds); with a `clip`, only its pixels, each exactly as
-// without it.
-void draw_rows(const Triangle& t, const PixelView& target, int row_from, int row_to, const Damage* clip = nullptr);
+// of them as the view holds); with a `clip`, only its pixels, and with
+// `hidden`, not the columns hidden[py - row_from] of each row py (which later
+// triangles replace), each pixel drawn exactly as without them.
+void draw_rows(const Triangle& t, const PixelView& target, int row_from, int row_to, const Damage* clip = nullptr,
+               const Interval* hidden = nullptr);
 
 // Adds the pixels the triangle covers in a target w wide.
 void add_coverage(const Triangle& t, int w, Damage& out);

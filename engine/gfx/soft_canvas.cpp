@@ -109,6 +109,50 @@ bool same_but_texture(const Triangle::Source& a, const Triangle::Source& b) {
 
 }  // namespace
 
+void Replaced::add(Interval r) {
+    if (r.begin >= r.end) return;
+    // Runs that it overlaps or touches join it; the rest keep their order.
+    std::array<Interval, most + 1> out;
+    std::size_t n = 0;
+    bool placed = false;
+    for (std::size_t i = 0; i < count_; ++i) {
+        const Interval s = runs_[i];
+        if (s.end >= r.begin && r.end >= s.begin) {
+            r = {std::min(r.begin, s.begin), std::max(r.end, s.end)};
+            continue;
+        }
+        if (!placed && s.begin > r.end) {
+            out[n++] = r;
+            placed = true;
+        }
+        out[n++] = s;
+    }
+    if (!placed) out[n++] = r;
+    if (n > most) {
+        // The shortest run is forgotten: its pixels are simply drawn.
+        const auto shortest =
+            std::min_element(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(n),
+                             [](Interval a, Interval b) { return a.end - a.begin < b.end - b.begin; });
+        std::copy(shortest + 1, out.begin() + static_cast<std::ptrdiff_t>(n), shortest);
+        --n;
+    }
+    std::copy_n(out.begin(), n, runs_.begin());
+    count_ = n;
+}
+
+Interval Replaced::most_over(Interval span) const {
+    Interval best{};
+    int overlap = 0;
+    for (std::size_t i = 0; i < count_; ++i) {
+        const int o = std::min(span.end, runs_[i].end) - std::max(span.begin, runs_[i].begin);
+        if (o > overlap) {
+            overlap = o;
+            best = runs_[i];
+        }
+    }
+    return best;
+}
+
 SoftCanvas::SoftCanvas(Workers& workers, const CanvasOptions& options)
     : redraw_all_(options.redraw_all), smooth_(options.smooth), workers_(workers) {}
 
@@ -136,12 +180,23 @@ bool SoftCanvas::draw(const PixelImage& texture, const RasterVertex* v, int vert
             waiting_.push_back({queue_.size(), &texture, columns, rows});
             queue_.push_back(t);
             waits = true;
-        } else if (setup_triangle(a, b, c, texture, mode, columns, rows, smooth_, t)) {
+        } else if (set_up(a, b, c, texture, mode, columns, rows, t)) {
             queue_.push_back(t);
         }
     }
     if (covers) cover_end_ = queue_.size();
     return waits;
+}
+
+bool SoftCanvas::set_up(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const PixelImage& texture,
+                        RasterBlend mode, int columns, int rows, Triangle& t) const {
+    if (!setup_triangle(a, b, c, texture, mode, columns, rows, smooth_, t)) return false;
+    if (redraw_all_) {
+        // The reference draws every pixel of every triangle, even those that change nothing or are hidden.
+        t.trims = false;
+        t.replaces = Triangle::Replaces::nothing;
+    }
+    return true;
 }
 
 bool SoftCanvas::holds_only_a_copy_in_place(const PixelImage& texture, int w, int h) const {
@@ -201,7 +256,7 @@ void SoftCanvas::flush(const PixelView& target, Retained* memory, PixelImage* as
         // Still no pixels, or nothing to draw: it stays in the queue, covering no row.
         const Triangle::Source source = t.source;
         if (w.texture->awaiting_pixels() ||
-            !setup_triangle(source.a, source.b, source.c, *w.texture, source.mode, w.columns, w.rows, smooth_, t)) {
+            !set_up(source.a, source.b, source.c, *w.texture, source.mode, w.columns, w.rows, t)) {
             t = Triangle{};
             t.source = source;
         }
@@ -333,15 +388,40 @@ void SoftCanvas::draw_bands(const PixelView& target, const Damage* clip, std::si
         [&](int part) {
             const int band = order_[static_cast<std::size_t>(part)];
             const int from = band * band_rows, to = std::min(from + band_rows, target.h);
+            const std::vector<int>& bin = bins_[static_cast<std::size_t>(band)];
+            // Per triangle of the band and row, the columns that triangles after it replace.
+            thread_local std::vector<Interval> hidden;
+            Replaced replaced[band_rows];
+            find_hidden(bin, from, to, target.w, hidden, replaced);
             for (int y = from; layer && y < to; ++y) {
-                for (const Interval& s : clip->row(y))
-                    layer->copy_row(y, s.begin, s.end,
-                                    target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + s.begin);
+                std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
+                for (const Interval& s : clip->row(y)) {
+                    replaced[y - from].each_gap(s, [&](int x0, int x1) { layer->copy_row(y, x0, x1, row + x0); });
+                }
             }
-            for (const int i : bins_[static_cast<std::size_t>(band)])
-                draw_rows(queue_[static_cast<std::size_t>(i)], target, from, to, clip);
+            for (std::size_t k = 0; k < bin.size(); ++k)
+                draw_rows(queue_[static_cast<std::size_t>(bin[k])], target, from, to, clip, &hidden[k * band_rows]);
         },
         threads);
+}
+
+void SoftCanvas::find_hidden(const std::vector<int>& bin, int from, int to, int w, std::vector<Interval>& hidden,
+                             Replaced* replaced) const {
+    hidden.assign(bin.size() * band_rows, Interval{});
+    // From the last triangle back: each triangle's row leaves out the run
+    // replaced by those after it that overlaps it most.
+    for (std::size_t k = bin.size(); k-- > 0;) {
+        const Triangle& t = queue_[static_cast<std::size_t>(bin[k])];
+        for (int y = std::max(from, t.row_begin); y < std::min(to, t.row_end); ++y) {
+            Replaced& runs = replaced[y - from];
+            if (runs.empty()) {
+                if (t.replaces == Triangle::Replaces::nothing) continue;
+            } else {
+                hidden[k * band_rows + static_cast<std::size_t>(y - from)] = runs.most_over(row_span(t, y, w));
+            }
+            if (t.replaces != Triangle::Replaces::nothing) runs.add(replacing_span(t, y, w));
+        }
+    }
 }
 
 }  // namespace eng::gfx

@@ -58,6 +58,33 @@ private:
     std::size_t frames_ = 0;
 };
 
+// The runs of a row's columns that triangles replace whatever lay under them:
+// a few, apart and in order (runs that touch are one).
+class Replaced {
+public:
+    bool empty() const { return count_ == 0; }
+    void add(Interval r);
+    // The run that overlaps the span most (none when none does).
+    Interval most_over(Interval span) const;
+    // Calls gap(x0, x1) for each piece of `of` outside every run.
+    template <typename Gap>
+    void each_gap(Interval of, Gap gap) const {
+        int x = of.begin;
+        for (std::size_t i = 0; i < count_ && x < of.end; ++i) {
+            if (runs_[i].end <= x) continue;
+            if (runs_[i].begin >= of.end) break;
+            if (runs_[i].begin > x) gap(x, runs_[i].begin);
+            x = runs_[i].end;
+        }
+        if (x < of.end) gap(x, of.end);
+    }
+
+private:
+    static constexpr std::size_t most = 8;
+    std::array<Interval, most> runs_;
+    std::size_t count_ = 0;
+};
+
 struct CanvasOptions {
     bool smooth = true;       // textures sampled bilinear, else nearest
     bool redraw_all = false;  // every flush draws everything, as a reference for what the savings must give
@@ -103,6 +130,15 @@ private:
     // first `layered` triangles there. False when the damage needs more tiles
     // than the layer may hold.
     bool fill_layer(TiledLayer& layer, std::size_t layered);
+    // setup_triangle, and for a canvas that redraws all, every pixel of the triangle drawn.
+    bool set_up(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const PixelImage& texture,
+                RasterBlend mode, int columns, int rows, Triangle& t) const;
+    // For the triangles of a band's bin (rows [from, to) of a target w wide),
+    // per triangle and row (band_rows a triangle), the columns that later
+    // triangles replace whatever it draws there; and per row, those that
+    // some triangle of the bin replaces.
+    void find_hidden(const std::vector<int>& bin, int from, int to, int w, std::vector<Interval>& hidden,
+                     Replaced* replaced) const;
     // Draws the queue's triangles [first, last), in the clip's pixels only
     // (with a clip), each of those pixels first copied from `layer` (when
     // given, with the clip, which its tiles cover).

@@ -3,6 +3,7 @@
 // across the bands that threads draw), and the blend equations' rounding.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -225,6 +226,79 @@ TEST(Raster, AStretchedTransparentRegionShowsItsVisibleEdge) {
             for (int x = 0; x < 32; ++x) shows = shows || at(img, x, 4) != 0x000000FFu;
             EXPECT_EQ(shows, c.shows_colour) << c.u1 << " in mode " << static_cast<int>(mode);
         }
+    }
+}
+
+// A filtered sample mixes its four texels as a GPU's linear filter does: the
+// coordinate rounded to a 256th of a texel, the two rows mixed by its weight
+// and rounded, then the two columns, clamped at the picture's edges. Texels
+// of every kind (opaque, translucent, transparent, equal neighbours), sampled
+// upright and sheared at coordinates that are exact binary fractions.
+TEST(Raster, FilteredSamplesMixRowsThenColumnsEachRounded) {
+    constexpr int kTexels = 6, kSide = 96;
+    PixelImage texture;
+    texture.w = texture.h = kTexels;
+    texture.version = new_picture_version();
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < kTexels * kTexels; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const std::uint32_t kinds[] = {seed | 0xFF000000u, seed, seed & 0x00FFFFFFu, 0xFF336699u};
+        texture.pixels.push_back(kinds[(seed >> 28) % 4]);
+    }
+    find_alpha_tiles(texture);
+    const auto sample = [&](double u, double v) {
+        const auto place = [](double c, int& first, std::uint32_t& weight) {
+            const double at = c - 0.5 + 1.0 / 512;
+            first = static_cast<int>(std::floor(at));
+            weight = static_cast<std::uint32_t>(std::floor((at - first) * 256));
+        };
+        int x, y;
+        std::uint32_t wx, wy;
+        place(u, x, wx);
+        place(v, y, wy);
+        const auto texel = [&](int tx, int ty) {
+            return texture.pixels[static_cast<std::size_t>(std::clamp(ty, 0, kTexels - 1)) * kTexels +
+                                  std::clamp(tx, 0, kTexels - 1)];
+        };
+        std::uint32_t out = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const auto ch = [&](int tx, int ty) { return (texel(tx, ty) >> shift) & 0xFFu; };
+            const std::uint32_t left = (ch(x, y) * (256 - wy) + ch(x, y + 1) * wy + 128) >> 8;
+            const std::uint32_t right = (ch(x + 1, y) * (256 - wy) + ch(x + 1, y + 1) * wy + 128) >> 8;
+            out |= ((left * (256 - wx) + right * wx + 128) >> 8) << shift;
+        }
+        return out;
+    };
+    struct Case {
+        const char* name;
+        float u[3], v[3];  // at the target's corners (0, 0), (side, 0) and (0, side), 0..1 over the texture
+        double du_dx, du_dy, dv_dx, dv_dy;  // in texels a pixel
+    };
+    const double step = 1.0 * kTexels / kSide;
+    const Case cases[] = {
+        {"upright", {0, 1, 0}, {0, 0, 1}, step, 0, 0, step},
+        {"sheared", {0, 1, 0.5f}, {0, 0.5f, 1}, step, step / 2, step / 2, step},
+    };
+    for (const Case& c : cases) {
+        const RasterVertex a{0, 0, c.u[0], c.v[0]}, b{kSide, 0, c.u[1], c.v[1]}, d{0, kSide, c.u[2], c.v[2]};
+        Triangle t;
+        ASSERT_TRUE(setup_triangle(a, b, d, texture, RasterBlend::copy, kSide, kSide, true, t)) << c.name;
+        PixelImage target;
+        target.w = target.h = kSide;
+        target.pixels.assign(kSide * kSide, 0x12345678u);
+        draw_rows(t, target.view(), 0, kSide);
+        int drawn = 0;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const std::uint32_t p = target.pixels[static_cast<std::size_t>(y) * kSide + x];
+                if (p == 0x12345678u) continue;
+                ++drawn;
+                const double cx = x + 0.5, cy = y + 0.5;
+                ASSERT_EQ(p, sample(cx * c.du_dx + cy * c.du_dy, cx * c.dv_dx + cy * c.dv_dy))
+                    << c.name << " at " << x << ", " << y;
+            }
+        }
+        EXPECT_GT(drawn, kSide * kSide * 2 / 5) << c.name;
     }
 }
 

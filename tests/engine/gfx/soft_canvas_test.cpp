@@ -3,8 +3,10 @@
 // touched (a poison colour written between two flushes survives there).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/gfx/soft_canvas.h"
@@ -14,18 +16,35 @@ namespace {
 
 constexpr std::uint32_t kPoison = 0x12345678u;
 
-PixelImage picture(int w, int h, bool translucent) {
+// A gradient of w x h whose alpha at (x, y) is alpha(x, y).
+template <typename Alpha>
+PixelImage painted(int w, int h, Alpha alpha) {
     PixelImage p;
     p.w = w;
     p.h = h;
     p.version = new_picture_version();
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const std::uint32_t a = translucent ? static_cast<std::uint32_t>((x * 37 + y * 11) % 256) : 255u;
-            p.pixels.push_back(a << 24 | static_cast<std::uint32_t>(x * 255 / w) << 16 |
+            p.pixels.push_back(alpha(x, y) << 24 | static_cast<std::uint32_t>(x * 255 / w) << 16 |
                                static_cast<std::uint32_t>(y * 255 / h) << 8 | 0x60u);
         }
     }
+    return p;
+}
+
+PixelImage picture(int w, int h, bool translucent) {
+    return painted(
+        w, h, [&](int x, int y) { return translucent ? static_cast<std::uint32_t>((x * 37 + y * 11) % 256) : 255u; });
+}
+
+// A picture with a transparent margin around an opaque middle and an edge
+// between them that fades (a drawn piece of furniture): its alpha tiles known.
+PixelImage framed(int w, int h, int margin) {
+    PixelImage p = painted(w, h, [&](int x, int y) {
+        const int inside = std::min({x - margin, y - margin, w - 1 - margin - x, h - 1 - margin - y});
+        return inside < 0 ? 0u : inside < 3 ? 80u * static_cast<std::uint32_t>(inside + 1) : 255u;
+    });
+    find_alpha_tiles(p);
     return p;
 }
 
@@ -69,6 +88,7 @@ void copy_rect(SoftCanvas& canvas, const PixelImage& texture, float x0, float y0
 struct Scene {
     PixelImage backdrop = picture(97, 61, false);
     PixelImage sprite = picture(13, 9, true);
+    PixelImage furniture = framed(60, 44, 9);
     std::vector<Piece> pieces;
     int w, h;
 
@@ -102,22 +122,28 @@ TEST(FrameSavings, AnUnchangedFrameIsNotDrawnAgain) {
     for (const std::uint32_t p : out.pixels) ASSERT_EQ(p, kPoison);
 }
 
-TEST(FrameSavings, AMovedPieceIsDrawnAgainWhereItWasAndWhereItIsOnly) {
-    Scene scene(120, 60);
-    scene.pieces.push_back({&scene.sprite, 20, 30, 8, 8, 0.3f});
-    scene.pieces.push_back({&scene.sprite, 60, 30, 30, 20, 0});  // under the moved one's new place
+// A frame of the scene, the target poisoned, and a frame with the first
+// piece moved to cx, drawn only where it changed; the reference that frame drawn whole.
+void move_first_piece(Scene& scene, float cx, PixelImage& out, PixelImage& reference) {
     Workers threads(2);
     SoftCanvas canvas(threads), whole(threads, {.redraw_all = true});
-    PixelImage out = target(120, 60), reference = target(120, 60);
     Retained memory;
     scene.draw_into(canvas);
     canvas.flush(out.view(), &memory, &out);
     poison(out);
-    scene.pieces[0].cx = 70;
+    scene.pieces[0].cx = cx;
     scene.draw_into(canvas);
     canvas.flush(out.view(), &memory, &out);
     scene.draw_into(whole);
     whole.flush(reference.view());
+}
+
+TEST(FrameSavings, AMovedPieceIsDrawnAgainWhereItWasAndWhereItIsOnly) {
+    Scene scene(120, 60);
+    scene.pieces.push_back({&scene.sprite, 20, 30, 8, 8, 0.3f});
+    scene.pieces.push_back({&scene.sprite, 60, 30, 30, 20, 0});  // under the moved one's new place
+    PixelImage out = target(120, 60), reference = target(120, 60);
+    move_first_piece(scene, 70, out, reference);
     for (int y = 0; y < 60; ++y) {
         for (int x = 0; x < 120; ++x) {
             const std::uint32_t p = out.pixels[static_cast<std::size_t>(y) * 120 + x];
@@ -132,6 +158,31 @@ TEST(FrameSavings, AMovedPieceIsDrawnAgainWhereItWasAndWhereItIsOnly) {
             }
         }
     }
+}
+
+// Where a piece's picture is transparent, it changes nothing, moving or
+// not: a piece with wide transparent margins is drawn again where its middle
+// was and is, not where its margins were.
+TEST(FrameSavings, APieceIsDrawnAgainWhereItShowsOnly) {
+    Scene scene(200, 120);
+    scene.furniture = framed(60, 44, 12);
+    scene.pieces.push_back({&scene.furniture, 60, 60, 30, 22, 0});  // a pixel a texel
+    PixelImage out = target(200, 120), reference = target(200, 120);
+    move_first_piece(scene, 64, out, reference);
+    // Not the outer 3 pixels of the margins, a tile of alpha and a few pixels for rounding from what shows.
+    const auto in_middle = [](int x, int y, int cx) { return std::abs(x - cx) < 30 - 3 && std::abs(y - 60) < 22 - 3; };
+    std::size_t drawn = 0;
+    for (int y = 0; y < 120; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * 200 + x;
+            if (out.pixels[i] == kPoison) continue;
+            ++drawn;
+            ASSERT_EQ(out.pixels[i], reference.pixels[i]) << x << ", " << y;
+            ASSERT_TRUE(in_middle(x, y, 60) || in_middle(x, y, 64))
+                << "drawn again under a transparent margin, at " << x << ", " << y;
+        }
+    }
+    EXPECT_GT(drawn, 0u);
 }
 
 TEST(FrameSavings, AFrameThatDoesNotStartWithACopyOverEverythingIsDrawnWhole) {
@@ -158,10 +209,15 @@ TEST(FrameSavings, AFrameThatDoesNotStartWithACopyOverEverythingIsDrawnWhole) {
 // window, centred on margins, once plainly and once stretched and
 // translucent; textures filtered and not; the first pieces often still for
 // a while (kept as a layer under the others).
-class EveryFrame : public ::testing::TestWithParam<bool> {};
+// With `furniture`, also pieces with transparent margins and opaque middles
+// that hide what lies under them, moving over each other.
+struct EveryFrameKind {
+    bool smooth, furniture;
+};
+class EveryFrame : public ::testing::TestWithParam<EveryFrameKind> {};
 
 TEST_P(EveryFrame, EqualsAWholeRedraw) {
-    const bool smooth = GetParam();
+    const bool smooth = GetParam().smooth;
     constexpr int kW = 150, kH = 100;
     constexpr int kWinW = 170, kWinH = 130;
     Scene scene(kW, kH);
@@ -182,9 +238,19 @@ TEST_P(EveryFrame, EqualsAWholeRedraw) {
             c = gouraud ? static_cast<std::uint32_t>(random()) | 0x40000000u
                         : (unit(random) < 0.5f ? 0xFFFFFFFFu : 0xC0FF8040u);
         p.mode = modes[random() % 5];
+        if (GetParam().furniture && unit(random) < 0.6f) {
+            // Mostly plain and blended, so that its middle hides what lies under it.
+            p.texture = &scene.furniture;
+            p.half_w = 10 + unit(random) * 40;
+            p.half_h = 10 + unit(random) * 30;
+            if (unit(random) < 0.8f) {
+                p.mode = RasterBlend::blend;
+                std::fill(std::begin(p.argb), std::end(p.argb), 0xFFFFFFFFu);
+            }
+        }
         return p;
     };
-    for (int i = 0; i < 12; ++i) scene.pieces.push_back(new_piece());
+    for (int i = 0; i < (GetParam().furniture ? 20 : 12); ++i) scene.pieces.push_back(new_piece());
 
     Workers threads(3);
     SoftCanvas canvas(threads, {.smooth = smooth}), whole(threads, {.smooth = smooth, .redraw_all = true});
@@ -232,8 +298,13 @@ TEST_P(EveryFrame, EqualsAWholeRedraw) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameSavings, EveryFrame, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Smooth" : "Nearest"; });
+INSTANTIATE_TEST_SUITE_P(FrameSavings, EveryFrame,
+                         ::testing::Values(EveryFrameKind{false, false}, EveryFrameKind{true, false},
+                                           EveryFrameKind{false, true}, EveryFrameKind{true, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.smooth ? "Smooth" : "Nearest") +
+                                    (info.param.furniture ? "WithFurniture" : "");
+                         });
 
 // A small piece going round over a still backdrop for a while: every frame is
 // a whole redraw's, and the picture kept of what stays still holds the tiles
