@@ -9,7 +9,6 @@
 #include "game/house/house_openings.h"
 #include "game/house/obj_hamster_camera.h"
 #include "game/input/obj_btnBack.h"
-#include "game/shell/house_rooms.h"
 #include "tests/game/support/room_fixture.h"
 
 namespace {
@@ -89,14 +88,7 @@ TEST_P(CoverOverTheRoom, TheCoverAndTheRoomAgreeWhenTheZoomStarts) {
     EXPECT_LT(share_differing(cover, room, 40), 0.015);
 }
 
-// Every house room the game has.
-std::vector<std::string> house_room_names() {
-    std::vector<std::string> names;
-    for (const game::house::HouseRoom* r : game::house::house_rooms()) names.emplace_back(r->name);
-    return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rooms, CoverOverTheRoom, ::testing::ValuesIn(house_room_names()),
+INSTANTIATE_TEST_SUITE_P(Rooms, CoverOverTheRoom, ::testing::ValuesIn(testing_support::house_room_names()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -1,8 +1,12 @@
 // A room entered while the game is asleep, as when its night cover is made,
-// shows its backdrop's night form where it has one (the gym's window looks
-// out on the evening sky), and its one backdrop where it has no other.
+// shows its backdrop's night form where the asset folder has one (a window
+// that looks out on the evening sky), and its one backdrop where it has no
+// other.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "game/house/evening_layout.h"
 #include "game/house/house_openings.h"
 #include "game/shell/dump.h"
 #include "tests/game/support/play_limit.h"
@@ -12,16 +16,10 @@ namespace {
 
 using testing_support::Harness;
 
-struct Case {
-    const char* room;
-    const char* controller;
-    const char* backdrop;
-};
-
-class AsleepRoom : public ::testing::TestWithParam<Case> {};
+class AsleepRoom : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(AsleepRoom, ShowsItsBackdropsNightFormWhereItHasOne) {
-    const Case& c = GetParam();
+    const game::house::HouseRoom& row = *game::house::find_house_room(GetParam());
     Harness h(testing_support::drawn_at_reference_size());
     testing_support::link_generated_assets(h);
     if (HasFatalFailure()) return;
@@ -32,19 +30,21 @@ TEST_P(AsleepRoom, ShowsItsBackdropsNightFormWhereItHasOne) {
     ASSERT_EQ(h.g().bedtime, game::Bedtime::asleep);
     h.steps(3 * eng::Runtime::game_speed);  // the house has turned to evening
 
-    h.rt().room_goto(game::house::room_of(h.game(), c.room));
+    h.rt().room_goto(game::house::room_of(h.game(), GetParam()));
     h.steps(2);
-    ASSERT_EQ(h.rt().room_name(), game::house::find_house_room(c.room)->room);
-    std::string backdrop;
+    ASSERT_EQ(h.rt().room_name(), row.room);
     const nlohmann::json dump = game::dump_state(h.game());
-    for (const nlohmann::json& inst : dump["instances"])
-        if (inst["object"] == c.controller) backdrop = inst["fields"]["spr_background"];
-    EXPECT_EQ(backdrop, std::string("burrow_land/") + c.room + "/" + c.backdrop);
+    for (const nlohmann::json& inst : dump["instances"]) {
+        const nlohmann::json& fields = inst["fields"];
+        if (fields.value("sprite_folder", "") != row.folder || !fields.contains("spr_background")) continue;
+        const std::string shown = fields["spr_background"];
+        if (shown.ends_with("_night.png")) continue;
+        // The day's backdrop, then, for want of a night form.
+        EXPECT_FALSE(std::filesystem::exists(h.assets() / game::house::night_file(shown))) << shown;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, AsleepRoom,
-                         ::testing::Values(Case{"gym", "obj_hamster_gym_ctrl", "sport_bg_night.png"},
-                                           Case{"kitchen", "obj_hamster_kitchen_controller", "bg3.png"}),
-                         [](const auto& info) { return std::string(info.param.room); });
+INSTANTIATE_TEST_SUITE_P(Rooms, AsleepRoom, ::testing::ValuesIn(testing_support::house_room_names()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -44,6 +44,13 @@ inline void link_generated_assets(Harness& h) {
         std::filesystem::create_symlink(entry.path(), h.assets() / entry.path().filename());
 }
 
+// Every house room the game registers, by its row's name, for tests that take each in turn.
+inline std::vector<std::string> house_room_names() {
+    std::vector<std::string> names;
+    for (const game::house::HouseRoom* r : game::house::house_rooms()) names.emplace_back(r->name);
+    return names;
+}
+
 class RoomTest : public ::testing::Test {
 protected:
     // `room` is the room's name in its row ("kitchen").
