@@ -59,7 +59,10 @@ public:
     AtlasResult run() {
         AtlasResult result;
         // At most a region a line: one allocation instead of a large one moved again and again.
-        result.atlas.regions.reserve(static_cast<size_t>(std::count(text_.begin(), text_.end(), '\n')) + 1);
+        // Counted in a loop of its own, which the compiler turns into one of many characters at a time.
+        size_t lines = 1;
+        for (const char c : text_) lines += c == '\n';
+        result.atlas.regions.reserve(lines);
         bool expect_page = true;
         Line raw;
         while (next_line(raw)) {
