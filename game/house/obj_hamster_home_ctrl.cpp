@@ -46,13 +46,15 @@ void obj_hamster_home_ctrl::on_create() {
         // Behind the house, which shows them through its openings.
         auto& btn = runtime().create<obj_hamster_room_btn>(
             x + r->dx, y + r->dy, depth + 1 + static_cast<double>(house::house_room_index(*r)));
+        screen_->buttons.add(btn);
         btn.game_name = r->name;
         btn.sprite_index =
             evening ? loadSprite(game(), house::path(house::night_file(r->cover)), house::night_cover_name(*r))
                     : loadSprite(game(), house::path(r->cover), std::string(r->cover_name));
         btn.image_xscale = btn.image_yscale = 1 / r->shrink;
     }
-    runtime().create<obj_hamster_coming_soon>(x + house::coming_soon_dx, y + house::coming_soon_dy + sign_feet, -16);
+    screen_->coming_soon.set(runtime().create<obj_hamster_coming_soon>(x + house::coming_soon_dx,
+                                                                       y + house::coming_soon_dy + sign_feet, -16));
     if (evening)
         put_to_bed();
     else
@@ -61,7 +63,7 @@ void obj_hamster_home_ctrl::on_create() {
 
 // The rooms in lamp light and out of reach, a hamster asleep in each, the sign at rest.
 void obj_hamster_home_ctrl::put_to_bed() {
-    runtime().each<obj_hamster_room_btn>([&](obj_hamster_room_btn& b) {
+    screen_->buttons.each([&](obj_hamster_room_btn& b) {
         b.mt_enable = false;
         b.image_blend = house::lamp_light;
         const house::HouseRoom& row = *house::find_house_room(b.game_name);
@@ -69,13 +71,14 @@ void obj_hamster_home_ctrl::put_to_bed() {
         auto& sleeper = runtime().create<obj_hamster_sleeper>(at.x, at.y, sleeper_depth);
         sleeper.game_name = b.game_name;
         sleeper.image_xscale = sleeper.image_yscale = 1 / row.shrink;
+        screen_->sleepers.add(sleeper);
     });
-    runtime().each<obj_hamster_coming_soon>([](obj_hamster_coming_soon& s) {
-        s.mt_enable = false;
-        s.image_speed = 0;
-        s.image_blend = house::lamp_light;
-    });
-    runtime().create<obj_house_night>(0, 0, night_touch_depth);
+    if (auto* sign = screen_->coming_soon.get()) {
+        sign->mt_enable = false;
+        sign->image_speed = 0;
+        sign->image_blend = house::lamp_light;
+    }
+    runtime().create<obj_house_night>(0, 0, night_touch_depth, screen_);
 }
 
 bool obj_hamster_home_ctrl::calm() const { return house_screen_free(game()) && fingers_up(game()); }
@@ -100,7 +103,7 @@ void obj_hamster_home_ctrl::show_hint() {
     alarm[0] = hint_steps;
     if (modal_open(runtime())) return;
     std::vector<obj_hamster_room_btn*> all, unvisited;
-    runtime().each<obj_hamster_room_btn>([&](obj_hamster_room_btn& b) {
+    screen_->buttons.each([&](obj_hamster_room_btn& b) {
         all.push_back(&b);
         if (!house::visited(game(), b.game_name)) unvisited.push_back(&b);
     });
@@ -131,7 +134,7 @@ void obj_hamster_home_ctrl::on_draw() {
     draw_self();
     if (evening) return;
     const int badge = builtin_sprite(game(), "spr_new");
-    runtime().each<obj_hamster_room_btn>([&](const obj_hamster_room_btn& b) {
+    screen_->buttons.each([&](const obj_hamster_room_btn& b) {
         if (house::visited(game(), b.game_name)) return;
         if (const auto box = bounding_box(b)) gfx.draw_sprite({.sprite = badge, .x = b.x, .y = box->top});
     });

@@ -8,6 +8,7 @@
 // in lamp light with their hamsters asleep, no badges and no hints, and taps
 // that open nothing; only the parental button still works.
 #include "game/bedtime/bedtime_room.h"
+#include "game/house/house_screen.h"
 #include "game/input/back_key.h"
 #include "game/shell/game.h"
 
@@ -40,6 +41,8 @@ public:
 private:
     void show_hint();
     void put_to_bed();
+
+    HouseScreenPtr screen_ = std::make_shared<HouseScreen>();
 };
 
 }  // namespace game

@@ -13,10 +13,10 @@ void obj_house_night::on_create() { cover_visible_area(*this); }
 void obj_house_night::on_pressed() {
     sound_manager(game()).play_file_snd(zzz_sound);
     std::string room;
-    runtime().each<obj_hamster_room_btn>([&](const obj_hamster_room_btn& b) {
+    screen_->buttons.each([&](const obj_hamster_room_btn& b) {
         if (const auto box = bounding_box(b); box && box->contains(mt_mouse_x, mt_mouse_y)) room = b.game_name;
     });
-    runtime().each<obj_hamster_sleeper>([&](obj_hamster_sleeper& s) {
+    screen_->sleepers.each([&](obj_hamster_sleeper& s) {
         if (s.game_name == room) s.stir();
     });
 }

@@ -3,6 +3,7 @@
 // house and behind the parental button, so that a tap anywhere but on the
 // lock opens nothing and only makes a sleepy "zzz"; the hamster of the room
 // tapped wriggles in its sleep.
+#include "game/house/house_screen.h"
 #include "game/input/mtObj.h"
 
 namespace game {
@@ -12,11 +13,16 @@ class obj_house_night : public mtObj {
 public:
     static constexpr const char* zzz_sound = "snd_zzz";
 
+    explicit obj_house_night(HouseScreenPtr screen) : screen_(std::move(screen)) {}
+
     void on_create() override;
     // The view is fitted after the house's creation: the cover follows it.
     void on_room_start() override { on_create(); }
     void on_pressed() override;
     void on_draw() override {}
+
+private:
+    HouseScreenPtr screen_;
 };
 
 }  // namespace game

@@ -4,8 +4,8 @@
 // its creation.
 #include <memory>
 
-#include "game/rooms/common/room_member.h"
-#include "game/rooms/common/room_members.h"
+#include "game/shell/room_member.h"
+#include "game/shell/room_members.h"
 
 namespace game {
 

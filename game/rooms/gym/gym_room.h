@@ -5,8 +5,8 @@
 // box it makes.
 #include <memory>
 
-#include "game/rooms/common/room_member.h"
-#include "game/rooms/common/room_members.h"
+#include "game/shell/room_member.h"
+#include "game/shell/room_members.h"
 
 namespace game {
 
