@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     try {
         const auto start = std::chrono::steady_clock::now();
         std::filesystem::create_directories(argv[3]);
-        const auto lines = assetgen::voice::read_voice_lines(assetgen::voice::voice_lines_folder());
+        const auto lines = assetgen::voice::read_voice_lines(assetgen::voice::generator_folder());
         const assetgen::OutFiles files = assetgen::voice::build_voice_packs(lines, argv[3], threads);
         assetgen::write_files(argv[1], files);
         const std::filesystem::path shipped = argv[2];

@@ -135,7 +135,7 @@ class EveryLanguage : public ::testing::TestWithParam<std::string> {};
 TEST_P(EveryLanguage, EveryLineIsSpokenInItsLanguageWithAVowelInEveryWord) {
     const std::string code = GetParam();
     const std::regex switched(R"(\([a-z]{2,3}(-[a-z]+)*\))");  // "(en)", "(cmn)"
-    for (const VoiceLine& line : read_voice_lines(voice_lines_folder())) {
+    for (const VoiceLine& line : read_voice_lines(generator_folder())) {
         const Speech said = speech(line, code);
         const std::string mnemonics = spoken_phonemes(said.text, said.voice, Notation::mnemonics);
         EXPECT_FALSE(std::regex_search(mnemonics, switched))

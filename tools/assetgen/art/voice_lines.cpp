@@ -9,7 +9,7 @@
 namespace assetgen::art {
 
 void add_voice_line_jobs(std::vector<Job>& jobs) {
-    for (const voice::VoiceLine& line : voice::read_voice_lines(voice::voice_lines_folder())) {
+    for (const voice::VoiceLine& line : voice::read_voice_lines(voice::generator_folder())) {
         const std::string path = voice::asset_path(line);
         jobs.push_back({path, [line, path] {
                             OutFiles out{{path, voice::spoken_ogg(line, "en", path)}};

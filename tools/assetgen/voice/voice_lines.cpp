@@ -114,18 +114,27 @@ std::vector<VoiceLine> parse_voice_lines(const std::string& text, const std::str
     return lines;
 }
 
-std::vector<VoiceLine> read_voice_lines(const std::filesystem::path& folder) {
+std::vector<std::filesystem::path> voice_line_files(const std::filesystem::path& root) {
+    std::vector<std::pair<std::string, std::filesystem::path>> named;
+    for (const auto& e : std::filesystem::directory_iterator(root / "voice_lines"))
+        if (e.path().extension() == ".txt") named.emplace_back(e.path().stem().string(), e.path());
+    for (const auto& e : std::filesystem::directory_iterator(root / "rooms"))
+        if (const auto file = e.path() / "voice_lines.txt"; std::filesystem::is_regular_file(file))
+            named.emplace_back(e.path().filename().string(), file);
+    std::sort(named.begin(), named.end());
     std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::directory_iterator(folder))
-        if (e.path().extension() == ".txt") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
+    for (auto& [name, file] : named) files.push_back(std::move(file));
+    return files;
+}
+
+std::vector<VoiceLine> read_voice_lines(const std::filesystem::path& root) {
     std::vector<VoiceLine> all;
     std::set<std::string> names, pack_names;
-    for (const auto& f : files) {
+    for (const auto& f : voice_line_files(root)) {
         std::ifstream in(f, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        for (VoiceLine& line : parse_voice_lines(text.str(), f.filename().string())) {
+        for (VoiceLine& line : parse_voice_lines(text.str(), std::filesystem::relative(f, root).string())) {
             if (!names.insert(line.name).second || !pack_names.insert(line.pack_name).second)
                 throw std::runtime_error(line.source + ": \"" + line.name + "\" is named twice");
             all.push_back(std::move(line));
@@ -134,6 +143,6 @@ std::vector<VoiceLine> read_voice_lines(const std::filesystem::path& folder) {
     return all;
 }
 
-std::filesystem::path voice_lines_folder() { return BURROW_VOICE_LINES_DIR; }
+std::filesystem::path generator_folder() { return BURROW_ASSETGEN_DIR; }
 
 }  // namespace assetgen::voice

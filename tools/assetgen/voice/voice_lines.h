@@ -1,8 +1,9 @@
 #pragma once
 // The texts of the hamster's voice lines in the twenty languages, read from
-// the folder voice_lines/ (one file per room or screen, every *.txt file in
-// it). English is spoken into the asset folder's "sound/"; each other
-// language becomes that language's voice pack.
+// the generator's source folder: every *.txt file of voice_lines/ (the
+// house's own screens) and each room's rooms/<room>/voice_lines.txt. English
+// is spoken into the asset folder's "sound/"; each other language becomes
+// that language's voice pack.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -38,11 +39,15 @@ Speech speech(const VoiceLine& line, const std::string& code);
 // before its written words.
 std::vector<VoiceLine> parse_voice_lines(const std::string& text, const std::string& file);
 
-// Every *.txt file of the folder, in file-name order; throws on a fault or on
-// a name used twice.
-std::vector<VoiceLine> read_voice_lines(const std::filesystem::path& folder);
+// The files of the generator's source folder `root` that hold voice lines,
+// in the order of their names: a screen's file name, a room's folder name.
+std::vector<std::filesystem::path> voice_line_files(const std::filesystem::path& root);
 
-// The folder of the source tree that the build was made from.
-std::filesystem::path voice_lines_folder();
+// Every voice line of those files, in their order; throws on a fault or on a
+// name used twice.
+std::vector<VoiceLine> read_voice_lines(const std::filesystem::path& root);
+
+// The generator's source folder of the tree that the build was made from.
+std::filesystem::path generator_folder();
 
 }  // namespace assetgen::voice

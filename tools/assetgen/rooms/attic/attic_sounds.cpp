@@ -1,6 +1,6 @@
 // The attic's sounds: its pieces opening and closing, the room's music loop
 // and the sound of each old machine as the hamster plays with it, timed with
-// its action. Its voice lines are in voice_lines/attic.txt.
+// its action. Its voice lines are in rooms/attic/voice_lines.txt.
 #include <set>
 #include <string>
 

@@ -2,7 +2,7 @@
 // closing or its tap, the sparkle of something coming out, the equipment's
 // own noises, the hamster's idle squeaks and a sound for each exercise in
 // step with its animation, and the room's bouncy loop (the game plays it
-// quietly). The English voice lines come from voice_lines/gym.txt.
+// quietly). The English voice lines come from rooms/gym/voice_lines.txt.
 #include <algorithm>
 #include <set>
 #include <string>

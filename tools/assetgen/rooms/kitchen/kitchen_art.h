@@ -98,7 +98,7 @@ inline constexpr std::array<Slot, kSlotCount> kSlots = [] {
 // The cupboard whose open door shows the two boxes inside it.
 inline constexpr int kCupboardWithBoxes = game::kitchen::slot_cupboard;
 
-// The foods of the game's table; the words of their lines are in voice_lines/kitchen.txt.
+// The foods of the game's table; the words of their lines are in rooms/kitchen/voice_lines.txt.
 using Food = game::kitchen::Food;
 inline constexpr const auto& kFoods = game::kitchen::foods;
 

@@ -1,6 +1,6 @@
 // The kitchen's sounds: every piece's opening and closing sound, the room's
 // music loop and the hamster's own noises go to the kitchen's sound folder.
-// Its voice lines are in voice_lines/kitchen.txt.
+// Its voice lines are in rooms/kitchen/voice_lines.txt.
 #include <set>
 #include <string>
 
