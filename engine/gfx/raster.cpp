@@ -246,10 +246,20 @@ void smooth_span(const Triangle& t, std::uint32_t* out, int n, const SpanStart& 
         return bilerp<transparent_has_no_effect(M)>(pair(r0[x0], r0[x1]), pair(r1[x0], r1[x1]), weight(u), weight(v));
     };
     part(0, lo, clamped);
-    part(lo, hi, [&](std::int64_t u, std::int64_t v) {
-        const std::uint32_t* p = texels + corner(v) * tw + corner(u);
-        return bilerp<transparent_has_no_effect(M)>(pair_at(p), pair_at(p + tw), weight(u), weight(v));
-    });
+    if (s.dv == 0 && lo < hi) {
+        // Upright: the whole span mixes the same two rows by the same weight.
+        const std::uint32_t* row = texels + corner(s.v) * tw;
+        const std::uint32_t wy = weight(s.v);
+        part(lo, hi, [&](std::int64_t u, std::int64_t) {
+            const std::uint32_t* p = row + corner(u);
+            return bilerp<transparent_has_no_effect(M)>(pair_at(p), pair_at(p + tw), weight(u), wy);
+        });
+    } else {
+        part(lo, hi, [&](std::int64_t u, std::int64_t v) {
+            const std::uint32_t* p = texels + corner(v) * tw + corner(u);
+            return bilerp<transparent_has_no_effect(M)>(pair_at(p), pair_at(p + tw), weight(u), weight(v));
+        });
+    }
     part(hi, n, clamped);
 }
 
@@ -422,6 +432,8 @@ bool find_showing_and_opaque(Triangle& t, const RasterVertex* p[3], const PixelI
     const Box showing = tiles.showing_within(sampled);
     if (showing.empty()) return false;
     if (!samples_where_planes_say(t, p, texture)) return true;
+    t.columns_per_u = t.u.dx == 0 ? 0 : 1 / t.u.dx;
+    t.columns_per_v = t.v.dx == 0 ? 0 : 1 / t.v.dx;
     if (showing != sampled) {
         t.trims = true;
         t.shows = texels_of(showing, tiles, texture, false);
@@ -443,19 +455,19 @@ struct Centres {
 };
 Centres centres_in(const Triangle& t, const TexelBox& box, double yc) {
     Centres c{-TexelBox::far, TexelBox::far};
-    const auto limit = [&](const Triangle::Plane& plane, double from, double to) {
+    const auto limit = [&](const Triangle::Plane& plane, double per_column, double from, double to) {
         const double at0 = plane.at(0, yc, t.x0, t.y0);  // at the centre x = 0
-        if (plane.dx == 0) {
+        if (per_column == 0) {
             if (!(at0 >= from && at0 <= to)) c = {TexelBox::far, -TexelBox::far};
             return;
         }
-        double a = (from - at0) / plane.dx, b = (to - at0) / plane.dx;
+        double a = (from - at0) * per_column, b = (to - at0) * per_column;
         if (a > b) std::swap(a, b);
         c.lo = std::max(c.lo, a);
         c.hi = std::min(c.hi, b);
     };
-    limit(t.u, box.u0, box.u1);
-    limit(t.v, box.v0, box.v1);
+    limit(t.u, t.columns_per_u, box.u0, box.u1);
+    limit(t.v, t.columns_per_v, box.v0, box.v1);
     return c;
 }
 
@@ -600,24 +612,24 @@ Interval row_span(const Triangle& t, int py, int w) {
     return {first_centre_at(std::min(xl, xs), 0, w), first_centre_at(std::max(xl, xs), 0, w)};
 }
 
-Interval changing_span(const Triangle& t, int py, int w) {
-    const Interval span = row_span(t, py, w);
+Interval changing_within(const Triangle& t, Interval span, int py) {
     if (!t.trims || span.begin >= span.end) return span;
     // A pixel to spare on each side for rounding.
     const Centres c = centres_in(t, t.shows, py + 0.5);
     return intersect(span, {column_at(c.lo - 0.5) - 1, column_at(c.hi - 0.5) + 2});
 }
 
-Interval replacing_span(const Triangle& t, int py, int w) {
+Interval changing_span(const Triangle& t, int py, int w) { return changing_within(t, row_span(t, py, w), py); }
+
+Interval replacing_within(const Triangle& t, Interval span, int py) {
     if (t.replaces == Triangle::Replaces::nothing) return {};
-    const Interval span = row_span(t, py, w);
     if (t.replaces == Triangle::Replaces::everything || span.begin >= span.end) return span;
     const Centres c = centres_in(t, t.opaque, py + 0.5);
     return intersect(span, {column_at(c.lo - 0.5) + 2, column_at(c.hi - 0.5) - 1});
 }
 
 void draw_rows(const Triangle& t, const PixelView& target, int row_from, int row_to, const Damage* clip,
-               const Interval* hidden) {
+               const RowPlan* plan) {
     const SpanFn fn = span_for(t.mode, t.tint);
     const int first = std::max({row_from, t.row_begin, target.y0});
     const int last = std::min({row_to, t.row_end, target.y0 + target.h});
@@ -625,10 +637,15 @@ void draw_rows(const Triangle& t, const PixelView& target, int row_from, int row
     const std::int64_t du = to_fixed(t.u.dx, step_limit), dv = to_fixed(t.v.dx, step_limit);
     for (int py = first; py < last; ++py) {
         if (clip && clip->row_empty(py)) continue;
-        const Interval span = row_span(t, py, right);
+        const RowPlan* known = plan ? &plan[py - row_from] : nullptr;
+        if (known && known->changing.begin >= known->changing.end) continue;
+        const Interval span = known ? known->span : row_span(t, py, right);
+        Interval reach{std::max(span.begin, target.x0), span.end};
+        if (clip) reach = intersect(reach, {clip->row(py).front().begin, clip->row(py).back().end});
+        if (reach.begin >= reach.end) continue;
         // Beyond the columns it changes, the pixels stay as they are anyway.
-        const Interval changing = t.trims ? changing_span(t, py, right) : span;
-        const int lo = std::max(changing.begin, target.x0), hi = changing.end;
+        const Interval changing = intersect(known ? known->changing : changing_within(t, span, py), reach);
+        const int lo = changing.begin, hi = changing.end;
         if (lo >= hi) continue;
         SpanStart s;
         s.x = span.begin + 0.5;
@@ -654,7 +671,7 @@ void draw_rows(const Triangle& t, const PixelView& target, int row_from, int row
             }
             for (const Interval& c : clip->row(py)) part(std::max(from, c.begin), std::min(to, c.end));
         };
-        const Interval h = hidden ? hidden[py - row_from] : Interval{};
+        const Interval h = known ? known->hidden : Interval{};
         if (h.begin >= h.end || h.end <= lo || h.begin >= hi) {
             clipped(lo, hi);
         } else {

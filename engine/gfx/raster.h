@@ -135,6 +135,7 @@ struct Triangle {
     };
     enum class Replaces { nothing, in_box, everything };
     TexelBox shows, opaque;
+    double columns_per_u = 0, columns_per_v = 0;  // 1 / u.dx and 1 / v.dx; 0 where they are 0
     bool trims = false;
     Replaces replaces = Replaces::nothing;
 };
@@ -150,15 +151,25 @@ bool setup_triangle(const RasterVertex& a, const RasterVertex& b, const RasterVe
 Interval row_span(const Triangle& t, int py, int w);
 // Of those, the columns that the triangle may change (beyond them it samples only transparent texels).
 Interval changing_span(const Triangle& t, int py, int w);
-// Of those, columns that it gives an opaque colour whatever lay under them (maybe none).
-Interval replacing_span(const Triangle& t, int py, int w);
+// Of its span in row py, columns that it gives an opaque colour whatever lay under them (maybe none).
+Interval replacing_within(const Triangle& t, Interval span, int py);
+
+// What the drawing of a band of rows knows of a row of a triangle before drawing it.
+struct RowPlan {
+    Interval span;      // row_span
+    Interval changing;  // the columns of the span that it may change (empty: nothing to draw)
+    Interval hidden;    // columns that later triangles replace, whatever it draws there
+};
+
+// Of its span in row py, the columns that the triangle may change.
+Interval changing_within(const Triangle& t, Interval span, int py);
 
 // Draws the rows [row_from, row_to) of the triangle into the target (as much
-// of them as the view holds); with a `clip`, only its pixels, and with
-// `hidden`, not the columns hidden[py - row_from] of each row py (which later
-// triangles replace), each pixel drawn exactly as without them.
+// of them as the view holds); with a `clip`, only its pixels, and with a
+// plan of each row py in plan[py - row_from], by it, each pixel drawn exactly
+// as without them.
 void draw_rows(const Triangle& t, const PixelView& target, int row_from, int row_to, const Damage* clip = nullptr,
-               const Interval* hidden = nullptr);
+               const RowPlan* plan = nullptr);
 
 // Adds the pixels the triangle covers in a target w wide.
 void add_coverage(const Triangle& t, int w, Damage& out);

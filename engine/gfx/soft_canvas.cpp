@@ -12,8 +12,11 @@ namespace {
 // changed and the work shares out evenly, large enough that a band's pass
 // over its triangles costs little next to its pixels.
 constexpr int band_rows = 8;
-// Pixels of work that make waking one more thread worth its while.
-constexpr std::int64_t pixels_per_thread = 40000;
+// Pixels to draw that make waking one more thread worth its while: each
+// thread more costs CPU time of its own (a frame of a moving kitchen costs a
+// quarter more on eight threads than on one), so only as many as keep the
+// frame short.
+constexpr std::int64_t pixels_per_thread = 150000;
 // Frames seen before a first layer is drawn.
 constexpr std::size_t frames_before_a_layer = 4;
 // The most a layer holds: 20 MB, all of a 1920 x 1080 target and three
@@ -364,7 +367,7 @@ void SoftCanvas::draw_bands(const PixelView& target, const Damage* clip, std::si
     // most the triangle's own rows there); the costliest go first.
     std::vector<std::int64_t> cost(static_cast<std::size_t>(bands), 0);
     order_.clear();
-    std::int64_t total = 0;
+    std::int64_t damaged_pixels = 0;
     for (int b = 0; b < bands; ++b) {
         const int from = b * band_rows, to = std::min(from + band_rows, target.h);
         const std::int64_t damaged = clip ? clip->pixels(from, to) : static_cast<std::int64_t>(to - from) * target.w;
@@ -377,12 +380,13 @@ void SoftCanvas::draw_bands(const PixelView& target, const Damage* clip, std::si
         }
         if (c == 0) continue;
         cost[static_cast<std::size_t>(b)] = c;
-        total += c;
+        damaged_pixels += damaged;
         order_.push_back(b);
     }
     std::sort(order_.begin(), order_.end(),
               [&](int a, int b) { return cost[static_cast<std::size_t>(a)] > cost[static_cast<std::size_t>(b)]; });
-    const int threads = static_cast<int>(std::clamp<std::int64_t>(total / pixels_per_thread, 1, workers_.threads()));
+    const int threads =
+        static_cast<int>(std::clamp<std::int64_t>(damaged_pixels / pixels_per_thread, 1, workers_.threads()));
     workers_.run(
         static_cast<int>(order_.size()),
         [&](int part) {
@@ -390,9 +394,9 @@ void SoftCanvas::draw_bands(const PixelView& target, const Damage* clip, std::si
             const int from = band * band_rows, to = std::min(from + band_rows, target.h);
             const std::vector<int>& bin = bins_[static_cast<std::size_t>(band)];
             // Per triangle of the band and row, the columns that triangles after it replace.
-            thread_local std::vector<Interval> hidden;
+            thread_local std::vector<RowPlan> plans;
             Replaced replaced[band_rows];
-            find_hidden(bin, from, to, target.w, hidden, replaced);
+            plan_band(bin, from, to, target.w, clip, plans, replaced);
             for (int y = from; layer && y < to; ++y) {
                 std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
                 for (const Interval& s : clip->row(y)) {
@@ -400,26 +404,26 @@ void SoftCanvas::draw_bands(const PixelView& target, const Damage* clip, std::si
                 }
             }
             for (std::size_t k = 0; k < bin.size(); ++k)
-                draw_rows(queue_[static_cast<std::size_t>(bin[k])], target, from, to, clip, &hidden[k * band_rows]);
+                draw_rows(queue_[static_cast<std::size_t>(bin[k])], target, from, to, clip, &plans[k * band_rows]);
         },
         threads);
 }
 
-void SoftCanvas::find_hidden(const std::vector<int>& bin, int from, int to, int w, std::vector<Interval>& hidden,
-                             Replaced* replaced) const {
-    hidden.assign(bin.size() * band_rows, Interval{});
+void SoftCanvas::plan_band(const std::vector<int>& bin, int from, int to, int w, const Damage* clip,
+                           std::vector<RowPlan>& plans, Replaced* replaced) const {
+    plans.assign(bin.size() * band_rows, RowPlan{});
     // From the last triangle back: each triangle's row leaves out the run
     // replaced by those after it that overlaps it most.
     for (std::size_t k = bin.size(); k-- > 0;) {
         const Triangle& t = queue_[static_cast<std::size_t>(bin[k])];
         for (int y = std::max(from, t.row_begin); y < std::min(to, t.row_end); ++y) {
+            if (clip && clip->row_empty(y)) continue;
+            RowPlan& plan = plans[k * band_rows + static_cast<std::size_t>(y - from)];
+            plan.span = row_span(t, y, w);
+            plan.changing = changing_within(t, plan.span, y);
             Replaced& runs = replaced[y - from];
-            if (runs.empty()) {
-                if (t.replaces == Triangle::Replaces::nothing) continue;
-            } else {
-                hidden[k * band_rows + static_cast<std::size_t>(y - from)] = runs.most_over(row_span(t, y, w));
-            }
-            if (t.replaces != Triangle::Replaces::nothing) runs.add(replacing_span(t, y, w));
+            if (!runs.empty()) plan.hidden = runs.most_over(plan.span);
+            runs.add(replacing_within(t, plan.span, y));
         }
     }
 }

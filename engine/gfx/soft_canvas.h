@@ -133,12 +133,12 @@ private:
     // setup_triangle, and for a canvas that redraws all, every pixel of the triangle drawn.
     bool set_up(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const PixelImage& texture,
                 RasterBlend mode, int columns, int rows, Triangle& t) const;
-    // For the triangles of a band's bin (rows [from, to) of a target w wide),
-    // per triangle and row (band_rows a triangle), the columns that later
-    // triangles replace whatever it draws there; and per row, those that
-    // some triangle of the bin replaces.
-    void find_hidden(const std::vector<int>& bin, int from, int to, int w, std::vector<Interval>& hidden,
-                     Replaced* replaced) const;
+    // For the triangles of a band's bin (rows [from, to) of a target w wide,
+    // those of the clip when given), the plan of each triangle's rows
+    // (band_rows a triangle), with the columns that later triangles replace;
+    // and per row, those that some triangle of the bin replaces.
+    void plan_band(const std::vector<int>& bin, int from, int to, int w, const Damage* clip,
+                   std::vector<RowPlan>& plans, Replaced* replaced) const;
     // Draws the queue's triangles [first, last), in the clip's pixels only
     // (with a clip), each of those pixels first copied from `layer` (when
     // given, with the clip, which its tiles cover).
