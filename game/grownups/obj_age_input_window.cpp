@@ -61,8 +61,9 @@ void obj_age_input_window::on_pressed() {
 }
 
 void obj_age_input_window::open_picker() {
-    if (runtime().count<obj_age_input_list>() > 0) return;
+    if (list_.get()) return;
     auto& list = runtime().create<obj_age_input_list>(x, y, -3);
+    list_.set(list);
     list.window = id();
     if (!start) list.age_list_set_start_year(age);
 }
@@ -72,7 +73,7 @@ int obj_age_input_window::current_year() const { return runtime().clock().now().
 void obj_age_input_window::close() {
     for (eng::InstanceId part : {confirm, link})
         if (eng::Instance* i = runtime().find(part)) i->destroy();
-    runtime().each<obj_age_input_list>([](obj_age_input_list& l) { l.destroy(); });
+    if (auto* list = list_.get()) list->destroy();
     destroy();
 }
 

@@ -8,8 +8,11 @@
 
 #include "game/grownups/age_font.h"
 #include "game/input/mtObj.h"
+#include "game/shell/room_member.h"
 
 namespace game {
+
+class obj_age_input_list;
 
 class obj_age_input_window : public mtObj {
     ENG_OBJECT(obj_age_input_window, mtObj)
@@ -41,6 +44,9 @@ public:
     int current_year() const;
 
     AgeFont font;
+
+private:
+    RoomMember<obj_age_input_list> list_;  // the year picker, while it is open
 };
 
 }  // namespace game

@@ -64,7 +64,7 @@ void lang_control::on_create() {
     spr_download_ = loadSprite(gm, "lang/spr_download.png", "spr_download");
     spr_bar_ = loadSprite(gm, "lang/progress_full.png", "spr_bar");
     spr_back_ = loadSprite(gm, "lang/progress_empty.png", "spr_back");
-    runtime().each<obj_btn_lang>([&](obj_btn_lang& b) { b.marks = {spr_sel_, spr_download_, spr_wifi_}; });
+    buttons_.each([&](obj_btn_lang& b) { b.marks = {spr_sel_, spr_download_, spr_wifi_}; });
     alarm[network_watch] = network_watch_period;
 
     Globals& gl = g();
@@ -98,7 +98,7 @@ bool lang_control::start_download(const std::string& code) {
 }
 
 void lang_control::remove_buttons() {
-    runtime().each<obj_btn_lang>([](obj_btn_lang& b) { b.destroy(); });
+    buttons_.each([](obj_btn_lang& b) { b.destroy(); });
 }
 
 void lang_control::on_user_event(int n) {
@@ -125,6 +125,7 @@ void lang_control::build_grid() {
     for (std::size_t i = 0; i < order.size(); ++i) {
         const double x = 145 + double(i / 5) * 245, y = 70 + double(i % 5) * 90;
         auto& b = runtime().create<obj_btn_lang>(x, y, -1);
+        buttons_.add(b);
         b.locale = order[i];
         b.online = connected;
         b.sel = order[i] == gl.current_mod;
@@ -139,7 +140,7 @@ void lang_control::build_grid() {
 void lang_control::on_alarm(int n) {
     if (n != network_watch) return;
     const bool connected = online(game());
-    runtime().each<obj_btn_lang>([&](obj_btn_lang& b) { b.online = connected; });
+    buttons_.each([&](obj_btn_lang& b) { b.online = connected; });
     alarm[network_watch] = network_watch_period;
 }
 

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "game/shell/game.h"
+#include "game/shell/room_members.h"
 
 namespace game {
+
+class obj_btn_lang;
 
 class lang_control : public Object {
     ENG_OBJECT(lang_control, Object)
@@ -39,6 +42,7 @@ private:
     void download_failed();
 
     int spr_wifi_ = -1, spr_sel_ = -1, spr_download_ = -1, spr_bar_ = -1, spr_back_ = -1;
+    RoomMembers<obj_btn_lang> buttons_;  // the grid of languages, while it shows
 };
 
 // The controller of the room, or null.
