@@ -180,6 +180,10 @@ private:
     void place_vertices(int slot, const Attachment& attachment, float* out) const;
     // Adds the slot's region or mesh to the draw list's batches (clipped when clipping).
     void draw(int slot, const Attachment& attachment, Batches& batches) const;
+    // Adds the attachment cut by the clipping polygon: how many vertices it
+    // came to, their triangles in clipped_indices_.
+    size_t draw_clipped(int slot, const Attachment& attachment, const float* uvs, const Color& color,
+                        Batches& batches) const;
     // The frame of the attachment's sequence that the slot shows, -1 without a sequence.
     static int sequence_frame(const SlotPose& slot, const Attachment& attachment) {
         const int count = static_cast<int>(attachment.sequence.frames.size());

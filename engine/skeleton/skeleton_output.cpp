@@ -137,6 +137,28 @@ namespace {
 
 }  // namespace
 
+// Out of draw, so that drawing what is not clipped (nearly all) keeps few
+// registers to save and restore.
+[[gnu::noinline]] size_t Skeleton::draw_clipped(int slot, const Attachment& a, const float* uvs, const Color& color,
+                                                Batches& batches) const {
+    // x, y (game space) and u, v of the attachment's vertices, cut by the clipping polygon.
+    const size_t vertices = static_cast<size_t>(a.vertices.count);
+    scratch_.resize(vertices * 4);
+    place_vertices<4, true>(slot, a, scratch_.data());
+    for (size_t i = 0; i < vertices; ++i) scratch_[i * 4 + 2] = uvs[i * 2], scratch_[i * 4 + 3] = uvs[i * 2 + 1];
+    clipped_.clear();
+    clipped_indices_.clear();
+    clipper_.clip(scratch_.data(), a.triangles.data(), a.triangles.size(), clipped_, clipped_indices_);
+    const size_t count = clipped_.size() / 4;
+    float* vertex = batches.vertices(count);
+    for (size_t i = 0; i < count; ++i) {
+        std::copy_n(&clipped_[i * 4], 4, vertex + i * 8);
+        vertex[i * 8 + 4] = color.r, vertex[i * 8 + 5] = color.g;
+        vertex[i * 8 + 6] = color.b, vertex[i * 8 + 7] = color.a;
+    }
+    return count;
+}
+
 void Skeleton::draw(int slot, const Attachment& a, Batches& batches) const {
     const SlotPose& pose = slots_[static_cast<size_t>(slot)];
     const Color color{pose.color.r * a.color.r, pose.color.g * a.color.g, pose.color.b * a.color.b,
@@ -151,21 +173,8 @@ void Skeleton::draw(int slot, const Attachment& a, Batches& batches) const {
     std::span<const int> triangles = a.triangles;
     size_t count = static_cast<size_t>(a.vertices.count);
     if (clipper_.active()) {
-        // x, y (game space) and u, v of the attachment's vertices, cut by the clipping polygon.
-        scratch_.resize(count * 4);
-        place_vertices<4, true>(slot, a, scratch_.data());
-        for (size_t i = 0; i < count; ++i) scratch_[i * 4 + 2] = uvs[i * 2], scratch_[i * 4 + 3] = uvs[i * 2 + 1];
-        clipped_.clear();
-        clipped_indices_.clear();
-        clipper_.clip(scratch_.data(), a.triangles.data(), a.triangles.size(), clipped_, clipped_indices_);
-        count = clipped_.size() / 4;
+        count = draw_clipped(slot, a, uvs, color, batches);
         triangles = clipped_indices_;
-        float* vertex = batches.vertices(count);
-        for (size_t i = 0; i < count; ++i) {
-            std::copy_n(&clipped_[i * 4], 4, vertex + i * 8);
-            vertex[i * 8 + 4] = color.r, vertex[i * 8 + 5] = color.g;
-            vertex[i * 8 + 6] = color.b, vertex[i * 8 + 7] = color.a;
-        }
     } else if (a.kind == AttachmentKind::region) {
         // Most of what a skeleton draws: four corners on the slot's bone, no
         // deform, two triangles; straight into the batch, in loops of known length.
