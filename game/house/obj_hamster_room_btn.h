@@ -10,7 +10,7 @@ namespace game {
 class obj_hamster_room_btn : public mtObj {
     ENG_OBJECT(obj_hamster_room_btn, mtObj)
 public:
-    std::string game_name;  // "attic", "kitchen", "gym" or "garage"
+    std::string game_name;  // its room's name in the house ("kitchen")
 
     eng::RoomId get_room() const;
     void on_pressed() override;

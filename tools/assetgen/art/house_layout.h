@@ -2,7 +2,7 @@
 // Where the rooms sit in the house picture. The house screen draws house.png
 // centred on the screen and each room's cover behind it, shrunk by the room's
 // factor and centred at the opening's offset from the house centre; the
-// coming-soon sign and its background sit in a fifth opening.
+// coming-soon sign and its background sit in one more opening.
 #include <string_view>
 #include <vector>
 
