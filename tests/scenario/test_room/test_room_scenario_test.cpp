@@ -18,6 +18,9 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using testing_support::TempDir;
 
+// The house screen, faded in: the start waits for the asset folder's walk, which takes real time.
+const std::string to_the_house = "until room rm_menu 3000\nwait 40\n";
+
 // The house screen's buttons in reading order: the test room's opening, left
 // of the garage's, comes just before it, and the game's own four make way.
 constexpr int test_room_button = 3;
@@ -53,7 +56,7 @@ TEST(TestRoomScenario, ItsPictureInTheHouseEntersItAndTheBackButtonLeavesIt) {
     TempDir dir;
     const fs::path d = dir.path();
     const auto run = play(BURROWLAND_EXE, TEST_ROOM_ASSETS, d,
-                          "wait 40\nscreenshot " + (d / "house.png").string() + "\ntap obj_hamster_room_btn " +
+                          to_the_house + "screenshot " + (d / "house.png").string() + "\ntap obj_hamster_room_btn " +
                               std::to_string(test_room_button) +
                               "\nuntil room rm_test_room 10\nwait 60\nexpect room rm_test_room\ndump " +
                               (d / "room.json").string() + "\nscreenshot " + (d / "room.png").string() +
@@ -87,10 +90,11 @@ TEST(TestRoomScenario, ItsPictureInTheHouseEntersItAndTheBackButtonLeavesIt) {
 TEST(TestRoomScenario, TheGamesOwnExecutableHasNoSuchRoom) {
     TempDir dir;
     const fs::path d = dir.path();
-    const auto house = play(GAME_EXE, TEST_ROOM_ASSETS, d, "wait 40\nscreenshot " + (d / "house.png").string() + "\n");
+    const auto house =
+        play(GAME_EXE, TEST_ROOM_ASSETS, d, to_the_house + "screenshot " + (d / "house.png").string() + "\n");
     ASSERT_EQ(house.exit_code, 0) << house.output;
-    const auto tap =
-        play(GAME_EXE, TEST_ROOM_ASSETS, d, "wait 40\ntap obj_hamster_room_btn " + std::to_string(fifth_button) + "\n");
+    const auto tap = play(GAME_EXE, TEST_ROOM_ASSETS, d,
+                          to_the_house + "tap obj_hamster_room_btn " + std::to_string(fifth_button) + "\n");
     EXPECT_EQ(tap.exit_code, 1) << tap.output;
     // Its opening shows what the house picture has behind it: no room's picture.
     const eng::Image seen = picture(d / "house.png");
