@@ -160,6 +160,51 @@ struct MixWeights {
 };
 const MixWeights mix_weights;
 
+// Two pairs of texels side by side, a row above the other (each pair's left
+// texel in its low half), mixed by the weight wy of the lower row: the
+// channels of the left pair in lanes 0-3, of the right in 4-7, rounded.
+// t * (256 - wy) + b * wy, as t * 256 + (b - t) * wy: the lanes wrap on the
+// way, but the sum (at most 255 * 256 + 128) fits them.
+[[gnu::always_inline]] inline Lanes mix_rows(std::uint64_t top, std::uint64_t bottom, std::uint32_t wy) {
+#if defined(__SSE2__)
+    // The same sums in the instructions they need: the compiler's own
+    // widening of bytes to lanes takes three times as many.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i t = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
+    const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
+    const __m128i rows = reinterpret_cast<__m128i>(mix_weights.rows[wy]);
+    return reinterpret_cast<Lanes>(
+        _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_slli_epi16(t, 8), _mm_mullo_epi16(_mm_sub_epi16(b, t), rows)),
+                                     _mm_set1_epi16(128)),
+                       8));
+#else
+    Bytes t8, b8;
+    std::memcpy(&t8, &top, sizeof t8);
+    std::memcpy(&b8, &bottom, sizeof b8);
+    const Lanes t = __builtin_convertvector(t8, Lanes), b = __builtin_convertvector(b8, Lanes);
+    return ((t << 8) + (b - t) * mix_weights.rows[wy] + 128) >> 8;
+#endif
+}
+
+// Lanes of at most 255 as bytes: lanes 0-3 give the low word, 4-7 the high one.
+[[gnu::always_inline]] inline std::uint64_t bytes_of(Lanes v) {
+#if defined(__SSE2__)
+    const __m128i m = reinterpret_cast<__m128i>(v);
+    return static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(m, m)));
+#else
+    const Bytes out = __builtin_convertvector(v, Bytes);
+    std::uint64_t p;
+    std::memcpy(&p, &out, sizeof p);
+    return p;
+#endif
+}
+
+// A mixed pair of columns (mix_rows) mixed by the weight wx of the right one, rounded.
+[[gnu::always_inline]] inline std::uint32_t mix_columns(Lanes v, std::uint32_t wx) {
+    const Lanes h = v * mix_weights.columns[wx];
+    return static_cast<std::uint32_t>(bytes_of((h + __builtin_shufflevector(h, h, 4, 5, 6, 7, 0, 1, 2, 3) + 128) >> 8));
+}
+
 // Two pairs of texels, a row above the other, mixed: the rows by wy, then
 // the columns by wx (weights in 256ths, each step rounded). `Skip`: four
 // transparent texels give a transparent one at once (the usual case at the
@@ -172,33 +217,7 @@ template <bool Skip>
     // Four equal texels (a picture's flat colours, most of a drawn one) mix to themselves.
     if (top == bottom && static_cast<std::uint32_t>(top) == static_cast<std::uint32_t>(top >> 32))
         return static_cast<std::uint32_t>(top);
-        // t * (256 - wy) + b * wy, as t * 256 + (b - t) * wy: the lanes wrap on
-        // the way, but the sum (at most 255 * 256 + 128) fits them.
-#if defined(__SSE2__)
-    // The same sums in the instructions they need: the compiler's own
-    // widening of bytes to lanes takes three times as many.
-    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
-    const __m128i t = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
-    const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
-    const __m128i rows = reinterpret_cast<__m128i>(mix_weights.rows[wy]);
-    const __m128i v = _mm_srli_epi16(
-        _mm_add_epi16(_mm_add_epi16(_mm_slli_epi16(t, 8), _mm_mullo_epi16(_mm_sub_epi16(b, t), rows)), half), 8);
-    const __m128i h = _mm_mullo_epi16(v, reinterpret_cast<__m128i>(mix_weights.columns[wx]));
-    const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(h, _mm_shuffle_epi32(h, 0x4E)), half), 8);
-    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
-#else
-    Bytes t8, b8;
-    std::memcpy(&t8, &top, sizeof t8);
-    std::memcpy(&b8, &bottom, sizeof b8);
-    const Lanes t = __builtin_convertvector(t8, Lanes), b = __builtin_convertvector(b8, Lanes);
-    const Lanes v = ((t << 8) + (b - t) * mix_weights.rows[wy] + 128) >> 8;
-    const Lanes h = v * mix_weights.columns[wx];
-    const Lanes mixed = (h + __builtin_shufflevector(h, h, 4, 5, 6, 7, 0, 1, 2, 3) + 128) >> 8;
-    const Bytes out = __builtin_convertvector(mixed, Bytes);
-    std::uint32_t p;
-    std::memcpy(&p, &out, sizeof p);
-    return p;
-#endif
+    return mix_columns(mix_rows(top, bottom, wy), wx);
 }
 
 constexpr bool transparent_has_no_effect(RasterBlend m) { return m == RasterBlend::blend || m == RasterBlend::add; }
@@ -246,7 +265,41 @@ void smooth_span(const Triangle& t, std::uint32_t* out, int n, const SpanStart& 
         return bilerp<transparent_has_no_effect(M)>(pair(r0[x0], r0[x1]), pair(r1[x0], r1[x1]), weight(u), weight(v));
     };
     part(0, lo, clamped);
-    if (s.dv == 0 && lo < hi) {
+    constexpr std::int64_t texel = std::int64_t{1} << 32;
+    if (s.dv == 0 && hi - lo >= 8 && s.du >= -texel && s.du <= texel) {
+        // Upright and magnified: every pixel mixes the same two rows by the
+        // same weight, and each pair of columns serves a pixel or more. The
+        // rows are mixed once a column, then each pixel mixes two of those.
+        const std::uint32_t* top = texels + corner(s.v) * tw;
+        const std::uint32_t wy = weight(s.v);
+        const int a = corner(s.u + s.du * lo), b = corner(s.u + s.du * (hi - 1));
+        const int first = std::min(a, b), columns = std::max(a, b) + 2 - first;
+        thread_local std::vector<Lanes> lanes;
+        thread_local std::vector<std::uint32_t> bytes;
+        // Two columns at a time, and room for a second of the last.
+        lanes.resize(static_cast<std::size_t>(columns) / 2 + 1);
+        bytes.resize(static_cast<std::size_t>(columns) + 2);
+        for (int c = 0; c < columns; c += 2) {
+            const std::uint32_t* at = top + first + c;
+            const Lanes v = c + 1 < columns ? mix_rows(pair_at(at), pair_at(at + tw), wy)
+                                            : mix_rows(pair(at[0], at[0]), pair(at[tw], at[tw]), wy);
+            lanes[static_cast<std::size_t>(c / 2)] = v;
+            const std::uint64_t two = bytes_of(v);
+            std::memcpy(&bytes[static_cast<std::size_t>(c)], &two, sizeof two);
+        }
+        part(lo, hi, [&](std::int64_t u, std::int64_t) {
+            const int x = corner(u) - first;
+            std::uint64_t two;
+            std::memcpy(&two, &bytes[static_cast<std::size_t>(x)], sizeof two);
+            if (transparent_has_no_effect(M) && (two & 0xFF000000FF000000u) == 0) return 0u;
+            if (static_cast<std::uint32_t>(two) == static_cast<std::uint32_t>(two >> 32))
+                return static_cast<std::uint32_t>(two);
+            // Columns x and x + 1 as one pair of lanes.
+            Lanes v;
+            std::memcpy(&v, reinterpret_cast<const std::uint64_t*>(lanes.data()) + x, sizeof v);
+            return mix_columns(v, weight(u));
+        });
+    } else if (s.dv == 0 && lo < hi) {
         // Upright: the whole span mixes the same two rows by the same weight.
         const std::uint32_t* row = texels + corner(s.v) * tw;
         const std::uint32_t wy = weight(s.v);

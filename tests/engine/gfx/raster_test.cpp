@@ -235,15 +235,16 @@ TEST(Raster, AStretchedTransparentRegionShowsItsVisibleEdge) {
 // of every kind (opaque, translucent, transparent, equal neighbours), sampled
 // upright and sheared at coordinates that are exact binary fractions.
 TEST(Raster, FilteredSamplesMixRowsThenColumnsEachRounded) {
-    constexpr int kTexels = 6, kSide = 96;
+    constexpr int kTexels = 12, kSide = 96;
     PixelImage texture;
     texture.w = texture.h = kTexels;
     texture.version = new_picture_version();
     std::uint32_t seed = 12345;
     for (int i = 0; i < kTexels * kTexels; ++i) {
         seed = seed * 1103515245u + 12345u;
-        const std::uint32_t kinds[] = {seed | 0xFF000000u, seed, seed & 0x00FFFFFFu, 0xFF336699u};
-        texture.pixels.push_back(kinds[(seed >> 28) % 4]);
+        // Transparent with a colour often: four of them side by side must still mix to their colour.
+        const std::uint32_t kinds[] = {seed | 0xFF000000u, seed, seed & 0x00FFFFFFu, seed & 0x00FFFFFFu, 0xFF336699u};
+        texture.pixels.push_back(kinds[(seed >> 28) % 5]);
     }
     find_alpha_tiles(texture);
     const auto sample = [&](double u, double v) {
@@ -277,25 +278,42 @@ TEST(Raster, FilteredSamplesMixRowsThenColumnsEachRounded) {
     const double step = 1.0 * kTexels / kSide;
     const Case cases[] = {
         {"upright", {0, 1, 0}, {0, 0, 1}, step, 0, 0, step},
+        {"mirrored", {1, 0, 1}, {0, 0, 1}, -step, 0, 0, step},
         {"sheared", {0, 1, 0.5f}, {0, 0.5f, 1}, step, step / 2, step / 2, step},
+    };
+    // Blended over opaque grey: the sample's colour by its alpha, rounded as a GPU does.
+    constexpr std::uint32_t kGrey = 0xFF808080u, kPoison = 0x12345678u;
+    const auto over_grey = [&](std::uint32_t s) {
+        const std::uint32_t sa = s >> 24;
+        std::uint32_t out = 0xFF000000u;
+        for (int shift = 0; shift < 24; shift += 8)
+            out |= div255(((s >> shift) & 0xFFu) * sa + ((kGrey >> shift) & 0xFFu) * (255 - sa)) << shift;
+        return sa == 255 ? s : out;
     };
     for (const Case& c : cases) {
         const RasterVertex a{0, 0, c.u[0], c.v[0]}, b{kSide, 0, c.u[1], c.v[1]}, d{0, kSide, c.u[2], c.v[2]};
-        Triangle t;
-        ASSERT_TRUE(setup_triangle(a, b, d, texture, RasterBlend::copy, kSide, kSide, true, t)) << c.name;
-        PixelImage target;
-        target.w = target.h = kSide;
-        target.pixels.assign(kSide * kSide, 0x12345678u);
-        draw_rows(t, target.view(), 0, kSide);
+        const auto draw = [&](RasterBlend mode, std::uint32_t under) {
+            Triangle t;
+            EXPECT_TRUE(setup_triangle(a, b, d, texture, mode, kSide, kSide, true, t)) << c.name;
+            PixelImage target;
+            target.w = target.h = kSide;
+            target.pixels.assign(kSide * kSide, under);
+            draw_rows(t, target.view(), 0, kSide);
+            return target.pixels;
+        };
+        const std::vector<std::uint32_t> copied = draw(RasterBlend::copy, kPoison);
+        const std::vector<std::uint32_t> blended = draw(RasterBlend::blend, kGrey);
         int drawn = 0;
         for (int y = 0; y < kSide; ++y) {
             for (int x = 0; x < kSide; ++x) {
-                const std::uint32_t p = target.pixels[static_cast<std::size_t>(y) * kSide + x];
-                if (p == 0x12345678u) continue;
+                const std::size_t i = static_cast<std::size_t>(y) * kSide + x;
+                if (copied[i] == kPoison) continue;
                 ++drawn;
                 const double cx = x + 0.5, cy = y + 0.5;
-                ASSERT_EQ(p, sample(cx * c.du_dx + cy * c.du_dy, cx * c.dv_dx + cy * c.dv_dy))
-                    << c.name << " at " << x << ", " << y;
+                const std::uint32_t expected = sample(c.u[0] * kTexels + cx * c.du_dx + cy * c.du_dy,
+                                                      c.v[0] * kTexels + cx * c.dv_dx + cy * c.dv_dy);
+                ASSERT_EQ(copied[i], expected) << c.name << " at " << x << ", " << y;
+                ASSERT_EQ(blended[i], over_grey(expected)) << c.name << " blended at " << x << ", " << y;
             }
         }
         EXPECT_GT(drawn, kSide * kSide * 2 / 5) << c.name;
