@@ -3,29 +3,24 @@
 // kitchen's and the gym's small moves.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/house/obj_hamster_room_environment.h"
 #include "game/rooms/gym/obj_hamster_gym_camera.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_environment.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_hamster.h"
 #include "game/rooms/kitchen/obj_hamster_kitchen_mn_camera.h"
 #include "tests/game/house/house_fixture.h"
+#include "tests/game/support/room_fixture.h"
 
 namespace {
 
 using namespace house_testing;
 
-struct RoomCase {
-    const char* room;
-    double zoom, anchor_x, anchor_y;
-    int growth_frames;  // of the cover, from the entry's arrival
-};
-
-const RoomCase rooms[] = {
-    {"rm_hamster_kitchen", 4.5, 255, 304.7, 7},
-    {"rm_hamster_gym", 4.5, 586, 304.7, 7},
-    {"rm_hamster_garage", 4.5, 255, 438, 7},
-    {"rm_hamster_attic", 3.6, 394, 123.5, 11},
-};
+// The frames the cover grows from the room's zoom to its largest, from the entry's arrival.
+int growth_frames(const game::house::CameraDescription& d) {
+    return static_cast<int>(std::ceil((game::obj_hamster_camera::largest_cover - d.zoom) / d.cover_step - 1e-9));
+}
 
 void expect_view(Harness& h, double x, double y, double w, double hh) {
     const eng::View& v = h.rt().view();
@@ -35,29 +30,32 @@ void expect_view(Harness& h, double x, double y, double w, double hh) {
     EXPECT_NEAR(v.height, hh, 1e-6);
 }
 
-void expect_house_view(Harness& h, const RoomCase& c) {
+// The house screen's picture of the room, blown up by the room's zoom from its anchor.
+void expect_house_view(Harness& h) {
     const game::Globals& g = h.g();
+    const game::house::CameraDescription& c = camera(h).description();
     expect_view(h, -(std::abs(g.view_x) + c.anchor_x) * c.zoom, -(std::abs(g.view_y) + c.anchor_y) * c.zoom,
                 g.game_width * c.zoom, g.game_height * c.zoom);
 }
 
 void expect_base_view(Harness& h) { expect_view(h, h.g().view_x, h.g().view_y, h.g().game_width, h.g().game_height); }
 
-class CameraTest : public ::testing::TestWithParam<RoomCase> {
+// Every house room the game registers, by its row's name.
+class CameraTest : public ::testing::TestWithParam<std::string> {
 protected:
     // A wide screen, so that the house view's corner depends on view_x.
     Harness h{window(2400, 1080, false)};
+    const std::string room{game::house::find_house_room(GetParam())->room};
     void SetUp() override {
         enter_house(h);
-        walk_into(h, GetParam().room);
+        walk_into(h, room);
     }
 };
 
 TEST_P(CameraTest, EntryZoomsFromTheHouseViewToTheRoomThenGrowsTheCover) {
-    const RoomCase& c = GetParam();
     EXPECT_FALSE(h.g().is_zooming);
     h.steps(1);  // the room's first frame: the entry starts and is drawn from the house view
-    expect_house_view(h, c);
+    expect_house_view(h);
     EXPECT_TRUE(h.g().is_zooming);
     EXPECT_TRUE(camera(h).is_zooming_camera);
     h.steps(20);
@@ -66,7 +64,7 @@ TEST_P(CameraTest, EntryZoomsFromTheHouseViewToTheRoomThenGrowsTheCover) {
     h.steps(1);  // arrival: the cover starts growing at once
     EXPECT_FALSE(camera(h).is_zooming_camera);
     EXPECT_NEAR(camera(h).bg_cover_alpha, 1 - 21 * 0.05, 1e-9);
-    h.steps(c.growth_frames - 1);
+    h.steps(growth_frames(camera(h).description()) - 1);
     EXPECT_NEAR(camera(h).cover_scale, 8, 1e-9);
     EXPECT_TRUE(h.g().is_zooming);
     h.steps(1);
@@ -76,7 +74,7 @@ TEST_P(CameraTest, EntryZoomsFromTheHouseViewToTheRoomThenGrowsTheCover) {
 }
 
 TEST_P(CameraTest, BackKeyIsIgnoredWhileZoomingInAndAcceptedWhileTheCoverGrows) {
-    const RoomCase& c = GetParam();
+    const double zoom = camera(h).description().zoom;
     camera(h).hamster = eng::noone;  // an idle hamster: the camera leaves at once
     h.steps(6);
     h.back();
@@ -85,7 +83,7 @@ TEST_P(CameraTest, BackKeyIsIgnoredWhileZoomingInAndAcceptedWhileTheCoverGrows) 
     h.steps(15 + 2);  // arrival and two frames of growth
     ASSERT_TRUE(camera(h).scaling_cover);
     const double grown = camera(h).cover_scale;
-    const double step = (grown - c.zoom) / 3;
+    const double step = (grown - zoom) / 3;
     h.back();
     h.steps(1);
     EXPECT_FALSE(camera(h).scaling_cover);
@@ -94,10 +92,10 @@ TEST_P(CameraTest, BackKeyIsIgnoredWhileZoomingInAndAcceptedWhileTheCoverGrows) 
     EXPECT_TRUE(h.g().is_zooming);
     h.steps(3);  // two frames to the house screen's scale, one to see it; the zoom out moves from the next frame on
     EXPECT_EQ(camera(h).need_scale_cover, 0);
-    EXPECT_NEAR(camera(h).cover_scale, c.zoom, 1e-9);
+    EXPECT_NEAR(camera(h).cover_scale, zoom, 1e-9);
     h.steps(20);
-    expect_house_view(h, c);
-    EXPECT_EQ(h.room(), c.room);
+    expect_house_view(h);
+    EXPECT_EQ(h.room(), room);
     h.steps(1);  // arrival: home through the release room and the cross-fade
     EXPECT_FALSE(h.g().is_zooming);
     EXPECT_LE(h.steps_until_room("rm_menu", 10), 10);
@@ -106,7 +104,6 @@ TEST_P(CameraTest, BackKeyIsIgnoredWhileZoomingInAndAcceptedWhileTheCoverGrows) 
 // The back key in the room's first frame comes before the entry zoom starts:
 // it is ignored as during the zoom, and the visit goes on as any other.
 TEST_P(CameraTest, BackKeyBeforeTheEntryZoomStartsIsIgnored) {
-    const RoomCase& c = GetParam();
     camera(h).hamster = eng::noone;
     h.back();
     h.steps(1);
@@ -114,13 +111,13 @@ TEST_P(CameraTest, BackKeyBeforeTheEntryZoomStartsIsIgnored) {
     EXPECT_EQ(camera(h).need_scale_cover, 1);
     h.steps(40);
     EXPECT_FALSE(h.g().is_zooming);
-    EXPECT_EQ(h.room(), c.room);
+    EXPECT_EQ(h.room(), room);
     h.back();
     EXPECT_LE(h.steps_until_room("rm_menu", 60), 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, CameraTest, ::testing::ValuesIn(rooms),
-                         [](const auto& info) { return std::string(info.param.room); });
+INSTANTIATE_TEST_SUITE_P(Rooms, CameraTest, ::testing::ValuesIn(testing_support::house_room_names()),
+                         [](const auto& info) { return std::string(game::house::find_house_room(info.param)->room); });
 
 class SmallMoveTest : public ::testing::Test {
 protected:
