@@ -29,8 +29,18 @@ std::uint32_t pack(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint3
 
 // Per pixel, like combine and put: always inlined, or the span loops pay a call for each.
 [[gnu::always_inline]] inline std::uint32_t modulate(std::uint32_t p, std::uint32_t m) {
+#if defined(__SSE2__)
+    // The four products in 16-bit lanes at once, rounded as div255 rounds (no sum exceeds a lane).
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i a = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p)), zero);
+    const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(m)), zero);
+    const __m128i x = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
+    const __m128i q = _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(q, q)));
+#else
     return pack(div255(channel(p, 24) * channel(m, 24)), div255(channel(p, 16) * channel(m, 16)),
                 div255(channel(p, 8) * channel(m, 8)), div255(channel(p, 0) * channel(m, 0)));
+#endif
 }
 
 // The source s over the destination d in a blending mode (not copy).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -317,6 +318,37 @@ TEST(Raster, FilteredSamplesMixRowsThenColumnsEachRounded) {
             }
         }
         EXPECT_GT(drawn, kSide * kSide * 2 / 5) << c.name;
+    }
+}
+
+// A tinted texel is the product of each of its channels with the tint's,
+// rounded to the nearest: every channel value under a few tints.
+TEST(Raster, TintsMultiplyEachChannelRoundedToTheNearest) {
+    constexpr int kSide = 16;
+    PixelImage texture;
+    texture.w = texture.h = kSide;
+    texture.version = new_picture_version();
+    for (std::uint32_t i = 0; i < kSide * kSide; ++i)
+        texture.pixels.push_back(i << 24 | (255 - i) << 16 | ((i * 7) & 0xFFu) << 8 | ((i * 13 + 5) & 0xFFu));
+    for (const std::uint32_t tint : {0xFFFFFFFFu, 0x80FF4001u, 0x01020304u, 0xFE7F80FFu}) {
+        const RasterVertex a{0, 0, 0, 0, tint}, b{kSide, 0, 1, 0, tint}, c{0, kSide, 0, 1, tint};
+        const RasterVertex d{kSide, kSide, 1, 1, tint};
+        PixelImage target;
+        target.w = target.h = kSide;
+        target.pixels.assign(kSide * kSide, 0);
+        for (const auto& [p, q, r] : {std::array{a, b, c}, std::array{b, d, c}}) {
+            Triangle t;
+            ASSERT_TRUE(setup_triangle(p, q, r, texture, RasterBlend::copy, kSide, kSide, false, t));
+            draw_rows(t, target.view(), 0, kSide);
+        }
+        for (int i = 0; i < kSide * kSide; ++i) {
+            std::uint32_t expected = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const double product = ((texture.pixels[i] >> shift) & 0xFFu) * ((tint >> shift) & 0xFFu) / 255.0;
+                expected |= static_cast<std::uint32_t>(std::lround(product)) << shift;
+            }
+            ASSERT_EQ(target.pixels[i], expected) << std::hex << texture.pixels[i] << " tinted " << tint;
+        }
     }
 }
 
