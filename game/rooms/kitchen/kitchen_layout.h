@@ -42,8 +42,12 @@ inline constexpr const char* environment_file = "hamster_kitchen.json";
 inline constexpr const char* environment_cache_name = "spr_kitchen_environment";
 inline constexpr const char* hamster_file = "hamster_eating.json";
 inline constexpr const char* hamster_cache_name = "spr_hamster_eating";
-// Food N is "spr_food_" + N + ".png" in this folder, its glow "glow_spr_food_" + N + ".png".
-inline constexpr const char* food_folder = "eat_item/";
+// Food N is the food prefix + N + ".png", cached as the food cache prefix + N, and its glow the
+// glow prefix + N + ".png", cached as the glow cache prefix + N.
+inline constexpr const char* food_file_prefix = "eat_item/spr_food_";
+inline constexpr const char* food_cache_prefix = "spr_food_";
+inline constexpr const char* food_glow_file_prefix = "eat_item/glow_spr_food_";
+inline constexpr const char* food_glow_cache_prefix = "spr_food_border";
 
 // The kitchen's own lines and sounds besides the foods'.
 inline constexpr const char* welcome_line = "hk_welcome_1";
@@ -53,8 +57,17 @@ inline constexpr const char* inspiration_line_prefix = "hk_inspiration_";
 inline constexpr int inspiration_line_count = 2;
 inline constexpr const char* background_loop = "hamster_bg";
 inline constexpr float background_loop_gain = 0.25f;
-// The hamster's sounds: this + its animation ("ham_idle_0", or "ham_" + the food it eats).
+// The hamster's animations: idle N is the idle prefix + N (0 to 3), its meal of food N the meal
+// prefix + N. Its sounds are named after them: the sound prefix + the animation's name, for the
+// first idles and every meal.
+inline constexpr const char* idle_animation_prefix = "ham_idle_";
+inline constexpr const char* meal_animation_prefix = "ham_";
+inline constexpr int idles_with_sound = 3;
 inline constexpr const char* hamster_sound_prefix = "hamster_eating_";
+
+// A piece's sounds: its sound's base + these.
+inline constexpr const char* open_sound = "_open";
+inline constexpr const char* close_sound = "_close";
 
 inline constexpr int slot_count = 29;
 inline constexpr int food_count = 20;
@@ -69,7 +82,7 @@ inline constexpr int taps_per_hidden_piece = 3;
 struct FurnitureSlot {
     double left, top, right, bottom;
     int food;
-    const char* snd_base;      // + "_open" and + "_close"
+    const char* snd_base;      // + open_sound and + close_sound
     bool need_already_create;  // the food lies behind the piece from the start of its opening
     // Its idle hint, at the middle of its rectangle until it is first opened;
     // a hidden piece's only when every other piece has been.

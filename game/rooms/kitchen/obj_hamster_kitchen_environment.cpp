@@ -79,7 +79,7 @@ void obj_hamster_kitchen_environment::open_piece(int slot) {
     piece(slot).set(Furniture::open);
     room_->foods.each([](obj_hamster_kitchen_drag_item& item) { item.another_piece_opens(); });
     if (s.food != kitchen::no_food && s.food != kitchen::food_pepper) is_block_touch = true;
-    sound_manager(game()).play_file_snd(std::string(s.snd_base) + "_open");
+    sound_manager(game()).play_file_snd(std::string(s.snd_base) + kitchen::open_sound);
     if (s.need_already_create) create_drag_item(s.food, true);
 }
 
@@ -89,7 +89,7 @@ void obj_hamster_kitchen_environment::close_all_open_door(std::initializer_list<
         if (!piece(i).open()) continue;
         const kitchen::FurnitureSlot& s = furniture_slots[static_cast<std::size_t>(i)];
         piece(i).set(Furniture::close);
-        sound_manager(game()).play_file_snd(std::string(s.snd_base) + "_close");
+        sound_manager(game()).play_file_snd(std::string(s.snd_base) + kitchen::close_sound);
         // Food lying in front goes at once; food behind the piece when it has closed.
         if (s.need_already_create || s.food == kitchen::no_food) continue;
         room_->foods.each([&](obj_hamster_kitchen_drag_item& item) { item.put_away(s.food); });
@@ -142,10 +142,12 @@ void obj_hamster_kitchen_environment::create_drag_item(int food, bool need_alrea
         x + p.dx, y + p.dy, need_already_create ? food_depth_behind : food_depth_in_front, room_);
     room_->foods.add(item);
     const std::string n = std::to_string(food);
-    const std::string folder = std::string(kitchen::sprite_folder) + kitchen::food_folder;
+    const std::string folder = kitchen::sprite_folder;
     item.limit_max_scale = p.full_scale;
-    item.sprite_index = loadSprite(game(), folder + "spr_food_" + n + ".png", "spr_food_" + n);
-    item.spr_border = loadSprite(game(), folder + "glow_spr_food_" + n + ".png", "spr_food_border" + n);
+    item.sprite_index =
+        loadSprite(game(), folder + kitchen::food_file_prefix + n + ".png", kitchen::food_cache_prefix + n);
+    item.spr_border =
+        loadSprite(game(), folder + kitchen::food_glow_file_prefix + n + ".png", kitchen::food_glow_cache_prefix + n);
     item.image_xscale = item.image_yscale = need_already_create ? p.full_scale : 0;
     item.idx_food = food;
     widen_touch_area(item.sprite_index, p.full_scale);

@@ -19,6 +19,8 @@ constexpr std::array<const char*, 2> eye_bones{"hamster36", "hamster39"};
 // Where the eyes look while no food is held.
 constexpr double rest_target_x = 512, rest_target_y = 288;
 
+std::string idle(int n) { return kitchen::idle_animation_prefix + std::to_string(n); }
+std::string meal(int food) { return kitchen::meal_animation_prefix + std::to_string(food); }
 std::string sound_of(const std::string& animation) { return kitchen::hamster_sound_prefix + animation; }
 
 }  // namespace
@@ -27,26 +29,27 @@ void obj_hamster_kitchen_hamster::on_create() {
     runtime().random().randomize(eng::Clock::ticks_us());
     sprite_index =
         loadSprite(game(), std::string(kitchen::sprite_folder) + kitchen::hamster_file, kitchen::hamster_cache_name);
-    skeleton_animation_set("ham_idle_0", 0, true);
+    skeleton_animation_set(idle(0), 0, true);
     image_xscale = image_yscale = kitchen::hamster_scale;
 }
 
 void obj_hamster_kitchen_hamster::piece_opened() {
-    if (skeleton_animation_get().find("ham_idle_") != std::string::npos) skeleton_animation_set("ham_idle_1", 0, false);
+    if (skeleton_animation_get().find(kitchen::idle_animation_prefix) != std::string::npos)
+        skeleton_animation_set(idle(1), 0, false);
 }
 
 void obj_hamster_kitchen_hamster::watch_food() {
-    if (skeleton_animation_get() == "ham_idle_2") return;
-    skeleton_animation_set("ham_idle_2", 0, false);
+    if (skeleton_animation_get() == idle(2)) return;
+    skeleton_animation_set(idle(2), 0, false);
     is_follow_food = true;
 }
 
 void obj_hamster_kitchen_hamster::food_flies_back() {
-    if (skeleton_animation_get() != "ham_idle_2" && is_idle()) skeleton_animation_set("ham_idle_0", 0, true);
+    if (skeleton_animation_get() != idle(2) && is_idle()) skeleton_animation_set(idle(0), 0, true);
 }
 
 void obj_hamster_kitchen_hamster::eat(int food) {
-    const std::string animation = "ham_" + std::to_string(food);
+    const std::string animation = meal(food);
     skeleton_animation_set(animation, 0, false);
     sound_manager(game()).play_file_snd(sound_of(animation));
     idx_food_sound = food;
@@ -95,16 +98,16 @@ void obj_hamster_kitchen_hamster::follow_food() {
 void obj_hamster_kitchen_hamster::on_animation_end() {
     const std::string name = skeleton_animation_get();
     obj_music_new& sounds = sound_manager(game());
-    if (name == "ham_idle_0") {
+    if (name == idle(0)) {
         sounds.play_file_snd(sound_of(name));
-    } else if (name == "ham_idle_1") {
+    } else if (name == idle(1)) {
         sounds.play_file_snd(sound_of(name));
-        skeleton_animation_set("ham_idle_0", 0, true);
-    } else if (name == "ham_idle_2") {
+        skeleton_animation_set(idle(0), 0, true);
+    } else if (name == idle(2)) {
         is_follow_food = true;
         sounds.play_file_snd(sound_of(name));
-        skeleton_animation_set("ham_idle_3", 0, true);
-    } else if (idx_food_sound != -1 && name == "ham_" + std::to_string(idx_food_sound)) {
+        skeleton_animation_set(idle(3), 0, true);
+    } else if (idx_food_sound != -1 && name == meal(idx_food_sound)) {
         meal_finished();
     }
 }
@@ -112,7 +115,7 @@ void obj_hamster_kitchen_hamster::on_animation_end() {
 void obj_hamster_kitchen_hamster::meal_finished() {
     obj_music_new& sounds = sound_manager(game());
     is_follow_food = false;
-    sounds.play_file_snd(sound_of("ham_idle_0"));
+    sounds.play_file_snd(sound_of(idle(0)));
     const bool leaving = g().is_zooming;
     if (meals.count(leaving)) {
         int n = prev_inspiration_idx;
@@ -120,7 +123,7 @@ void obj_hamster_kitchen_hamster::meal_finished() {
         prev_inspiration_idx = n;
         sounds.play_voice_after(inspiration_line());
     }
-    skeleton_animation_set("ham_idle_0", 0, true);
+    skeleton_animation_set(idle(0), 0, true);
     // Once the back button was taken the room stays untouchable and the camera
     // is already on its way out.
     auto* camera = room_->camera.get();

@@ -59,13 +59,13 @@ HamsterOutfit kitchen_outfit() {
 }
 
 void idle_animations(spine::Skeleton& s) {
-    spine::Animation& idle = s.animation("ham_idle_0");
+    spine::Animation& idle = s.animation(kitchen::idle_animation(0));
     breathe(idle, 3.0, 0.035);
     blink(idle, 2.1);
     idle.bones["ear_l"].rotate = {{0, 0}, {1.5, 6}, {3.0, 0}};
     idle.bones["ear_r"].rotate = {{0, 0}, {1.5, -6}, {3.0, 0}};
 
-    spine::Animation& react = s.animation("ham_idle_1");
+    spine::Animation& react = s.animation(kitchen::idle_animation(1));
     react.bones["body"].translate = {{0, 0, 0}, {0.25, 0, 36}, {0.5, 0, 0}, {0.7, 0, 14}, {0.9, 0, 0}, {1.2, 0, 0}};
     react.bones["body"].scale = {{0, 1, 1},         {0.1, 0.92, 1.06}, {0.25, 1.05, 0.96},
                                  {0.5, 0.94, 1.05}, {0.7, 1, 1},       {1.2, 1, 1}};
@@ -73,7 +73,7 @@ void idle_animations(spine::Skeleton& s) {
     eyes(react, 1.0, nullptr);
     react.slots["mouth"].attachment = {{0, "smile"}, {0.15, "mouth_open"}, {1.0, "smile"}};
 
-    spine::Animation& notice = s.animation("ham_idle_2");
+    spine::Animation& notice = s.animation(kitchen::idle_animation(2));
     notice.bones["head"].rotate = {{0, 0}, {0.3, 8}, {0.8, 4}};
     notice.bones["ear_l"].scale = {{0, 1, 1}, {0.2, 1.2, 1.2}, {0.8, 1.1, 1.1}};
     notice.bones["ear_r"].scale = {{0, 1, 1}, {0.2, 1.2, 1.2}, {0.8, 1.1, 1.1}};
@@ -83,7 +83,7 @@ void idle_animations(spine::Skeleton& s) {
     blink(notice, 0.05);
 
     // Standing up tall, breathing, with its mouth open for the food.
-    spine::Animation& wait = s.animation("ham_idle_3");
+    spine::Animation& wait = s.animation(kitchen::idle_animation(3));
     stand(wait, {{0, 1}, {1.0, 1.03}, {2.0, 1}});  // breathing as it stands
     wait.bones["head"].rotate = {{0, 4}, {1.0, -3}, {2.0, 4}};
     wait.bones["ear_l"].scale = {{0, 1.1, 1.1}, {2.0, 1.1, 1.1}};
@@ -96,7 +96,7 @@ void idle_animations(spine::Skeleton& s) {
 // fill up, and then the verdict shows on the face. The number of bites and
 // their pace differ from food to food.
 void eating_animation(spine::Skeleton& s, int food) {
-    spine::Animation& a = s.animation("ham_" + std::to_string(food));
+    spine::Animation& a = s.animation(kitchen::meal_animation(food));
     const kitchen::Taste taste = kitchen::kFoods.at(std::size_t(food)).taste;
     const double meal = kitchen::meal_seconds(taste);
     const int bites = 3 + food % 3;

@@ -111,17 +111,20 @@ spine::Skeleton kitchen_skeleton() {
 }
 
 void add_kitchen_jobs(std::vector<Job>& jobs) {
+    using namespace game::kitchen;
     const std::string folder = kitchen::kFolder;
-    jobs.push_back(png_job(folder + "bg3.png", kitchen_backdrop));
-    jobs.push_back({"hamster_kitchen", [folder] { return kitchen_skeleton().write(folder + "hamster_kitchen.json"); }});
-    jobs.push_back({"hamster_eating", [folder] { return eating_hamster().write(folder + "hamster_eating.json"); }});
+    jobs.push_back(png_job(folder + backdrop_file, kitchen_backdrop));
+    const std::string environment = folder + environment_file, hamster = folder + hamster_file;
+    jobs.push_back({environment, [environment] { return kitchen_skeleton().write(environment); }});
+    jobs.push_back({hamster, [hamster] { return eating_hamster().write(hamster); }});
     for (int food = 0; food < kitchen::kFoodCount; ++food) {
         const std::string n = std::to_string(food);
-        jobs.push_back({"spr_food_" + n, [folder, food, n] {
+        const std::string picture_path = folder + food_file_prefix + n + ".png";
+        const std::string glow_path = folder + food_glow_file_prefix + n + ".png";
+        jobs.push_back({picture_path, [food, picture_path, glow_path] {
                             Canvas picture = lying_food_picture(food);
                             const std::string glow = food_glow(picture).png();
-                            return OutFiles{{folder + "eat_item/spr_food_" + n + ".png", picture.png()},
-                                            {folder + "eat_item/glow_spr_food_" + n + ".png", glow}};
+                            return OutFiles{{picture_path, picture.png()}, {glow_path, glow}};
                         }});
     }
 }

@@ -5,8 +5,10 @@
 
 namespace assetgen::art {
 
-spine::Skeleton kitchen_skeleton();  // hamster_kitchen.json: a track's worth of animations per piece
-spine::Skeleton eating_hamster();    // hamster_eating.json
-Canvas kitchen_backdrop();           // bg3.png
+// The files the table names: environment_file, a track's worth of animations per piece;
+// hamster_file; backdrop_file.
+spine::Skeleton kitchen_skeleton();
+spine::Skeleton eating_hamster();
+Canvas kitchen_backdrop();
 
 }  // namespace assetgen::art

@@ -5,6 +5,7 @@
 // Positions are room units relative to
 // the kitchen skeleton's origin, y downwards; the art is drawn to fit them.
 #include <array>
+#include <string>
 
 #include "game/rooms/kitchen/kitchen_layout.h"
 #include "tools/assetgen/art/room_backdrops.h"
@@ -103,6 +104,10 @@ using Food = game::kitchen::Food;
 inline constexpr const auto& kFoods = game::kitchen::foods;
 
 using game::kitchen::slot_of_food;
+
+// The hamster's animations, named as the game's table says.
+inline std::string idle_animation(int n) { return game::kitchen::idle_animation_prefix + std::to_string(n); }
+inline std::string meal_animation(int food) { return game::kitchen::meal_animation_prefix + std::to_string(food); }
 
 // How big a food looks where it lies, in room units: it fits the piece that
 // holds it, and is never too small for a small finger.

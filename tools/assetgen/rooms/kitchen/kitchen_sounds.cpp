@@ -42,6 +42,26 @@ Pcm eating_sound(int food) {
     return finished(pcm);
 }
 
+// The hamster's noise as an idle starts.
+Pcm idle_sound(int n) {
+    Pcm pcm;
+    switch (n) {
+        case 0:  // a content little squeak
+            pcm = silence(0.4);
+            mix_in(pcm, squeak(1100, 1300, 0.09), 0.02, 0.6);
+            mix_in(pcm, squeak(1150, 1400, 0.09), 0.16, 0.6);
+            break;
+        case 1:  // a happy hop
+            pcm = silence(0.5);
+            mix_in(pcm, squeak(800, 1500, 0.22), 0.0, 0.8);
+            mix_in(pcm, marimba(1319, 0.3), 0.2, 0.4);
+            break;
+        default:  // it has seen a food coming
+            pcm = squeak(600, 1250, 0.3);
+    }
+    return finished(pcm);
+}
+
 // A gentle kitchen waltz-like loop, quiet under the room (the game plays it at a quarter).
 TuneRecipe kitchen_tune() {
     TuneRecipe r;
@@ -57,33 +77,23 @@ TuneRecipe kitchen_tune() {
 
 void add_kitchen_sound_jobs(std::vector<Job>& jobs) {
     const std::string folder(kitchen::kSoundFolder);
-    jobs.push_back(loop_job(folder + "hamster_bg.ogg", kitchen_tune()));
+    jobs.push_back(loop_job(folder + game::kitchen::background_loop + ".ogg", kitchen_tune()));
     std::set<std::string> bases;
     for (const kitchen::Slot& slot : kitchen::kSlots) bases.insert(slot.snd_base);
     std::uint32_t seed = 100;
     for (const std::string& base : bases)
         for (bool opening : {true, false}) {
             const Material material = material_of(base);
-            jobs.push_back(ogg_job(folder + base + (opening ? "_open" : "_close") + ".ogg",
-                                   [material, opening, seed] { return furniture_sound(material, opening, seed); }));
+            jobs.push_back(
+                ogg_job(folder + base + (opening ? game::kitchen::open_sound : game::kitchen::close_sound) + ".ogg",
+                        [material, opening, seed] { return furniture_sound(material, opening, seed); }));
             ++seed;
         }
-    const std::string ham = folder + "hamster_eating_ham_";
-    jobs.push_back(ogg_job(ham + "idle_0.ogg", [] {
-        Pcm pcm = silence(0.4);
-        mix_in(pcm, squeak(1100, 1300, 0.09), 0.02, 0.6);
-        mix_in(pcm, squeak(1150, 1400, 0.09), 0.16, 0.6);
-        return finished(pcm);
-    }));
-    jobs.push_back(ogg_job(ham + "idle_1.ogg", [] {
-        Pcm pcm = silence(0.5);
-        mix_in(pcm, squeak(800, 1500, 0.22), 0.0, 0.8);
-        mix_in(pcm, marimba(1319, 0.3), 0.2, 0.4);
-        return finished(pcm);
-    }));
-    jobs.push_back(ogg_job(ham + "idle_2.ogg", [] { return finished(squeak(600, 1250, 0.3)); }));
+    const std::string ham = folder + game::kitchen::hamster_sound_prefix;
+    for (int n = 0; n < game::kitchen::idles_with_sound; ++n)
+        jobs.push_back(ogg_job(ham + kitchen::idle_animation(n) + ".ogg", [n] { return idle_sound(n); }));
     for (int food = 0; food < kitchen::kFoodCount; ++food)
-        jobs.push_back(ogg_job(ham + std::to_string(food) + ".ogg", [food] { return eating_sound(food); }));
+        jobs.push_back(ogg_job(ham + kitchen::meal_animation(food) + ".ogg", [food] { return eating_sound(food); }));
 }
 
 }  // namespace assetgen::art
