@@ -47,10 +47,12 @@ inline constexpr const char* front_file = "sport_front.json";  // the punching b
 inline constexpr const char* front_cache_name = "spr_gym_environment_front";
 inline constexpr const char* hamster_file = "sport_hamster_v2_1.json";
 inline constexpr const char* hamster_cache_name = "spr_hamster_sport";
-// Lifted box N is this + N + ".png", cached as "gym_box_" + N.
+// Lifted box N is the box prefix + N + ".png", cached as the box cache prefix + N; item N is the
+// item prefix + N + ".png", cached as the item cache prefix + N.
 inline constexpr const char* box_file_prefix = "boxes/box_";
-// Item N is this + N + ".png", cached as "spr_gym_item_" + N.
+inline constexpr const char* box_cache_prefix = "gym_box_";
 inline constexpr const char* item_file_prefix = "gym_item/spr_gym_item_";
+inline constexpr const char* item_cache_prefix = "spr_gym_item_";
 
 // The gym's own lines and sounds besides the items'.
 inline constexpr const char* welcome_line = "hg_welcome_1";
@@ -60,10 +62,15 @@ inline constexpr const char* emergence_sound = "snd_burrowland_gym_subject_emerg
 inline constexpr const char* background_loop = "snd_ham_gym_bg";
 inline constexpr float background_loop_gain = 0.1f;
 // The hamster's sounds: idle N's is the idle prefix + N, its exercise with item N the action prefix + N.
+inline constexpr int idle_count = 3;  // its idles, played in turn
 inline constexpr const char* idle_sound_prefix = "snd_ham_gym_idle_";
 inline constexpr const char* action_sound_prefix = "snd_ham_gym_act_";
 // An item's line is this + its name.
 inline constexpr const char* item_line_prefix = "tablet_sport_hamster_";
+
+// A piece that opens sounds its sound's base + these; a piece that only wiggles, its base alone.
+inline constexpr const char* open_sound = "_open";
+inline constexpr const char* close_sound = "_close";
 
 inline constexpr int slot_count = 18;
 inline constexpr int item_count = 16;

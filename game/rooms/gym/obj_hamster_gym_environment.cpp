@@ -75,7 +75,7 @@ void obj_hamster_gym_environment::close_all_open_door_gym(const std::vector<int>
                 piece(i).close_from_current_frame();
             else
                 piece(i).set(Furniture::close);
-            sound_manager(game()).play_file_snd(std::string(s.snd_base) + "_close");
+            sound_manager(game()).play_file_snd(std::string(s.snd_base) + gym::close_sound);
         }
         // What lies in front of the piece goes at once; what lies behind a locker door when it has closed.
         if (!s.need_already_create) remove_items_of(i);
@@ -123,8 +123,8 @@ void obj_hamster_gym_environment::lift_box(int slot) {
     auto& box = rt.create<obj_hamster_gym_box>(x + place.dx, y + place.dy, lifted_box_depth, room_);
     room_->box.set(box);
     const std::string n = std::to_string(slot);
-    box.sprite_index =
-        loadSprite(game(), std::string(gym::sprite_folder) + gym::box_file_prefix + n + ".png", "gym_box_" + n);
+    box.sprite_index = loadSprite(game(), std::string(gym::sprite_folder) + gym::box_file_prefix + n + ".png",
+                                  gym::box_cache_prefix + n);
     box.box_idx = slot;
     // The box leaves its place while its lifted copy is about.
     if (eng::skel::Skeleton* pose = skeleton()) {
@@ -197,7 +197,7 @@ void obj_hamster_gym_environment::open_piece(int slot) {
     const gym::FurnitureSlot& s = slot_of(slot);
     piece(slot).set(Furniture::open);
     if (s.item != gym::no_item) hint_line();
-    sound_manager(game()).play_file_snd(std::string(s.snd_base) + "_open");
+    sound_manager(game()).play_file_snd(std::string(s.snd_base) + gym::open_sound);
     if (s.need_already_create) create_item(s.item, true);
 }
 
@@ -234,8 +234,8 @@ void obj_hamster_gym_environment::create_item(int item, bool need_already_create
     const std::string n = std::to_string(item);
     it.limit_max_scale = p.full_scale;
     it.image_angle = p.angle;
-    it.sprite_index =
-        loadSprite(game(), std::string(gym::sprite_folder) + gym::item_file_prefix + n + ".png", "spr_gym_item_" + n);
+    it.sprite_index = loadSprite(game(), std::string(gym::sprite_folder) + gym::item_file_prefix + n + ".png",
+                                 gym::item_cache_prefix + n);
     it.image_xscale = it.image_yscale = need_already_create ? p.full_scale : 0;
     it.idx_item = item;
     // The rounder pieces of equipment take touches on what is seen of them only.

@@ -36,9 +36,9 @@ void obj_hamster_gym_hamster::exercise_with(int item) {
 void obj_hamster_gym_hamster::on_animation_end() {
     const std::string name = skeleton_animation_get();
     obj_music_new& sounds = sound_manager(game());
-    for (int n = 0; n < idle_count; ++n) {
+    for (int n = 0; n < gym::idle_count; ++n) {
         if (name != idle(n)) continue;
-        const int next = (n + 1) % idle_count;
+        const int next = (n + 1) % gym::idle_count;
         sounds._stop({idle_sound(n)});
         skeleton_animation_set(idle(next), 0, false);
         sounds.play_file_snd(idle_sound(next));

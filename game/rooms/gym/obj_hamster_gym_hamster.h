@@ -13,8 +13,6 @@ namespace game {
 class obj_hamster_gym_hamster : public Object {
     ENG_OBJECT(obj_hamster_gym_hamster, Object)
 public:
-    static constexpr int idle_count = 3;
-
     VisitCounter exercises;   // item_counter and inter_flag: the exercises of this visit
     int idx_item_sound = -1;  // the item of the current exercise
 

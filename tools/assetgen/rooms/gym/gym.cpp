@@ -42,22 +42,22 @@ ItemSpot item_spot(int item) {
 namespace assetgen::art {
 
 void add_gym_jobs(std::vector<Job>& jobs) {
+    using namespace game::gym;
     const std::string folder = gym::kFolder;
-    const std::string backdrop = "sport_bg.png";
-    jobs.push_back(png_job(folder + backdrop, [] { return gym_backdrop(); }));
-    jobs.push_back(png_job(folder + game::house::night_file(backdrop), [] { return gym_backdrop(true); }));
-    jobs.push_back({"sport", [folder] { return gym_skeleton().write(folder + "sport.json"); }});
-    jobs.push_back({"sport_hamster", [folder] { return sport_hamster().write(folder + "sport_hamster_v2_1.json"); }});
-    jobs.push_back({"sport_front", [folder] { return gym_front_skeleton().write(folder + "sport_front.json"); }});
-    for (int slot = game::gym::first_box; slot <= game::gym::last_box; ++slot)
-        jobs.push_back(
-            png_job(folder + "boxes/box_" + std::to_string(slot) + ".png", [slot] { return gym_box_picture(slot); }));
-    for (int item = 0; item < gym::kItemCount; ++item) {
-        const std::string n = std::to_string(item);
-        jobs.push_back(png_job(folder + "gym_item/spr_gym_item_" + n + ".png", [item] {
-            return gym_item_picture(item, 1 / game::gym::position_gym.at(std::size_t(item)).full_scale);
+    jobs.push_back(png_job(folder + backdrop_file, [] { return gym_backdrop(); }));
+    jobs.push_back(png_job(folder + game::house::night_file(backdrop_file), [] { return gym_backdrop(true); }));
+    const std::string environment = folder + environment_file, hamster = folder + hamster_file,
+                      front = folder + front_file;
+    jobs.push_back({environment, [environment] { return gym_skeleton().write(environment); }});
+    jobs.push_back({hamster, [hamster] { return sport_hamster().write(hamster); }});
+    jobs.push_back({front, [front] { return gym_front_skeleton().write(front); }});
+    for (int slot = first_box; slot <= last_box; ++slot)
+        jobs.push_back(png_job(folder + box_file_prefix + std::to_string(slot) + ".png",
+                               [slot] { return gym_box_picture(slot); }));
+    for (int item = 0; item < gym::kItemCount; ++item)
+        jobs.push_back(png_job(folder + item_file_prefix + std::to_string(item) + ".png", [item] {
+            return gym_item_picture(item, 1 / position_gym.at(std::size_t(item)).full_scale);
         }));
-    }
 }
 
 namespace {
@@ -65,7 +65,7 @@ namespace {
 // The line comes with the tap, a little before the exercise, which alone has to hold it.
 void add_gym_line_windows(std::vector<voice::LineWindow>& windows) {
     for (int n = 0; n < gym::kItemCount; ++n)
-        windows.push_back({std::string("tablet_sport_hamster_") + game::gym::position_gym[std::size_t(n)].name,
+        windows.push_back({std::string(game::gym::item_line_prefix) + game::gym::position_gym[std::size_t(n)].name,
                            voice::action_name(n), 0, gym::kActionSeconds[std::size_t(n)], true});
 }
 

@@ -117,6 +117,25 @@ Pcm furniture(const std::string& base, bool opening) {
     return finished(pcm);
 }
 
+// A tap on a piece that only wiggles (or swings), by slot.
+Pcm tap_sound(int slot) {
+    switch (slot) {
+        case game::gym::slot_punching_bag: return punch();
+        case 10: return rope_swing();
+        case 11: return hoop_rattle();
+        default: return cup_ding();  // the cups, 12 to 14
+    }
+}
+
+// The noise of a piece of equipment a tap brings with its line.
+Pcm item_effect(int item) {
+    switch (item) {
+        case 2: return scooter_ride();
+        case 3: return skate_roll();
+        default: return clank(0.8);  // the barbell
+    }
+}
+
 // ---- the hamster ----
 
 // What an exercise sounds like: a beat of the equipment's own sound with a
@@ -214,29 +233,29 @@ TuneRecipe gym_tune() {
 }  // namespace
 
 void add_gym_sound_jobs(std::vector<Job>& jobs) {
+    using namespace game::gym;
     const std::string folder(gym::kSoundFolder);
-    jobs.push_back(loop_job(folder + "snd_ham_gym_bg.ogg", gym_tune()));
-    std::set<std::string> opening;
-    for (const game::gym::FurnitureSlot& s : game::gym::rectangle_bbox)
-        if (s.kind == game::gym::SlotKind::ordinary) opening.insert(s.snd_base);
+    jobs.push_back(loop_job(folder + background_loop + ".ogg", gym_tune()));
+    std::set<std::string> opening, tapped;
+    for (int slot = 0; slot < slot_count; ++slot) {
+        const FurnitureSlot& s = rectangle_bbox[std::size_t(slot)];
+        if (s.kind == SlotKind::ordinary) {
+            opening.insert(s.snd_base);
+        } else if (tapped.insert(s.snd_base).second) {
+            jobs.push_back(ogg_job(folder + s.snd_base + ".ogg", [slot] { return finished(tap_sound(slot)); }));
+        }
+    }
     for (const std::string& base : opening)
         for (bool open : {true, false})
-            jobs.push_back(ogg_job(folder + base + (open ? "_open" : "_close") + ".ogg",
+            jobs.push_back(ogg_job(folder + base + (open ? open_sound : close_sound) + ".ogg",
                                    [base, open] { return furniture(base, open); }));
-    const std::string effect = folder + "snd_burrowland_gym_";
-    jobs.push_back(ogg_job(effect + "punching_bag.ogg", [] { return finished(punch()); }));
-    jobs.push_back(ogg_job(effect + "rope.ogg", [] { return finished(rope_swing()); }));
-    jobs.push_back(ogg_job(effect + "basketball_hoop.ogg", [] { return finished(hoop_rattle()); }));
-    jobs.push_back(ogg_job(effect + "cup.ogg", [] { return finished(cup_ding()); }));
-    jobs.push_back(ogg_job(effect + "subject_emergence.ogg", [] { return finished(sparkle()); }));
-    jobs.push_back(ogg_job(effect + "kick_scooter.ogg", [] { return finished(scooter_ride()); }));
-    jobs.push_back(ogg_job(effect + "skateboard.ogg", [] { return finished(skate_roll()); }));
-    jobs.push_back(ogg_job(effect + "barbell.ogg", [] { return finished(clank(0.8)); }));
-    for (int n = 0; n < 3; ++n)
-        jobs.push_back(
-            ogg_job(folder + "snd_ham_gym_idle_" + std::to_string(n) + ".ogg", [n] { return idle_sound(n); }));
+    jobs.push_back(ogg_job(folder + emergence_sound + ".ogg", [] { return finished(sparkle()); }));
+    for (const ItemEffect& e : item_effects)
+        jobs.push_back(ogg_job(folder + e.sound + ".ogg", [item = e.item] { return finished(item_effect(item)); }));
+    for (int n = 0; n < idle_count; ++n)
+        jobs.push_back(ogg_job(folder + idle_sound_prefix + std::to_string(n) + ".ogg", [n] { return idle_sound(n); }));
     for (int item = 0; item < gym::kItemCount; ++item)
-        jobs.push_back(ogg_job(folder + "snd_ham_gym_act_" + std::to_string(item) + ".ogg",
+        jobs.push_back(ogg_job(folder + action_sound_prefix + std::to_string(item) + ".ogg",
                                [item] { return exercise_sound(item); }));
 }
 
