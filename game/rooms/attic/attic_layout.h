@@ -31,12 +31,14 @@ inline constexpr house::HouseRoom house_row{
 };
 
 // The attic's files in its folder, with the names they are cached under: piece N's skeleton is the
-// piece prefix + N + ".json", cached as the piece cache prefix + N; lifted box N and item N are their
-// prefixes + N + ".png", cached as "spr_box_" + N and "spr_attic_item_" + N.
+// piece prefix + N + ".json", cached as the piece cache prefix + N; the lifted box of piece N and the
+// item taken out of it are their prefixes + N + ".png", cached as their cache prefixes + N.
 inline constexpr const char* piece_file_prefix = "hamster_cherdak_bg/hamster_cherdak_bg_";
 inline constexpr const char* piece_cache_prefix = "hamster_cherdak_bg";
 inline constexpr const char* box_file_prefix = "boxes/box_";
+inline constexpr const char* box_cache_prefix = "spr_box_";
 inline constexpr const char* item_file_prefix = "items/attic_item_";
+inline constexpr const char* item_cache_prefix = "spr_attic_item_";
 inline constexpr const char* hamster_file = "burrow_land.json";
 inline constexpr const char* hamster_cache_name = "spr_hamster_attic";
 
@@ -52,11 +54,14 @@ struct Piece {
     double depth;
     const char* first_animation;
     // The piece's sound: `sound` alone for opening and closing alike, or
-    // followed by "open" or "close" (`open_close`); empty for none.
+    // followed by open_sound or close_sound (`open_close`); empty for none.
     const char* sound;
     bool open_close;
     int releases_to_open;  // releases in a row on the closed piece that open it
 };
+
+inline constexpr const char* open_sound = "open";
+inline constexpr const char* close_sound = "close";
 
 inline constexpr std::array<Piece, piece_count> pieces{{
     {Kind::nest, 5, -10, "close_idle", "snd_attic_nest", false, 3},

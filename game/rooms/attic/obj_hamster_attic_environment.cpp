@@ -45,7 +45,7 @@ void obj_hamster_attic_environment::setup(const std::string& sprite_folder, int 
 std::string obj_hamster_attic_environment::piece_sound(bool opening) const {
     const attic::Piece& p = row();
     if (!p.open_close) return p.sound;
-    return std::string(p.sound) + (opening ? "open" : "close");
+    return std::string(p.sound) + (opening ? attic::open_sound : attic::close_sound);
 }
 
 obj_hamster_attic_hamster* obj_hamster_attic_environment::hamster() const { return room_->hamster.get(); }
@@ -119,7 +119,7 @@ bool obj_hamster_attic_environment::lift_box() {
     room_->box.set(box);
     const std::string n = std::to_string(index);
     box.parent = id();
-    box.sprite_index = loadSprite(game(), folder_ + attic::box_file_prefix + n + ".png", "spr_box_" + n);
+    box.sprite_index = loadSprite(game(), folder_ + attic::box_file_prefix + n + ".png", attic::box_cache_prefix + n);
     set_lifted(true);
     hand_the_touch_over(box.id());
     return true;
@@ -130,7 +130,8 @@ void obj_hamster_attic_environment::take_item_out() {
     room_->drag_item.set(item);
     const std::string n = std::to_string(index);
     item.parent = id();
-    item.sprite_index = loadSprite(game(), folder_ + attic::item_file_prefix + n + ".png", "spr_attic_item_" + n);
+    item.sprite_index =
+        loadSprite(game(), folder_ + attic::item_file_prefix + n + ".png", attic::item_cache_prefix + n);
     show_item_slots(false);
     hand_the_touch_over(item.id());
 }

@@ -106,7 +106,11 @@ struct DepthChange {
 inline constexpr int broom_item = 2;
 inline constexpr std::array<DepthChange, 3> broom_depths{{{28, -25}, {4, -26}, {7, -26}}};
 
-// The first part of a piece's sound, by kind; "open" or "close" follows. Empty: no sound.
+// A piece's sounds: the first part of its kind's + these.
+inline constexpr const char* open_sound = "open";
+inline constexpr const char* close_sound = "close";
+
+// The first part of a piece's sound, by kind; open_sound or close_sound follows. Empty: no sound.
 constexpr const char* sound_prefix(Kind kind) {
     switch (kind) {
         case Kind::closet: return "snd_garage_closet_";

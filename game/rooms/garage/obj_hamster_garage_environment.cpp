@@ -23,7 +23,7 @@ bool obj_hamster_garage_environment::is_furniture() const {
 
 std::string obj_hamster_garage_environment::piece_sound(bool opening) const {
     const std::string prefix = sound_prefix(row().kind);
-    return prefix.empty() ? prefix : prefix + (opening ? "open" : "close");
+    return prefix.empty() ? prefix : prefix + (opening ? open_sound : close_sound);
 }
 
 obj_hamster_garage_hamster* obj_hamster_garage_environment::hamster() const { return room_->hamster.get(); }

@@ -13,6 +13,6 @@ namespace assetgen::attic {
 // The inkwell's action: a long letter, then the letter shown while its line is said.
 inline constexpr double kInkwellSeconds = kActionSeconds[game::attic::inkwell_item];
 
-spine::Skeleton explorer_hamster();  // burrow_land.json
+spine::Skeleton explorer_hamster();
 
 }  // namespace assetgen::attic

@@ -7,11 +7,11 @@
 
 namespace assetgen::attic {
 
-// hamster_cherdak_bg_N.json: piece `n` (1 to 13) with its animations.
+// Piece `n` (1 to 13) with its animations.
 spine::Skeleton attic_piece(int n);
-// items/attic_item_N.png: the item inside piece `n`, as it lies there.
+// The item inside piece `n`, as it lies there.
 Canvas item_picture(int n);
-// boxes/box_N.png: box piece `n` closed, centred on its lift rectangle's centre.
+// Box piece `n` closed, centred on its lift rectangle's centre.
 Canvas lifted_box_picture(int n);
 
 }  // namespace assetgen::attic

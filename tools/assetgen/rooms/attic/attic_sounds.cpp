@@ -226,7 +226,8 @@ void add_attic_sound_jobs(std::vector<Job>& jobs) {
         const Material material = material_of(p.kind);
         for (bool opening : {true, false}) {
             if (!p.open_close && !opening) continue;  // one sound for both
-            const std::string name = std::string(p.sound) + (p.open_close ? (opening ? "open" : "close") : "");
+            const char* suffix = opening ? game::attic::open_sound : game::attic::close_sound;
+            const std::string name = std::string(p.sound) + (p.open_close ? suffix : "");
             jobs.push_back(ogg_job(folder + name + ".ogg",
                                    [material, opening, seed] { return furniture_sound(material, opening, seed); }));
             ++seed;

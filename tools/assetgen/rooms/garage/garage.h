@@ -14,7 +14,8 @@ void paint_garage_tap(cairo_t* cr);          // the tap over its basin
 void paint_garage_hatch_frame(cairo_t* cr);  // the hatch's frame in the wall
 void paint_garage_furniture(cairo_t* cr);    // the shelf, the chests and the workbench
 
-spine::Skeleton garage_piece(int piece);  // bg_garage_N.json
-spine::Skeleton garage_hamster();         // garage_hamster.json
+// The skeletons of the table's files: piece N's, and the hamster_file.
+spine::Skeleton garage_piece(int piece);
+spine::Skeleton garage_hamster();
 
 }  // namespace assetgen::art

@@ -156,7 +156,8 @@ void add_garage_sound_jobs(std::vector<Job>& jobs) {
     std::uint32_t seed = 200;
     for (const Kind kind : kinds)
         for (const bool opening : {true, false}) {
-            const std::string name = std::string(game::garage::sound_prefix(kind)) + (opening ? "open" : "close");
+            const std::string name = std::string(game::garage::sound_prefix(kind)) +
+                                     (opening ? game::garage::open_sound : game::garage::close_sound);
             jobs.push_back(ogg_job(folder + name + ".ogg", [kind, opening, seed] {
                 return furniture_sound(material_of(kind), opening, seed);
             }));
