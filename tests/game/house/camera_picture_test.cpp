@@ -9,12 +9,11 @@
 #include "engine/gfx/renderer.h"
 #include "game/grownups/obj_btnParental.h"
 #include "tests/game/house/house_fixture.h"
+#include "tests/game/support/room_fixture.h"
 
 namespace {
 
 using namespace house_testing;
-
-const std::vector<std::string> all_rooms{"kitchen", "gym", "garage", "attic"};
 
 eng::Image screenshot(Harness& h, const std::string& name) {
     eng::Image img = h.game().renderer->read_window_pixels();
@@ -59,14 +58,15 @@ class CameraPictureTest : public ::testing::TestWithParam<std::tuple<Screen, std
 TEST_P(CameraPictureTest, FirstFrameAndLastFrameInTheRoomAreTheHouseScreen) {
     const auto& [screen, room] = GetParam();
     Harness h{window(screen.w, screen.h, true)};
-    enter_house(h, all_rooms);  // no badges
+    enter_house(h, testing_support::house_room_names());  // no badges
     h.rt().each<game::obj_btnParental>([](game::obj_btnParental& b) { b.visible = false; });
     h.steps(1);
     const std::string tag = std::to_string(screen.w) + "x" + std::to_string(screen.h) + "_" + room;
     const eng::Image house = screenshot(h, "house_" + tag);
     const auto skip = sign_opening(h);
 
-    walk_into(h, "rm_hamster_" + room);
+    const std::string room_name(game::house::find_house_room(room)->room);
+    walk_into(h, room_name);
     h.steps(1);
     EXPECT_LT(share_differing(house, screenshot(h, "camera_first_" + tag), skip), 0.02);
 
@@ -74,7 +74,7 @@ TEST_P(CameraPictureTest, FirstFrameAndLastFrameInTheRoomAreTheHouseScreen) {
     camera(h).hamster = eng::noone;  // an idle hamster: the camera leaves at once
     h.back();
     eng::Image last;
-    while (h.room() == "rm_hamster_" + room) {
+    while (h.room() == room_name) {
         last = h.game().renderer->read_window_pixels();
         h.steps(1);
     }
@@ -84,7 +84,7 @@ TEST_P(CameraPictureTest, FirstFrameAndLastFrameInTheRoomAreTheHouseScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, CameraPictureTest,
                          ::testing::Combine(::testing::Values(Screen{2400, 1080}, Screen{2048, 1536}),
-                                            ::testing::ValuesIn(all_rooms)),
+                                            ::testing::ValuesIn(testing_support::house_room_names())),
                          [](const auto& info) {
                              const Screen s = std::get<0>(info.param);
                              return std::to_string(s.w) + "x" + std::to_string(s.h) + "_" + std::get<1>(info.param);

@@ -3,6 +3,8 @@
 // the age gate that comes first when the consent service asked for it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/gfx/renderer.h"
 #include "game/audio/obj_music_new.h"
 #include "game/house/house_openings.h"
@@ -13,6 +15,7 @@
 #include "game/shell/house_rooms.h"
 #include "game/shell/obj_swap_room.h"
 #include "tests/game/house/house_fixture.h"
+#include "tests/game/support/room_fixture.h"
 
 namespace {
 
@@ -58,12 +61,15 @@ TEST_P(HintTest, EveryEightSecondsAHandPointsAtARoomUnvisitedOnesFirst) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Visits, HintTest,
-                         ::testing::Values(HintCase{{}, {"attic", "kitchen", "gym", "garage"}},
-                                           HintCase{{"attic", "kitchen", "gym"}, {"garage"}},
-                                           HintCase{{"kitchen", "gym", "garage"}, {"attic"}},
-                                           HintCase{{"attic", "kitchen", "gym", "garage"},
-                                                    {"attic", "kitchen", "gym", "garage"}}));
+// Of the rooms the game registers: none visited, all but the last, all but
+// the first, and all of them, when the hand may point at any again.
+std::vector<HintCase> visits() {
+    const std::vector<std::string> all = testing_support::house_room_names();
+    return {HintCase{{}, all}, HintCase{{all.begin(), all.end() - 1}, {all.back()}},
+            HintCase{{all.begin() + 1, all.end()}, {all.front()}}, HintCase{all, all}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Visits, HintTest, ::testing::ValuesIn(visits()));
 
 // The share of pixels that differ between two pictures inside a window rectangle.
 double differing(const eng::Image& a, const eng::Image& b, int x0, int y0, int x1, int y1) {
@@ -82,8 +88,11 @@ TEST(HouseScreen, BadgesMarkTheRoomsNotYetVisited) {
         enter_house(h, visited);
         return h.game().renderer->read_window_pixels();
     };
-    const eng::Image fresh = picture({}), some = picture({"kitchen", "garage"}),
-                     all = picture({"attic", "kitchen", "gym", "garage"});
+    // Some: every second room of the buttons' order.
+    const std::vector<std::string> rooms = testing_support::house_room_names();
+    std::vector<std::string> visited;
+    for (std::size_t i = 1; i < rooms.size(); i += 2) visited.push_back(rooms[i]);
+    const eng::Image fresh = picture({}), some = picture(visited), all = picture(rooms);
     for (const game::house::HouseRoom* row : game::house::house_rooms()) {
         const game::house::HouseRoom& o = *row;
         SCOPED_TRACE(o.name);
@@ -91,7 +100,7 @@ TEST(HouseScreen, BadgesMarkTheRoomsNotYetVisited) {
         const int x = static_cast<int>(512 + o.dx), y = static_cast<int>(288 + o.dy - 575 / o.shrink / 2);
         const int x0 = x - 12, y0 = y - 12, x1 = x + 12, y1 = y + 12;
         EXPECT_GT(differing(fresh, all, x0, y0, x1, y1), 0.2);
-        const bool seen = o.name == "kitchen" || o.name == "garage";
+        const bool seen = std::find(visited.begin(), visited.end(), o.name) != visited.end();
         EXPECT_EQ(differing(some, seen ? all : fresh, x0, y0, x1, y1), 0);
     }
 }
