@@ -60,6 +60,7 @@ struct Piece {
     int releases_to_open;  // releases in a row on the closed piece that open it
 };
 
+// The endings of an opening and a closing piece's sound.
 inline constexpr const char* open_sound = "open";
 inline constexpr const char* close_sound = "close";
 

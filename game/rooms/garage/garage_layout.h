@@ -106,7 +106,7 @@ struct DepthChange {
 inline constexpr int broom_item = 2;
 inline constexpr std::array<DepthChange, 3> broom_depths{{{28, -25}, {4, -26}, {7, -26}}};
 
-// A piece's sounds: the first part of its kind's + these.
+// A piece's sounds end in these, after the first part its kind gives.
 inline constexpr const char* open_sound = "open";
 inline constexpr const char* close_sound = "close";
 
