@@ -5,6 +5,7 @@
 // loads, and a standard map's hashing and division cost more than the looking.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,11 +13,28 @@
 namespace eng::skel {
 
 // Whether two names are the same, compared in place: names are short, and a
-// call to memcmp for each comparison costs more than the comparing.
-constexpr bool same_name(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) return false;
+// call to memcmp for each comparison costs more than the comparing. Eight or
+// four bytes at a time, the last word overlapping the one before, so that a
+// name of up to sixteen letters takes two comparisons.
+inline bool same_name(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    const char *p = a.data(), *q = b.data();
+    const auto same = [&]<typename Word>(std::size_t at, Word) {
+        Word x, y;
+        std::memcpy(&x, p + at, sizeof x);
+        std::memcpy(&y, q + at, sizeof y);
+        return x == y;
+    };
+    if (n >= 8) {
+        for (std::size_t at = 0; at + 8 < n; at += 8) {
+            if (!same(at, std::uint64_t{})) return false;
+        }
+        return same(n - 8, std::uint64_t{});
+    }
+    if (n >= 4) return same(0, std::uint32_t{}) && same(n - 4, std::uint32_t{});
+    for (std::size_t i = 0; i < n; ++i) {
+        if (p[i] != q[i]) return false;
     }
     return true;
 }

@@ -25,5 +25,20 @@ TEST(NameMap, FindsEveryNameAddedAsItGrowsAndRefusesATwin) {
     EXPECT_EQ(map.find("tail"), 6);
 }
 
+TEST(SameName, TellsNamesApartByAnyLetterAtAnyLength) {
+    // Names are compared a word at a time with the last word overlapping:
+    // every length up to three words, a difference at every place.
+    for (size_t length = 0; length <= 24; ++length) {
+        const std::string name(length, 'a');
+        EXPECT_TRUE(same_name(name, std::string(length, 'a'))) << length;
+        EXPECT_FALSE(same_name(name, name + "a")) << length;
+        for (size_t at = 0; at < length; ++at) {
+            std::string other = name;
+            other[at] = 'b';
+            EXPECT_FALSE(same_name(name, other)) << length << " " << at;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace eng::skel
