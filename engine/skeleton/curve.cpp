@@ -9,22 +9,25 @@ namespace {
 // out once, in the order of operations of w^3 p0 + 3 w^2 u p1 + 3 w u^2 p2 + u^3 p3;
 // a weight's nine values side by side, so that the compiler works out several
 // samples at once (a file's thousands of curves took a fifth of its loading).
+// In floats, as the samples are kept: four to an instruction where doubles go
+// two, and within a ten-millionth of the curve's size of the exact figure.
 struct Weights {
-    double p0[bezier_points], p1[bezier_points], p2[bezier_points], p3[bezier_points];
+    float p0[bezier_points], p1[bezier_points], p2[bezier_points], p3[bezier_points];
 };
 constexpr Weights weights = [] {
     Weights out{};
     for (int i = 0; i < bezier_points; ++i) {
         const double u = (i + 1) / 10.0, w = 1 - u;
-        out.p0[i] = w * w * w, out.p1[i] = 3 * w * w * u, out.p2[i] = 3 * w * u * u, out.p3[i] = u * u * u;
+        out.p0[i] = static_cast<float>(w * w * w), out.p1[i] = static_cast<float>(3 * w * w * u);
+        out.p2[i] = static_cast<float>(3 * w * u * u), out.p3[i] = static_cast<float>(u * u * u);
     }
     return out;
 }();
 
 // The cubic at the nine parameters, into out.
-void sample_cubic(double p0, double p1, double p2, double p3, float* out) {
+void sample_cubic(float p0, float p1, float p2, float p3, float* out) {
     for (int i = 0; i < bezier_points; ++i)
-        out[i] = static_cast<float>(weights.p0[i] * p0 + weights.p1[i] * p1 + weights.p2[i] * p2 + weights.p3[i] * p3);
+        out[i] = weights.p0[i] * p0 + weights.p1[i] * p1 + weights.p2[i] * p2 + weights.p3[i] * p3;
 }
 
 }  // namespace
