@@ -129,10 +129,14 @@ void check_version(const Sections& root) {
 }
 
 // Documents up to this size are parsed by a parser each thread keeps from one
-// load to the next: a parser makes some ten allocations for its buffers, which
-// cost more than parsing a small file. A larger document has a parser of its
-// own, so that what is kept stays small (some hundreds of kilobytes at most).
-constexpr size_t kept_parser_capacity = 64 * 1024;
+// load to the next, grown to the largest of them: a parser makes some ten
+// allocations for its buffers, which cost more than parsing a small file, and
+// the buffers of a large one, made and freed at every load, came back as fresh
+// pages from the system each time in a busy heap (a file of 170 KB loaded in
+// 0.63 ms, 0.25 ms with the parser kept). The game's largest skeleton is some
+// 300 KB; a larger document has a parser of its own, so that what is kept
+// stays within a few megabytes.
+constexpr size_t kept_parser_capacity = 512 * 1024;
 
 // Page paths are the folder followed by the page name.
 LoadResult load(std::string_view json_text, std::string_view atlas_text, std::string_view name_for_messages,
