@@ -15,8 +15,8 @@ constexpr int band_rows = 8;
 // Pixels to draw that make waking one more thread worth its while: each
 // thread more costs CPU time of its own (a frame of a moving kitchen costs a
 // quarter more on eight threads than on one), so only as many as keep the
-// frame short.
-constexpr std::int64_t pixels_per_thread = 150000;
+// frame within 1.5 ms where every piece of a room moves.
+constexpr std::int64_t pixels_per_thread = 100000;
 // Frames seen before a first layer is drawn.
 constexpr std::size_t frames_before_a_layer = 4;
 // The most a layer holds: 20 MB, all of a 1920 x 1080 target and three
