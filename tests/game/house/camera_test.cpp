@@ -52,6 +52,35 @@ protected:
     }
 };
 
+// The game's rooms as the house picture draws their openings: a slip in a room's
+// camera description would zoom it from beside its opening.
+struct Opening {
+    const char* room;
+    double zoom, anchor_x, anchor_y;
+    int growth_frames;
+};
+
+constexpr Opening openings[] = {
+    {"rm_hamster_kitchen", 4.5, 255, 304.7, 7},
+    {"rm_hamster_gym", 4.5, 586, 304.7, 7},
+    {"rm_hamster_garage", 4.5, 255, 438, 7},
+    {"rm_hamster_attic", 3.6, 394, 123.5, 11},
+};
+
+TEST(CameraOpenings, TheGamesRoomsZoomFromTheirOpeningsInTheHousePicture) {
+    for (const Opening& o : openings) {
+        SCOPED_TRACE(o.room);
+        Harness h{window(2400, 1080, false)};
+        enter_house(h);
+        walk_into(h, o.room);
+        const game::house::CameraDescription& d = camera(h).description();
+        EXPECT_EQ(d.zoom, o.zoom);
+        EXPECT_EQ(d.anchor_x, o.anchor_x);
+        EXPECT_EQ(d.anchor_y, o.anchor_y);
+        EXPECT_EQ(growth_frames(d), o.growth_frames);
+    }
+}
+
 TEST_P(CameraTest, EntryZoomsFromTheHouseViewToTheRoomThenGrowsTheCover) {
     EXPECT_FALSE(h.g().is_zooming);
     h.steps(1);  // the room's first frame: the entry starts and is drawn from the house view
