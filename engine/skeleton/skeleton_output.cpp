@@ -163,7 +163,8 @@ void Skeleton::draw(int slot, const Attachment& a, Batches& batches) const {
     const SlotPose& pose = slots_[static_cast<size_t>(slot)];
     const Color color{pose.color.r * a.color.r, pose.color.g * a.color.g, pose.color.b * a.color.b,
                       pose.color.a * a.color.a};
-    if (color.a <= 0) return;
+    if (color.a <= 0) [[unlikely]]
+        return;
     const SlotData& data = data_->slots[static_cast<size_t>(slot)];
     const int frame = sequence_frame(pose, a);
     const SequenceFrame* picture = frame < 0 ? nullptr : &a.sequence.frames[static_cast<size_t>(frame)];
@@ -172,7 +173,7 @@ void Skeleton::draw(int slot, const Attachment& a, Batches& batches) const {
     const int first = batches.first_vertex();
     std::span<const int> triangles = a.triangles;
     size_t count = static_cast<size_t>(a.vertices.count);
-    if (clipper_.active()) {
+    if (clipper_.active()) [[unlikely]] {
         count = draw_clipped(slot, a, uvs, color, batches);
         triangles = clipped_indices_;
     } else if (a.kind == AttachmentKind::region) {
