@@ -118,10 +118,11 @@ template <typename Field, typename Finish>
 Keys read_keys(JsonArray list, int curve_width, Arena& arena, const Where& what, Field&& field, Finish&& finish) {
     const size_t count = list.size();
     Keys keys;
-    keys.times = arena.take<float>(count);
+    keys.times = arena.take_for_overwrite<float>(count);
     if (curve_width > 0) {
         keys.curves = arena.take<CurveKind>(count - 1);
-        keys.bezier = arena.take<float>((count - 1) * static_cast<size_t>(curve_width) * bezier_floats);
+        // Only the segments that are bezier curves have their samples written, and read.
+        keys.bezier = arena.take_for_overwrite<float>((count - 1) * static_cast<size_t>(curve_width) * bezier_floats);
     }
     const size_t bezier_width = static_cast<size_t>(curve_width) * bezier_floats;
     float previous = 0;
@@ -153,7 +154,8 @@ void read_curve_timeline(Json keys, const PropertyFormat& format, int target, co
     const auto list = key_list(keys, what);
     if (!list) return;
     const size_t width = static_cast<size_t>(format.width);
-    const std::span<float> values = arena.take<float>(list->size() * width);
+    // Every key's values are read or take their fallback.
+    const std::span<float> values = arena.take_for_overwrite<float>(list->size() * width);
     const bool ik = format.property == Property::ik;
     const bool colours = !format.colours[0].key.empty();
     const std::span<std::uint8_t> flags = ik ? arena.take<std::uint8_t>(list->size()) : std::span<std::uint8_t>();

@@ -43,6 +43,15 @@ public:
         std::memset(bytes, 0, count * sizeof(T));
         return {static_cast<T*>(bytes), count};
     }
+    // `count` values left as they are, for a run whose caller writes every
+    // value it reads (a file's key times, values and curve samples are most
+    // of what it takes, and zeroing them first was work done twice).
+    template <typename T>
+    std::span<T> take_for_overwrite(std::size_t count) {
+        static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+        if (count == 0) return {};
+        return {static_cast<T*>(take_bytes(count * sizeof(T), alignof(T))), count};
+    }
     // A copy of the text, kept as long as the arena.
     std::string_view keep(std::string_view text) {
         if (text.empty()) return {};

@@ -35,7 +35,7 @@ inline float sampled_value(const float* samples, float time, float t0, float v0,
 
 // The samples of every bezier segment and value of a timeline, in place of
 // its control points as read (cx1, cy1, cx2, cy2 first in each value's
-// bezier_floats numbers; the segments that are not curves stay zeros).
+// bezier_floats numbers; the segments that are not curves are not written).
 // `values` holds `width` values a key; null stands for curves running from 0
 // to 1 (deform keys).
 void sample_beziers(std::span<const float> times, std::span<const CurveKind> curves, std::span<float> bezier, int width,

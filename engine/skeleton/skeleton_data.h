@@ -205,7 +205,7 @@ struct CurveTimeline {
     std::span<const float> values;      // width values per key
     std::span<const CurveKind> curves;  // per segment (key i to i + 1)
     // Per segment and value: a bezier's nine sampled points, time and value each
-    // (see curve.h; zeros for the other segments).
+    // (see curve.h; the other segments' numbers are not written, nor read).
     std::span<const float> bezier;
     std::span<const std::uint8_t> flags;  // IK per key: 1 bend positive, 2 compress, 4 stretch
 };

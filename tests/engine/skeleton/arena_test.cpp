@@ -32,6 +32,22 @@ TEST(Arena, RunsStayWhereTheyAreZeroedAndAligned) {
     EXPECT_TRUE(arena.take<double>(0).empty());
 }
 
+TEST(Arena, RunsToOverwriteShareTheChunksAndStayAligned) {
+    Arena arena;
+    std::vector<std::span<double>> runs;
+    for (int i = 0; i < 500; ++i) {
+        // An odd byte before each run misaligns the next one unless it pads.
+        arena.take<std::uint8_t>(1)[0] = 0xff;
+        runs.push_back(arena.take_for_overwrite<double>(static_cast<size_t>(i % 40 + 1)));
+        ASSERT_EQ(reinterpret_cast<std::uintptr_t>(runs.back().data()) % alignof(double), 0u);
+        std::iota(runs.back().begin(), runs.back().end(), static_cast<double>(i));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        for (size_t k = 0; k < runs[i].size(); ++k) ASSERT_EQ(runs[i][k], static_cast<double>(i + k)) << i;
+    }
+    EXPECT_TRUE(arena.take_for_overwrite<float>(0).empty());
+}
+
 TEST(Arena, KeepsACopyOfText) {
     Arena arena;
     std::string name = "mouth_open";
